@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Installs every Debian package the project needs to build, run and test.
+# Packages already present are skipped; safe to run again.
+set -euo pipefail
+
+PACKAGES=(
+  # toolchain
+  build-essential cmake ninja-build ccache pkg-config git clang libclang-rt-14-dev
+  # tests and benchmarks
+  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  # Qt 6: widgets, test, web engine, multimedia
+  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-webengine-dev qt6-multimedia-dev
+  libqt6multimedia6 gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  # local databases
+  libsqlite3-dev sqlite3
+  # company database: ODBC manager and drivers
+  unixodbc unixodbc-dev odbcinst libsqliteodbc tdsodbc
+  # printers
+  cups cups-client cups-bsd printer-driver-cups-pdf libcups2-dev
+  # fonts with Latin and Hebrew glyphs; text rendering for barcodes
+  fonts-liberation2 fonts-dejavu-core libfreetype-dev libfontconfig-dev
+  # independent barcode decoders and reference encoder for tests
+  libzbar-dev zbar-tools libzxing-dev zint
+  # running without a display
+  xvfb xauth x11-apps imagemagick
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+
+if ((${#missing[@]})); then
+  echo "setup: installing ${#missing[@]} package(s): ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  SUDO=""
+  [ "$(id -u)" -eq 0 ] || SUDO="sudo"
+  $SUDO apt-get update -qq
+  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+else
+  echo "setup: all packages present"
+fi
