@@ -1,0 +1,55 @@
+// The control library's shared state: the values that the card and its forms
+// set before an operation and that the operations read. One copy per process,
+// kept here and nowhere else. Fields are added here as operations need them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace orvi {
+
+class MainCard;
+
+struct SharedState {
+    // Settings-store application name: "Orvilab", or "Orvilab3" for settings set 3.
+    std::string AppRegName = "Orvilab";
+    // 0 Hebrew, 1 English; -1 is read as Hebrew.
+    int16_t LangIndex = 0;
+    // Price lists not to show in the card's lists (start-up option), or empty.
+    std::string ExcludePL;
+
+    // Company database connection values.
+    std::string ConnServer;
+    std::string ConnUID;
+    std::string ConnPWD;
+    std::string ConnDataBase;
+
+    // Set by the card's Stop command, polled by long operations.
+    bool StopFlag = false;
+    // Copy of the card's data folder made before a form is opened.
+    std::string DBPath;
+
+    // Words the HTML pages use for the language.
+    std::string HtmlAlignWord = "right";
+    std::string HtmlDirWord = "rtl";
+
+    // Document import and packing parameters set by the card before an operation.
+    std::string AddressSeparator = "\r\n";
+    int16_t PackKeyKind = 0;
+    int16_t DocLinesOrder = 0;
+    std::string DocLinesPRM;
+
+    // Item selection handed to the label query.
+    std::string ItemsFilter;
+    std::string ItemsOrderField;
+    std::string ItemsOrderDir;
+
+    // The card that opened the current form (not owned).
+    MainCard* MainCardRef = nullptr;
+};
+
+SharedState& shared();
+
+}  // namespace orvi
