@@ -26,6 +26,15 @@ std::string_view trimBlanks(std::string_view s) {
     return s;
 }
 
+// FreeTDS ends a braced value at the first "}" followed by ";" or the end of
+// the string and keeps "}}" as it stands, so a value is braced without
+// doubling; the one text it cannot carry, "};", is refused.
+std::string freeTdsValue(std::string_view value) {
+    if (value.find("};") != std::string_view::npos)
+        throw AdoError("A connection value cannot hold \"};\" for the FreeTDS driver");
+    return "{" + std::string(value) + "}";
+}
+
 bool isTrue(std::string_view v) {
     v = trimBlanks(v);
     return equalsIgnoreCase(v, "yes") || equalsIgnoreCase(v, "true") || equalsIgnoreCase(v, "sspi");
@@ -146,16 +155,18 @@ OdbcTarget toOdbcConnString(std::string_view text, const OdbcDrivers& drivers) {
     }
 
     t.engine = CompanyEngine::SqlServer;
-    t.connString = "DRIVER=" + bracedValue(drivers.sqlServer) + ";SERVER=" + bracedValue(server);
+    const bool freeTds = equalsIgnoreCase(drivers.sqlServer, "FreeTDS");
+    auto value = [freeTds](std::string_view v) { return freeTds ? freeTdsValue(v) : bracedValue(v); };
+    t.connString = "DRIVER=" + bracedValue(drivers.sqlServer) + ";SERVER=" + value(server);
     const bool trusted = isTrue(findAttribute(attrs, {"Integrated Security"})) ||
                          isTrue(findAttribute(attrs, {"Trusted_Connection"}));
     if (trusted) {
         t.connString += ";Trusted_Connection=Yes";
     } else {
-        t.connString += ";UID=" + bracedValue(findAttribute(attrs, {"User Id", "UID"})) +
-                        ";PWD=" + bracedValue(findAttribute(attrs, {"Password", "PWD"}));
+        t.connString += ";UID=" + value(findAttribute(attrs, {"User Id", "UID"})) +
+                        ";PWD=" + value(findAttribute(attrs, {"Password", "PWD"}));
     }
-    t.connString += ";DATABASE=" + bracedValue(database) + ";TDS_Version=7.4;ClientCharset=UTF-8";
+    t.connString += ";DATABASE=" + value(database) + ";TDS_Version=7.4;ClientCharset=UTF-8";
     return t;
 }
 

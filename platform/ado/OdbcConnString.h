@@ -9,7 +9,9 @@
 //  - "DSN=" is an ODBC data source, used as it is.
 // Every value is written braced, so that ";", "{" and "}" in a value reach the
 // driver as part of it and never start another attribute. (The SQLite driver
-// knows no braces: a company file name holding ";" is refused instead.)
+// knows no braces: a company file name holding ";" is refused instead; the
+// FreeTDS driver keeps "}}" as two characters, so its values are braced
+// without doubling and a value holding "};" is refused.)
 #pragma once
 
 #include <string>
