@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -48,6 +49,10 @@ struct SharedState {
 
     // The card that opened the current form (not owned).
     MainCard* MainCardRef = nullptr;
+
+    // Shows an error box (critical icon, OK button) with a title and a text;
+    // set by the user interface, empty until then (see ErrorReport.h).
+    std::function<void(const std::string& title, const std::string& text)> ErrorReporter;
 };
 
 SharedState& shared();

@@ -412,7 +412,6 @@ std::optional<TableDef> Database::TableDefOf(std::string_view table) const {
         ix.name = stored.substr(prefix.size());
         ix.unique = sqlite3_column_int(list.get(), 1) != 0;
         ix.primary = ix.unique && ix.name == "PrimaryKey";
-        if (ix.primary) ix.unique = false;
         auto cols = Prepare(s.handle(), "SELECT name FROM pragma_index_info(?1, ?2) ORDER BY seqno");
         sqlite3_bind_text(cols.get(), 1, stored.c_str(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_text(cols.get(), 2, schema.c_str(), -1, SQLITE_TRANSIENT);
@@ -485,6 +484,28 @@ void Database::Rollback() {
 
 int Database::TransactionDepth() const {
     return session().transDepth;
+}
+
+bool DatabaseInUse(const fs::path& path) {
+    sqlite3* raw = nullptr;
+    int rc =
+        sqlite3_open_v2(uriOf(path, true).c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI, nullptr);
+    ConnectionHandle db(raw);
+    if (rc != SQLITE_OK) return false;
+    sqlite3_busy_timeout(raw, 0);
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(raw, "PRAGMA journal_mode = DELETE", -1, &st, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(st);
+        return false;
+    }
+    StatementHandle mode(st);
+    rc = sqlite3_step(st);
+    if (rc == SQLITE_ROW) {
+        const unsigned char* text = sqlite3_column_text(st, 0);
+        return text && detail::EqualNoCase(reinterpret_cast<const char*>(text), "wal");
+    }
+    const int primary = rc & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
 BatchTransaction::BatchTransaction(Database& db, long batch) : db_(db), batch_(batch > 0 ? batch : 1) {

@@ -87,6 +87,11 @@ private:
     std::shared_ptr<detail::Session> session_;
 };
 
+// True while some connection, in this process or another, has the database
+// file open: the engine then refuses to leave WAL mode. A file that is not a
+// database is not in use.
+bool DatabaseInUse(const std::filesystem::path& path);
+
 // A long operation's transaction: commits every `batch` rows and at Commit;
 // rolls back what is uncommitted when it ends without Commit.
 class BatchTransaction {

@@ -57,8 +57,17 @@ Recordset::Recordset(std::shared_ptr<detail::Session> s, std::string sql)
     if (!st) st = Prepare(db, sql_);
     const int first = hasRowid_ ? 1 : 0;
     const int n = sqlite3_column_count(st.get());
-    std::string schema, table;
-    bool oneTable = hasRowid_;
+    // The row id names the one table whose rows the set can change; columns
+    // of other tables (sub-selects) are shown but not written.
+    if (hasRowid_) {
+        baseSchema_ = orEmpty(sqlite3_column_database_name(st.get(), 0));
+        baseTable_ = orEmpty(sqlite3_column_table_name(st.get(), 0));
+        if (baseTable_.empty() || baseSchema_ == "temp") {
+            baseSchema_.clear();
+            baseTable_.clear();
+            hasRowid_ = false;
+        }
+    }
     for (int i = first; i < n; ++i) {
         Column c;
         c.name = orEmpty(sqlite3_column_name(st.get(), i));
@@ -67,31 +76,16 @@ Recordset::Recordset(std::shared_ptr<detail::Session> s, std::string sql)
         c.field.name = c.name;
         c.originTable = orEmpty(sqlite3_column_table_name(st.get(), i));
         c.originName = orEmpty(sqlite3_column_origin_name(st.get(), i));
-        const std::string colSchema = orEmpty(sqlite3_column_database_name(st.get(), i));
-        if (!c.originTable.empty()) {
-            if (table.empty()) {
-                schema = colSchema;
-                table = c.originTable;
-            } else if (!detail::EqualNoCase(table, c.originTable) || schema != colSchema) {
-                oneTable = false;
-            }
+        c.editable = hasRowid_ && !c.originName.empty() && detail::EqualNoCase(c.originTable, baseTable_) &&
+                     baseSchema_ == orEmpty(sqlite3_column_database_name(st.get(), i));
+        if (c.editable && c.typed && c.field.type == FieldType::Long) {
+            // The auto-increment field is filled by the engine when a row is added.
+            int pk = 0, autoinc = 0;
+            sqlite3_table_column_metadata(db, baseSchema_.c_str(), baseTable_.c_str(), c.originName.c_str(),
+                                          nullptr, nullptr, nullptr, &pk, &autoinc);
+            c.field.autoIncrement = autoinc != 0;
         }
         cols_.push_back(std::move(c));
-    }
-    if (oneTable && !table.empty() && schema != "temp") {
-        baseSchema_ = schema;
-        baseTable_ = table;
-        // The auto-increment field is filled by the engine when a row is added.
-        for (auto& c : cols_) {
-            if (c.typed && c.field.type == FieldType::Long && !c.originName.empty()) {
-                int pk = 0, autoinc = 0;
-                sqlite3_table_column_metadata(db, baseSchema_.c_str(), baseTable_.c_str(),
-                                              c.originName.c_str(), nullptr, nullptr, nullptr, &pk, &autoinc);
-                c.field.autoIncrement = autoinc != 0;
-            }
-        }
-    } else {
-        hasRowid_ = false;
     }
     sql_ = std::string(detail::TrimBlanks(sql_));
     if (hasRowid_) sql_ = "SELECT _rowid_ AS " + QuoteName(kRowidColumn) + ", " + sql_.substr(6);
@@ -255,7 +249,7 @@ void Recordset::SetValue(int i, const Variant& v) {
     if (mode_ == Mode::None)
         throw JetError(err::UpdateWithoutEdit, "Update or CancelUpdate without AddNew or Edit.");
     const Column& c = cols_[i];
-    if (c.originName.empty() || (c.typed && c.field.autoIncrement)) {
+    if (!c.editable || (c.typed && c.field.autoIncrement)) {
         throw JetError(err::FieldNotUpdatable, "Field '" + c.name + "' can't be updated.");
     }
     buffer_[i] = c.typed ? CoerceForField(c.field, v) : v;

@@ -71,6 +71,7 @@ private:
         bool typed = false;       // field holds the column's declared type
         std::string originTable;  // empty for an expression
         std::string originName;
+        bool editable = false;  // a field of the table the set changes
     };
     enum class Mode { None, Add, Edit };
 
