@@ -10,3 +10,6 @@ set_target_properties(vostbc_testkit PROPERTIES AUTOMOC OFF)
 
 orvi_add_test(test_vostbc_decode SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_vostbc_decode.cpp
               LIBS VostBC vostbc_testkit)
+
+orvi_add_test(test_vostbc_encoders SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_vostbc_encoders.cpp
+              LIBS vostbc_core vostbc_testkit)
