@@ -13,3 +13,10 @@ orvi_add_test(test_vostbc_decode SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_vostbc_d
 
 orvi_add_test(test_vostbc_encoders SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_vostbc_encoders.cpp
               LIBS vostbc_core vostbc_testkit)
+
+orvi_add_test(test_vostbc_exports SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_vostbc_exports.cpp
+              LIBS VostBC vostbc_testkit)
+
+# Nothing but the V1 functions is exported.
+add_test(NAME vostbc_exports_only_v1
+         COMMAND ${CMAKE_COMMAND} -DLIBRARY=$<TARGET_FILE:VostBC> -P ${CMAKE_CURRENT_LIST_DIR}/scripts/CheckExports.cmake)
