@@ -7,8 +7,8 @@
 namespace orvi::barcode {
 
 namespace {
-// Larger pictures are refused rather than allocated (about 256 megapixels).
-constexpr long long kMaxPixels = 1LL << 28;
+// Larger pictures are refused rather than allocated (about 64 megapixels).
+constexpr long long kMaxPixels = 1LL << 26;
 
 int scaled(double v, double s) {
     return static_cast<int>(std::lround(v * s));
