@@ -11,7 +11,6 @@ cmake --build build-fuzz --target fuzz_vostbc -j "${FUZZ_JOBS:-4}"
 
 corpus=build-fuzz/corpus-vostbc
 mkdir -p "$corpus"
-LSAN_OPTIONS="suppressions=$PWD/barcode/fuzz/lsan.supp" \
-  build-fuzz/bin/fuzz_vostbc -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 \
+build-fuzz/bin/fuzz_vostbc -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 \
   -artifact_prefix=build-fuzz/ "$corpus" 2>&1 | tail -n 20
 exit "${PIPESTATUS[0]}"

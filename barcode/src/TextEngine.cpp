@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "VisualOrder.h"
+
 namespace orvi::barcode {
 
 namespace {
@@ -17,12 +19,19 @@ namespace {
 constexpr int kMaxEm = 20000;
 }  // namespace
 
+// FreeType and a fontconfig configuration of our own, released with the
+// engine (the process-wide default configuration is never freed).
 struct TextEngine::Library {
     FT_Library ft = nullptr;
+    FcConfig* fonts = nullptr;
     Library() {
         if (FT_Init_FreeType(&ft) != 0) throw std::runtime_error("FreeType cannot be initialised");
+        fonts = FcInitLoadConfigAndFonts();
     }
-    ~Library() { FT_Done_FreeType(ft); }
+    ~Library() {
+        if (fonts) FcConfigDestroy(fonts);
+        FT_Done_FreeType(ft);
+    }
 };
 
 struct TextEngine::Face {
@@ -50,10 +59,10 @@ TextEngine::Face* TextEngine::face(const FontSpec& font) {
     FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcPatternAddInteger(pattern, FC_SLANT, font.italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
     FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcConfigSubstitute(lib_->fonts, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPattern* match = lib_->fonts ? FcFontMatch(lib_->fonts, pattern, &result) : nullptr;
     FcPatternDestroy(pattern);
     if (match) {
         FcChar8* file = nullptr;
@@ -132,7 +141,8 @@ TextMask TextEngine::render(const FontSpec& font, std::string_view text, int wid
             mask.ink[static_cast<size_t>(y) * static_cast<size_t>(mask.width) + static_cast<size_t>(x)] = 1;
     };
     long penX = 0;  // 26.6
-    for (char32_t c : DecodeText(text)) {
+    // Glyphs go down left to right, so right-to-left text is put in visual order.
+    for (char32_t c : VisualOrder(DecodeText(text))) {
         if (FT_Load_Char(f->ft, c, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0) continue;
         FT_GlyphSlot g = f->ft->glyph;
         if (g->bitmap.pixel_mode == FT_PIXEL_MODE_MONO) {

@@ -11,6 +11,7 @@
 #include "Decode.h"
 #include "Encoders.h"
 #include "Errors.h"
+#include "VisualOrder.h"
 
 namespace orvi::barcode {
 namespace {
@@ -312,6 +313,24 @@ TEST(VostBCBitmapFile, RowPaddingAndResolution) {
     EXPECT_EQ(test::Le32(tiff, 198), 100u);
     EXPECT_EQ(test::Le32(tiff, 202), 11811u);
     EXPECT_EQ(tiff[210], 0x7F);
+}
+
+}  // namespace
+}  // namespace orvi::barcode
+
+namespace orvi::barcode {
+namespace {
+
+TEST(VostBCText, RightToLeftLinesInVisualOrder) {
+    struct Case {
+        std::u32string logical, visual;
+    } cases[] = {
+        {U"ABC 123", U"ABC 123"},       {U"שלום", U"םולש"},
+        {U"שלום 123", U"123 םולש"},      // a number keeps its order inside Hebrew
+        {U"AB שלום CD", U"AB םולש CD"},  // Hebrew inside a left-to-right line
+        {U"מק\"ט (12)", U"(12) ט\"קמ"},  // brackets turn with the line
+    };
+    for (const Case& c : cases) EXPECT_EQ(VisualOrder(c.logical), c.visual);
 }
 
 }  // namespace
