@@ -3,6 +3,7 @@
 // kept here and nowhere else. Fields are added here as operations need them.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -41,6 +42,8 @@ struct SharedState {
     // Document import and packing parameters set by the card before an operation.
     std::string AddressSeparator = "\r\n";
     int16_t PackKeyKind = 0;
+    // Packing sounds: 0 the alert sound (pack full), 1 the not-found sound.
+    std::array<std::string, 2> SoundFiles;
     int16_t DocLinesOrder = 0;
     std::string DocLinesPRM;
 
