@@ -4,10 +4,12 @@
 #include <QTabWidget>
 
 #include "control/card/CardDesign.h"
+#include "control/card/PrinterChoice.h"
 #include "control/card/RightToLeft.h"
 #include "control/data/CmdLine.h"
 #include "control/data/Shared.h"
 #include "platform/forms/Units.h"
+#include "platform/settings/SettingsStore.h"
 
 namespace orvi {
 
@@ -21,6 +23,13 @@ void skipOnError(F&& statement) noexcept {
         statement();
     } catch (...) {
     }
+}
+
+// The combo lists the installed printers, so that the saved printer can be
+// chosen again.
+void FillCmbPrinters(forms::Control combo) {
+    combo.clear();
+    for (const std::string& name : PrinterNamesForCombo()) combo.addItem(name);
 }
 
 std::string trimBlanks(const std::string& s) {
@@ -40,6 +49,11 @@ MainCard::MainCard(QWidget* parent) : QWidget(parent) {
     setFont(small);
     resize(forms::twipsToPixels(kCardWidth), forms::twipsToPixels(kCardHeight));
     mainTab_ = BuildCardControls(this);
+
+    hooks_.FillCmbPrinters = FillCmbPrinters;
+    hooks_.GetSetting = [](const std::string& section, const std::string& key, const std::string& def) {
+        return GetSetting(shared().AppRegName, section, key, def);
+    };
 }
 
 MainCard::~MainCard() = default;

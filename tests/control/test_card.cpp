@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <map>
 #include <memory>
 #include <optional>
@@ -9,6 +10,7 @@
 #include "control/card/MainCard.h"
 #include "control/card/MainCardObject.h"
 #include "control/data/Shared.h"
+#include "platform/settings/SettingsStore.h"
 
 using namespace orvi;
 using forms::Control;
@@ -27,6 +29,9 @@ QApplication& app() {
 struct CardTest : ::testing::Test {
     void SetUp() override {
         app();
+        // A settings store of the test's own, empty.
+        store = std::make_unique<QTemporaryDir>();
+        qputenv("XDG_CONFIG_HOME", store->path().toUtf8());
         shared() = SharedState{};
         card = std::make_unique<MainCard>();
     }
@@ -48,6 +53,7 @@ struct CardTest : ::testing::Test {
         card->InitCard();
     }
     Form form() const { return card->Controls(); }
+    std::unique_ptr<QTemporaryDir> store;
     std::unique_ptr<MainCard> card;
 };
 
@@ -95,6 +101,22 @@ TEST_F(CardTest, HebrewStart) {
     EXPECT_EQ(f.control("Label30").property("Visible"), Variant(true));
     EXPECT_EQ(f.control("lblVarnokName").property("Visible"), Variant(false));
     EXPECT_EQ(shared().HtmlDirWord, "rtl");
+    EXPECT_EQ(f.control("cmbLang").listIndex(), 0);  // nothing stored
+}
+
+TEST_F(CardTest, LanguageSavedInTheSettingsSet) {
+    SaveSetting("Orvilab3", "GeneralParams", "Language", "1");
+    card->SetCommandLine(Variant("/SettingID:3"));
+    card->InitCard();
+    EXPECT_EQ(shared().AppRegName, "Orvilab3");
+    EXPECT_EQ(shared().LangIndex, 1);
+    EXPECT_EQ(form().control("MainTab").tabCaption(0), "Labels by Items");
+
+    SetUp();
+    SaveSetting("Orvilab", "GeneralParams", "Language", "1");
+    card->SetCommandLine(Variant("/SettingID:3"));  // another settings set: nothing stored there
+    card->InitCard();
+    EXPECT_EQ(shared().LangIndex, 0);
 }
 
 TEST_F(CardTest, EnglishStartTurnsTheDesignAround) {
