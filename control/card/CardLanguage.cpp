@@ -49,6 +49,8 @@ const EnglishList kEnglishLists[] = {
 
 void MainCard::SetCardLanguageTexts() {
     if (shared().LangIndex < 1) return;  // the design is Hebrew
+    if (languageTextsSet_) return;
+    languageTextsSet_ = true;
     const forms::Form card = Controls();
     card.self().setProperty("RightToLeft", Variant(false));
 

@@ -80,6 +80,9 @@ private:
     std::string commandLine_;
     std::optional<std::map<std::string, std::string>> host_;
     CardStartupHooks hooks_;
+    // The English set-up turns the design around; a second start-up of the
+    // same card must not turn it back.
+    bool languageTextsSet_ = false;
 };
 
 }  // namespace orvi

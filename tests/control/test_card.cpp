@@ -166,6 +166,11 @@ TEST_F(CardTest, EnglishStartTurnsTheDesignAround) {
     EXPECT_EQ(f.control("txtSlash").left(), kCardMirrorWidth - (6900 + 1100));
     tab.setProperty("Tab", Variant(int16_t{5}));
     EXPECT_EQ(f.control("ChkFldSend", 0).left(), kCardMirrorWidth - (6780 + 3100 + 250));
+
+    // A second start-up of the same card leaves the English layout as it is.
+    card->InitCard();
+    tab.setProperty("Tab", Variant(int16_t{0}));
+    EXPECT_EQ(f.control("txtFromItem").left(), kCardMirrorWidth - (6200 + 2100));
 }
 
 TEST_F(CardTest, StartupOptions) {
