@@ -131,6 +131,13 @@ bool hasRightToLeft(ControlKind k) {
 
 }  // namespace
 
+void setDesignGeometry(QWidget* widget, int32_t left, int32_t top, int32_t width, int32_t height) {
+    placeTwips(widget, kLeftKey, left);
+    placeTwips(widget, kTopKey, top);
+    placeTwips(widget, kWidthKey, width);
+    placeTwips(widget, kHeightKey, height);
+}
+
 std::string arrayElementName(std::string_view name, int index) {
     return std::string(name) + "_" + std::to_string(index);
 }

@@ -138,6 +138,10 @@ private:
     QWidget* root_;
 };
 
+// Places a control at its designed position and size (twips of its parent),
+// whatever tab is current: what a form does when it builds its controls.
+void setDesignGeometry(QWidget* widget, int32_t left, int32_t top, int32_t width, int32_t height);
+
 // The objectName of element index of a control array.
 std::string arrayElementName(std::string_view name, int index);
 
