@@ -12,6 +12,9 @@
 namespace orvi {
 
 class MainCard;
+namespace forms {
+class UiServices;
+}
 
 struct SharedState {
     // Settings-store application name: "Orvilab", or "Orvilab3" for settings set 3.
@@ -51,6 +54,10 @@ struct SharedState {
 
     // The card that opened the current form (not owned).
     MainCard* MainCardRef = nullptr;
+
+    // Message boxes, file dialogs, wait cursor and event pumping; null means
+    // the Qt dialogs. Tests put a scripted double here (see CurrentUi).
+    forms::UiServices* Ui = nullptr;
 };
 
 SharedState& shared();
