@@ -11,9 +11,11 @@
 #include <map>
 
 #include "control/card/SettingsFile.h"
+#include "control/card/SettingsFileCommands.h"
 #include "control/card/SettingsGroups.h"
 #include "control/data/CtrlSetting.h"
 #include "control/data/Shared.h"
+#include "platform/forms/ScriptedUi.h"
 #include "platform/settings/SettingsStore.h"
 #include "tests/control/settings_test_form.h"
 #include "tests/platform/settings_temp_home.h"
@@ -287,4 +289,36 @@ TEST_F(SettingsGroupsTest, BadFilesAndStoresAreReportedAndTheRestLoads) {
     EXPECT_EQ(f.control("txtCopies").text(), "1");
     // Numbers without a group do nothing.
     EXPECT_NO_THROW(GetSetCardParams(f, 7, kSaveToStore, nullptr));
+}
+
+TEST_F(SettingsGroupsTest, SettingsFileCommandsCarryTheDatabases) {
+    forms::ScriptedUi ui([](const std::string& what) { ADD_FAILURE() << what; });
+    ui.queueFile(std::nullopt);
+    EXPECT_EQ(ShowDefFileDialog(ui, true), "");
+    const fs::path path = home.dir() / "sets" / "shop.vds";
+    ui.queueFile(path.string());
+    EXPECT_EQ(ShowDefFileDialog(ui, false), path.string());
+    ASSERT_EQ(ui.fileDialogs().size(), 2u);
+    EXPECT_TRUE(ui.fileDialogs()[0].save);
+    EXPECT_NE(ui.fileDialogs()[1].filter.find("*.vds"), std::string::npos);
+
+    fs::create_directories(home.dir() / "sets");
+    fs::create_directories(home.dir() / "data1");
+    std::ofstream(home.dir() / "data1" / "orvilab.vdb") << "main of shop";
+    std::ofstream(home.dir() / "data1" / "zurivor.vdb") << "items of shop";
+    test::SettingsTestForm a(false);
+    a.form().control("txtDBPath").setText((home.dir() / "data1").string());
+    a.form().control("txtCompanyName").setText("Shop");
+    SaveCardToDefFile(a.form(), path.string());
+    EXPECT_TRUE(fs::exists(home.dir() / "sets" / "shop_orvilab.vdb"));
+    EXPECT_TRUE(fs::exists(home.dir() / "sets" / "shop_zurivor.vdb"));
+
+    // Loading on another card replaces its databases in the folder the file names.
+    std::ofstream(home.dir() / "data1" / "zurivor.vdb") << "items changed since";
+    test::SettingsTestForm b(false);
+    LoadCardFromDefFile(b.form(), path.string());
+    EXPECT_EQ(b.form().control("txtCompanyName").text(), "Shop");
+    std::ifstream items(home.dir() / "data1" / "zurivor.vdb");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(items), {}), "items of shop");
+    EXPECT_TRUE(fs::exists(home.dir() / "data1" / "zurivor.vdb_OLD"));
 }
