@@ -4,6 +4,8 @@
 // 55 to 57 and 61 to 69 as expression fields) and the two label-file captions.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,13 +21,23 @@
 
 namespace orvi::test {
 
-inline QApplication& qtApp() {
-    static int argc = 1;
-    static char name[] = "test_settings";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
+// The application object of the test program, made before the first test and
+// destroyed after the last one, before the program's static objects go (so Qt
+// frees its font caches and leak checks see nothing of them).
+class QtAppEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override { app_ = std::make_unique<QApplication>(argc_, argv_); }
+    void TearDown() override { app_.reset(); }
+
+private:
+    int argc_ = 1;
+    char name_[16] = "test_settings";
+    char* argv_[2] = {name_, nullptr};
+    std::unique_ptr<QApplication> app_;
+};
+// Owned by GoogleTest once registered.
+[[maybe_unused]] inline auto* const qtAppEnvironment =
+    ::testing::AddGlobalTestEnvironment(new QtAppEnvironment);
 
 template <class W>
 W* addControl(QWidget* parent, const std::string& name) {
@@ -38,12 +50,7 @@ inline bool isExpressionField(int field) {
     return (field >= 43 && field <= 46) || (field >= 55 && field <= 57) || (field >= 61 && field <= 69);
 }
 
-// Makes sure the application object exists before the form's widgets.
-struct QtAppFirst {
-    QtAppFirst() { qtApp(); }
-};
-
-class SettingsTestForm : QtAppFirst {
+class SettingsTestForm {
 public:
     // withForms: also the controls of the item and alternate-key forms (groups 11, 12).
     explicit SettingsTestForm(bool withForms = true) {
