@@ -25,7 +25,7 @@ struct GroupSection {
 };
 
 constexpr GroupSection kSections[] = {
-    {1, "GeneralParams"}, {2, "ImportItems"}, {3, "LabelVars"}, {4, "LabelByItems"}, {5, "LabelByDocs"},
+    {1, "GeneralParams"}, {2, "ImportItems"}, {3, "LabelVars"},   {4, "LabelByItems"}, {5, "LabelByDocs"},
     {6, "ByDocsDef"},     {11, "EditItems"},  {12, "AlterItems"}, {14, "Packing"},
 };
 
@@ -169,6 +169,15 @@ bool hasExpression(const forms::Form& owner, int field) {
     return tag == "5" || tag == "7";
 }
 
+// The user's data folder: $XDG_DATA_HOME/orvilab, else ~/.local/share/orvilab.
+std::string dataFolderDefault() {
+    namespace fs = std::filesystem;
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
+        return (fs::path(data) / "orvilab").string();
+    const char* home = std::getenv("HOME");
+    return (fs::path(home ? home : "") / ".local" / "share" / "orvilab").string();
+}
+
 forms::Control controlOf(const forms::Form& owner, const SettingRow& row) {
     return row.index < 0 ? owner.control(row.control) : owner.control(row.control, row.index);
 }
@@ -178,7 +187,7 @@ Variant defaultOf(const forms::Form& owner, const SettingRow& row) {
         case DefaultFrom::ControlText:
             return Variant(owner.control(row.def).text());
         case DefaultFrom::DataFolder:
-            return Variant(DefaultDataFolder());
+            return Variant(dataFolderDefault());
         case DefaultFrom::Text:
             break;
     }
@@ -253,13 +262,6 @@ void GetSetParamsFile(const forms::Form& owner, uint8_t mode, const std::string&
     DefFile file = mode == kWriteToFile ? DefFile::create(fileName) : DefFile::open(fileName);
     for (uint8_t group = 1; group <= 12; ++group) GetSetCardParams(owner, group, mode, &file);
     file.commit();
-}
-
-std::string DefaultDataFolder() {
-    namespace fs = std::filesystem;
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return (fs::path(data) / "orvilab").string();
-    const char* home = std::getenv("HOME");
-    return (fs::path(home ? home : "") / ".local" / "share" / "orvilab").string();
 }
 
 }  // namespace orvi

@@ -52,7 +52,4 @@ void GetSetCardParams(const forms::Form& owner, uint8_t selector, uint8_t mode, 
 // Throws SettingsFileError when the file cannot be opened or written.
 void GetSetParamsFile(const forms::Form& owner, uint8_t mode, const std::string& fileName);
 
-// The user's data folder: $XDG_DATA_HOME/orvilab, else ~/.local/share/orvilab.
-std::string DefaultDataFolder();
-
 }  // namespace orvi

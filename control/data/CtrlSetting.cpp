@@ -45,8 +45,9 @@ std::optional<std::string> fileText(const forms::Control& control, uint8_t kind)
 
 }  // namespace
 
-void SetGetCtrlSetting(uint8_t mode, const std::string& app, const std::string& section, const std::string& key,
-                       forms::Control control, uint8_t kind, const Variant& def, DefFile* file) {
+void SetGetCtrlSetting(uint8_t mode, const std::string& app, const std::string& section,
+                       const std::string& key, forms::Control control, uint8_t kind, const Variant& def,
+                       DefFile* file) {
     const char* property = propertyOf(kind);
     if (!property) return;
     switch (mode) {
@@ -59,7 +60,8 @@ void SetGetCtrlSetting(uint8_t mode, const std::string& app, const std::string& 
             break;
         }
         case kWriteToFile:
-            if (const auto text = fileText(control, kind)) WriteDefFileValue(openFile(file), section, key, *text);
+            if (const auto text = fileText(control, kind))
+                WriteDefFileValue(openFile(file), section, key, *text);
             break;
         case kReadFromFile: {
             const std::string text = ReadDefFileValue(openFile(file), section, key);

@@ -35,7 +35,8 @@ inline constexpr uint8_t kKindValue = 3;
 // The default serves mode 2 only; the file modes 3 and 4 only. Any other mode
 // or kind does nothing. Errors (a value the control refuses, a store that
 // cannot be written) go to the caller.
-void SetGetCtrlSetting(uint8_t mode, const std::string& app, const std::string& section, const std::string& key,
-                       forms::Control control, uint8_t kind, const Variant& def, DefFile* file);
+void SetGetCtrlSetting(uint8_t mode, const std::string& app, const std::string& section,
+                       const std::string& key, forms::Control control, uint8_t kind, const Variant& def,
+                       DefFile* file);
 
 }  // namespace orvi

@@ -156,6 +156,7 @@ TEST_F(SettingsGroupsTest, OneControlInEveryModeAndKind) {
 }
 
 TEST_F(SettingsGroupsTest, EmptyStoreGivesTheDefaults) {
+    setenv("XDG_DATA_HOME", (home.dir() / "data").c_str(), 1);
     test::SettingsTestForm t;
     const forms::Form f = t.form();
     f.control("txtLabelName").setText("stale");
@@ -171,7 +172,7 @@ TEST_F(SettingsGroupsTest, EmptyStoreGivesTheDefaults) {
         {"OptOLE", 3, "Value", "True"},
         {"txtLabelName", -1, "Text", "c:\\mylabel.lbl"},
         {"txtDocLabel", -1, "Text", "c:\\mylabel.lbl"},  // the label file just loaded
-        {"txtDBPath", -1, "Text", DefaultDataFolder()},
+        {"txtDBPath", -1, "Text", (fs::path(home.dir()) / "data" / "orvilab").string()},
         {"OptPrinter", 0, "Value", "False"},
         {"OptPrinter", 1, "Value", "True"},
         {"cmbSBOVer", -1, "ListIndex", "1"},
@@ -197,6 +198,7 @@ TEST_F(SettingsGroupsTest, EmptyStoreGivesTheDefaults) {
         const forms::Control control = c.index < 0 ? f.control(c.control) : f.control(c.control, c.index);
         EXPECT_EQ(control.property(c.property).toString(), c.value) << c.control << " " << c.index;
     }
+    unsetenv("XDG_DATA_HOME");
 }
 
 TEST_F(SettingsGroupsTest, EveryGroupRoundTripsThroughTheStore) {
