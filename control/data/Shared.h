@@ -3,6 +3,7 @@
 // kept here and nowhere else. Fields are added here as operations need them.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -11,6 +12,9 @@
 namespace orvi {
 
 class MainCard;
+namespace forms {
+class UiServices;
+}
 
 struct SharedState {
     // Settings-store application name: "Orvilab", or "Orvilab3" for settings set 3.
@@ -38,6 +42,8 @@ struct SharedState {
     // Document import and packing parameters set by the card before an operation.
     std::string AddressSeparator = "\r\n";
     int16_t PackKeyKind = 0;
+    // Packing sounds: 0 the alert sound (pack full), 1 the not-found sound.
+    std::array<std::string, 2> SoundFiles;
     int16_t DocLinesOrder = 0;
     std::string DocLinesPRM;
 
@@ -48,6 +54,10 @@ struct SharedState {
 
     // The card that opened the current form (not owned).
     MainCard* MainCardRef = nullptr;
+
+    // Message boxes, file dialogs, wait cursor and event pumping; null means
+    // the Qt dialogs. Tests put a scripted double here (see CurrentUi).
+    forms::UiServices* Ui = nullptr;
 };
 
 SharedState& shared();

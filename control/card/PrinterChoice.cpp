@@ -1,0 +1,23 @@
+#include "control/card/PrinterChoice.h"
+
+#include <algorithm>
+
+#include "platform/printers/Printers.h"
+
+namespace orvi {
+
+std::vector<std::string> PrinterNamesForCombo() {
+    std::vector<std::string> names = InstalledPrinters();
+    std::erase(names, std::string("Rendering Subsystem"));
+    return names;
+}
+
+void SetDefaultPrinterByName(const std::string& name) {
+    SetDefaultPrinter(name);
+}
+
+void SetIEPagePrinter(const std::string& name) {
+    if (PageSetupPrinter() != name) SetPageSetupPrinter(name);
+}
+
+}  // namespace orvi
