@@ -31,6 +31,10 @@ struct SharedState {
     std::string ConnPWD;
     std::string ConnDataBase;
 
+    // The highest price-list number of the company, set when the card's
+    // price-list box is filled and read by the item import's price-list merge.
+    int16_t MaxPriceListNum = 0;
+
     // Set by the card's Stop command, polled by long operations.
     bool StopFlag = false;
     // Copy of the card's data folder made before a form is opened.
