@@ -6,7 +6,10 @@
 #include "control/card/CardDesign.h"
 #include "control/card/PrinterChoice.h"
 #include "control/card/RightToLeft.h"
+#include "control/card/SettingsCommands.h"
+#include "control/card/SettingsGroups.h"
 #include "control/data/CmdLine.h"
+#include "control/data/CtrlSetting.h"
 #include "control/data/Shared.h"
 #include "platform/forms/Units.h"
 #include "platform/settings/SettingsStore.h"
@@ -23,13 +26,6 @@ void skipOnError(F&& statement) noexcept {
         statement();
     } catch (...) {
     }
-}
-
-// The combo lists the installed printers, so that the saved printer can be
-// chosen again.
-void FillCmbPrinters(forms::Control combo) {
-    combo.clear();
-    for (const std::string& name : PrinterNamesForCombo()) combo.addItem(name);
 }
 
 std::string trimBlanks(const std::string& s) {
@@ -50,10 +46,14 @@ MainCard::MainCard(QWidget* parent) : QWidget(parent) {
     resize(forms::twipsToPixels(kCardWidth), forms::twipsToPixels(kCardHeight));
     mainTab_ = BuildCardControls(this);
 
-    hooks_.FillCmbPrinters = FillCmbPrinters;
+    hooks_.FillCmbPrinters = [](forms::Control combo) { FillCmbPrinters(combo); };
     hooks_.GetSetting = [](const std::string& section, const std::string& key, const std::string& def) {
         return GetSetting(shared().AppRegName, section, key, def);
     };
+    hooks_.LoadSettingsGroup = [](MainCard& card, int group) {
+        GetSetCardParams(card.Controls(), static_cast<uint8_t>(group), kLoadFromStore, nullptr);
+    };
+    ConnectSettingsCommands(*this);
 }
 
 MainCard::~MainCard() = default;

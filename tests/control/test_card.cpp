@@ -206,6 +206,8 @@ TEST_F(CardTest, StartupOptions) {
     };
     for (const auto& c : cases) {
         SetUp();
+        // The start-up options alone: no settings groups loaded over them.
+        card->StartupHooks().LoadSettingsGroup = nullptr;
         shared().ExcludePL = "left over";
         start(c.commandLine, c.host, c.stored);
         EXPECT_EQ(shared().AppRegName, c.appRegName) << c.what;
