@@ -10,6 +10,7 @@
 #include "control/card/SettingsFile.h"
 #include "control/card/SettingsGroups.h"
 #include "control/data/CtrlSetting.h"
+#include "control/data/LocalDbFiles.h"
 #include "control/data/Shared.h"
 
 namespace orvi {
@@ -17,7 +18,7 @@ namespace orvi {
 namespace {
 
 // The databases that travel with a settings file.
-constexpr const char* kCopiedDatabases[] = {"orvilab.vdb", "zurivor.vdb"};
+constexpr std::string_view kCopiedDatabases[] = {MainDBFileName, ItemsDBFileName};
 
 // Runs a command's work; an error ends it with a critical box under the title.
 void reportingErrors(const std::string& title, const std::function<void()>& work) {
@@ -96,14 +97,14 @@ std::string ShowDefFileDialog(forms::UiServices& ui, bool forSave) {
 void SaveCardToDefFile(const forms::Form& card, const std::string& path) {
     GetSetParamsFile(card, kWriteToFile, path);
     const std::string folder = card.control("txtDBPath").text();
-    for (const char* db : kCopiedDatabases) CopyDBBesideDefFile(path, db, folder);
+    for (std::string_view db : kCopiedDatabases) CopyDBBesideDefFile(path, std::string(db), folder);
 }
 
 void LoadCardFromDefFile(const forms::Form& card, const std::string& path) {
     GetSetParamsFile(card, kReadFromFile, path);
     // The data folder is the one the file has just set.
     const std::string folder = card.control("txtDBPath").text();
-    for (const char* db : kCopiedDatabases) RestoreDBFromDefFile(path, db, folder);
+    for (std::string_view db : kCopiedDatabases) RestoreDBFromDefFile(path, std::string(db), folder);
 }
 
 }  // namespace orvi
