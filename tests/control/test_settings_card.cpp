@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -109,6 +110,13 @@ TEST_F(SettingsCardTest, SaveButtonsAndStartUpRoundTripEveryGroup) {
     click(form(), "cmdSaveDef6", 1);  // the packing tab's button saves the packing group
     EXPECT_TRUE(ui.messages().empty());
     EXPECT_EQ(GetSetting("Orvilab", "Packing", "PFromDate", "?"), form().control("txtPFromDate").text());
+    // Expression keys exist for the expression and parameter fields only.
+    for (int field = 0; field < 70; ++field) {
+        const bool expression = (field >= 43 && field <= 46) || (field >= 55 && field <= 57) || field >= 61;
+        char key[16];
+        std::snprintf(key, sizeof key, "%02dFldExpr", field);
+        EXPECT_EQ(GetSetting("Orvilab", "LabelVars", key, "absent") != "absent", expression) << key;
+    }
     EXPECT_EQ(GetSetting("Orvilab", "ByDocsDef", "AddressSeperator", "?"),
               std::to_string(form().control("cmbAddressSeperator").listIndex()));
 
