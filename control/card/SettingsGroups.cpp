@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <optional>
 
+#include "control/card/CurrentUi.h"
+#include "control/card/LangText.h"
 #include "control/card/SettingsFile.h"
 #include "control/data/CtrlSetting.h"
 #include "control/data/DataFolder.h"
@@ -218,6 +220,13 @@ void GetSetCardParams(const forms::Form& owner, uint8_t selector, uint8_t mode, 
     const std::string section = SettingsSection(selector);
     if (section.empty()) return;
     const std::string& app = shared().AppRegName;
+    // A store that cannot be read gives the defaults; the user hears of it
+    // once, when the general settings are loaded.
+    if (mode == kLoadFromStore && selector == 1) {
+        if (const std::string problem = SettingsProblem(app); !problem.empty())
+            CurrentUi().msgBox(problem + " The default settings are used.", forms::MsgButtons::OK,
+                               forms::MsgIcon::Critical, LangText(1));
+    }
     std::exception_ptr storeFailure;
     for (const SettingRow& row : SettingsGroupRows(owner, selector)) {
         try {

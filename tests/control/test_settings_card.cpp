@@ -194,6 +194,16 @@ TEST_F(SettingsCardTest, SettingsFileCommandsWriteAndReadTheCard) {
     EXPECT_NE(ui.messages()[0].text.find("absent.vds"), std::string::npos);
 }
 
+TEST_F(SettingsCardTest, ADamagedStoreIsReportedOnceAndGivesTheDefaults) {
+    fs::create_directories(SettingsFolder());
+    std::ofstream(SettingsFile("Orvilab")) << "[GeneralParams\nCompanyName=Shop\n";
+    ui.queueAnswer(forms::MsgAnswer::OK);
+    card->InitCard();
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_NE(ui.messages()[0].text.find("damaged"), std::string::npos);
+    EXPECT_EQ(form().control("txtCompanyName").text(), "Varnok Information Systems");
+}
+
 TEST_F(SettingsCardTest, ASaveThatFailsIsReported) {
     fs::create_directories(SettingsFile("Orvilab"));  // the store's file is a folder
     ui.queueAnswer(forms::MsgAnswer::OK);
