@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/orvilab-ccache}"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)" --target RunOrvilab
+cmake --build build -j "$(nproc)"
 
 [ -x scripts/prepare-demo.sh ] && scripts/prepare-demo.sh build
 
