@@ -11,6 +11,7 @@
 #include "control/card/MainCardObject.h"
 #include "control/data/Shared.h"
 #include "platform/settings/SettingsStore.h"
+#include "tests/platform/forms_test_app.h"
 
 using namespace orvi;
 using forms::Control;
@@ -18,17 +19,8 @@ using forms::Form;
 
 namespace {
 
-QApplication& app() {
-    static int argc = 1;
-    static char name[] = "test_card";
-    static char* argv[] = {name, nullptr};
-    static QApplication a(argc, argv);
-    return a;
-}
-
 struct CardTest : ::testing::Test {
     void SetUp() override {
-        app();
         // A settings store of the test's own, empty.
         store = std::make_unique<QTemporaryDir>();
         qputenv("XDG_CONFIG_HOME", store->path().toUtf8());

@@ -14,19 +14,12 @@
 #include "platform/forms/Control.h"
 #include "platform/forms/ScriptedUi.h"
 #include "platform/forms/Widgets.h"
+#include "tests/platform/forms_test_app.h"
 
 using namespace orvi;
 using namespace orvi::forms;
 
 namespace {
-
-QApplication& app() {
-    static int argc = 1;
-    static char name[] = "test_forms";
-    static char* argv[] = {name, nullptr};
-    static QApplication a(argc, argv);
-    return a;
-}
 
 template <class W>
 W* make(QWidget* parent, const char* name) {
@@ -37,11 +30,7 @@ W* make(QWidget* parent, const char* name) {
 
 // A small form: a tab control with two tabs, a frame with two option buttons
 // on the first, a line, and a few intrinsic controls.
-struct AppFirst {
-    AppFirst() { app(); }
-};
-
-struct Fixture : AppFirst {
+struct Fixture {
     std::unique_ptr<QWidget> root = std::make_unique<QWidget>();
     QTabWidget* tabs;
     Fixture() {
