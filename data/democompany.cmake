@@ -22,3 +22,8 @@ add_custom_command(
   COMMENT "Building the demo company database democompany.db"
   VERBATIM)
 add_custom_target(democompany ALL DEPENDS ${_demo_db})
+
+# The tool that points a settings set at the demo company (scripts/prepare-demo.sh).
+add_executable(OrviDemoSettings ${CMAKE_CURRENT_LIST_DIR}/democompany/DemoSettings.cpp)
+target_link_libraries(OrviDemoSettings PRIVATE orvi_settings)
+add_dependencies(democompany OrviDemoSettings)

@@ -25,13 +25,6 @@ void skipOnError(F&& statement) noexcept {
     }
 }
 
-// The combo lists the installed printers, so that the saved printer can be
-// chosen again.
-void FillCmbPrinters(forms::Control combo) {
-    combo.clear();
-    for (const std::string& name : PrinterNamesForCombo()) combo.addItem(name);
-}
-
 std::string trimBlanks(const std::string& s) {
     const auto first = s.find_first_not_of(" \t");
     if (first == std::string::npos) return {};
@@ -50,7 +43,7 @@ MainCard::MainCard(QWidget* parent) : QWidget(parent) {
     resize(forms::twipsToPixels(kCardWidth), forms::twipsToPixels(kCardHeight));
     mainTab_ = BuildCardControls(this);
 
-    hooks_.FillCmbPrinters = FillCmbPrinters;
+    hooks_.FillCmbPrinters = [](forms::Control combo) { FillCmbPrinters(combo); };
     hooks_.GetSetting = [](const std::string& section, const std::string& key, const std::string& def) {
         return GetSetting(shared().AppRegName, section, key, def);
     };

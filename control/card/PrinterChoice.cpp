@@ -12,6 +12,11 @@ std::vector<std::string> PrinterNamesForCombo() {
     return names;
 }
 
+void FillCmbPrinters(forms::Control combo) {
+    combo.clear();
+    for (const std::string& name : PrinterNamesForCombo()) combo.addItem(name);
+}
+
 void SetDefaultPrinterByName(const std::string& name) {
     SetDefaultPrinter(name);
 }

@@ -4,11 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/forms/Control.h"
+
 namespace orvi {
 
 // The installed printers in the print system's order, without the
 // "Rendering Subsystem" pseudo printer.
 std::vector<std::string> PrinterNamesForCombo();
+
+// Clears the combo and lists those printers in it.
+void FillCmbPrinters(forms::Control combo);
 
 // Makes the printer the user's default printer; throws PrinterError when the
 // print system does not know it or cannot be reached.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "control/data/Shared.h"
+#include "platform/settings/SettingsStore.h"
 
 namespace orvi {
 
@@ -43,7 +44,8 @@ std::string BuildConnString(const std::string& server, const std::string& user, 
         kind = user.empty() ? ConnNativeTrusted : ConnNativeClient;
     }
     if (database.empty()) kind = ConnDataSource;
-    if ((kind == ConnOdbcDriver || kind == ConnSqlOleDb || kind == ConnNativeClient || kind == ConnDataSource) &&
+    if ((kind == ConnOdbcDriver || kind == ConnSqlOleDb || kind == ConnNativeClient ||
+         kind == ConnDataSource) &&
         password.isNull())
         password = Variant(std::string());
 
@@ -78,6 +80,16 @@ std::string SharedConnString() {
     // The shared database name is passed itself: a leading "." is removed
     // from it by the first connection, as the rest of the system expects.
     return BuildConnString(s.ConnServer, s.ConnUID, password, s.ConnDataBase, kind);
+}
+
+ado::Connection OpenCompanyConnection(const std::string& connString, int timeoutSeconds) {
+    ado::OdbcDrivers drivers;
+    const std::string driver = GetSetting(shared().AppRegName, "Params", "OdbcDriver", "");
+    if (!driver.empty()) drivers.sqlServer = driver;
+    ado::Connection c;
+    c.setDrivers(drivers);
+    c.open(connString, timeoutSeconds);
+    return c;
 }
 
 }  // namespace orvi

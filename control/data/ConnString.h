@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/ado/Connection.h"
 #include "platform/variant/Variant.h"
 
 namespace orvi {
@@ -33,5 +34,11 @@ std::string BuildConnString(const std::string& server, const std::string& user, 
 // The same over the four shared connection values, with kind 2 (what every
 // operation that reads the company database uses).
 std::string SharedConnString();
+
+// Opens a connection to the company database with one of these strings and
+// the given login time-out, through the ODBC driver named by the setting
+// "OdbcDriver" of section "Params" (FreeTDS when it is not set). Raises
+// ado::AdoError with the driver's text on failure.
+ado::Connection OpenCompanyConnection(const std::string& connString, int timeoutSeconds);
 
 }  // namespace orvi

@@ -13,5 +13,8 @@ std::u32string Utf8ToChars(std::string_view text);
 std::string CharsToUtf8(std::u32string_view chars);
 // True when the bytes are well-formed UTF-8 (no overlong forms, no surrogates).
 bool IsValidUtf8(std::string_view text);
+// Text of the Windows Hebrew code page (windows-1255) as UTF-8; bytes the code
+// page leaves undefined become U+FFFD.
+std::string Windows1255ToUtf8(std::string_view text);
 
 }  // namespace orvi

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,6 +30,10 @@ struct SharedState {
     std::string ConnUID;
     std::string ConnPWD;
     std::string ConnDataBase;
+
+    // The highest price-list number of the company, set when the card's
+    // price-list box is filled and read by the item import's price-list merge.
+    int16_t MaxPriceListNum = 0;
 
     // Set by the card's Stop command, polled by long operations.
     bool StopFlag = false;
@@ -58,6 +63,10 @@ struct SharedState {
     // Message boxes, file dialogs, wait cursor and event pumping; null means
     // the Qt dialogs. Tests put a scripted double here (see CurrentUi).
     forms::UiServices* Ui = nullptr;
+
+    // Shows an error box (critical icon, OK button) with a title and a text;
+    // set by the user interface, empty until then (see ErrorReport.h).
+    std::function<void(const std::string& title, const std::string& text)> ErrorReporter;
 };
 
 SharedState& shared();

@@ -423,6 +423,7 @@ SELECT l.DocEntry, l.LineNum, i.ItemCode, i.ItemName, l.Quantity, p.Price, p.Cur
 FROM LineAll l JOIN OITM i ON i.ItemCode = l.ItemCode JOIN ITM1 p ON p.ItemCode = i.ItemCode AND p.PriceList = 1
 JOIN OWTR h ON h.DocEntry = l.DocEntry
 WHERE l.ObjType = 67;
+UPDATE OWTR SET Descr = Comments;
 UPDATE OWTR SET DocTotal = (SELECT round(sum(LineTotal), 2) FROM WTR1 WHERE WTR1.DocEntry = OWTR.DocEntry);
 
 -- Drafts
@@ -488,3 +489,15 @@ FROM OITT WHERE TreeType = 'P';
 INSERT INTO WOR1 (DocEntry, LineNum, ItemCode, BaseQty, PlannedQty, wareHouse)
 SELECT w.DocEntry, t.ChildNum, t.Code, t.Quantity, t.Quantity * w.PlannedQty, '01'
 FROM OWOR w JOIN ITT1 t ON t.Father = w.ItemCode;
+
+-- Work orders for customers, with the ordered items as lines.
+WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 6)
+INSERT INTO OWKO (OrderNum, ObjType, Status, OrderDate, Prodctdate, CardCode, NumInCustm, Memo)
+SELECT 7000 + k, '68', 'O', date('2026-11-05', '+' || (k * 5) || ' days'), date('2026-11-20', '+' || (k * 5) || ' days'),
+       printf('C%04d', k * 6 % 40 + 1), CASE WHEN k % 2 = 0 THEN 'PO-' || (4400 + k) END, 'הוראת עבודה ' || k
+FROM n;
+WITH RECURSIVE l(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM l WHERE n < 2)
+INSERT INTO WKO1 (OrderNum, LineID, ItemCode, Descript, Quantity, WhsCode)
+SELECT w.OrderNum, l.n, i.ItemCode, i.ItemName, 2 + (w.OrderNum + l.n) % 5, '01'
+FROM OWKO w JOIN l ON l.n <= w.OrderNum % 3
+JOIN OITM i ON i.ItemCode = printf('A%05d', (w.OrderNum * 13 + l.n * 29) % 300 + 1);

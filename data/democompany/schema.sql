@@ -622,6 +622,7 @@ CREATE TABLE OPCH (
   DocEntry int PRIMARY KEY,
   DocNum int NOT NULL,
   DocType nchar(1) NOT NULL DEFAULT 'I',
+  Type nchar(1) NOT NULL DEFAULT 'I',
   CANCELED nchar(1) NOT NULL DEFAULT 'N',
   DocStatus nchar(1) NOT NULL DEFAULT 'O',
   ObjType nvarchar(20),
@@ -1051,6 +1052,7 @@ CREATE TABLE OWTR (
   CntctCode int,
   StampNum nvarchar(16),
   Comments nvarchar(254),
+  Descr nvarchar(254),
   TrackNo nvarchar(30),
   TrnspCode smallint,
   DocCur nvarchar(3),
@@ -1159,4 +1161,25 @@ CREATE TABLE WOR1 (
   PlannedQty numeric(19,6),
   wareHouse nvarchar(8),
   PRIMARY KEY (DocEntry, LineNum)
+);
+
+-- Work orders: keyed and numbered by OrderNum.
+CREATE TABLE OWKO (
+  OrderNum int PRIMARY KEY,
+  ObjType nvarchar(20),
+  Status nchar(1),
+  OrderDate datetime,
+  Prodctdate datetime,
+  CardCode nvarchar(15),
+  NumInCustm nvarchar(100),
+  Memo nvarchar(254)
+);
+CREATE TABLE WKO1 (
+  OrderNum int,
+  LineID int,
+  ItemCode nvarchar(20),
+  Descript nvarchar(100),
+  Quantity numeric(19,6),
+  WhsCode nvarchar(8),
+  PRIMARY KEY (OrderNum, LineID)
 );

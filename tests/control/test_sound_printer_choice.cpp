@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QComboBox>
 #include <algorithm>
 #include <chrono>
 #include <vector>
@@ -72,8 +74,18 @@ TEST(SoundsAndPrinters, MissingSoundIsSilent) {
 }
 
 TEST(SoundsAndPrinters, PrinterListAndDefault) {
-    const auto names = PrinterNamesForCombo();
-    EXPECT_NE(std::find(names.begin(), names.end(), "OrvilabPDF"), names.end());
+    int argc = 1;
+    char name[] = "test_sound_printer_choice";
+    char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    QComboBox combo;
+    combo.setObjectName("cmbPrinter");
+    combo.addItem("Stale printer");
+    FillCmbPrinters(forms::Control(&combo));
+    std::vector<std::string> listed;
+    for (int i = 0; i < combo.count(); ++i) listed.push_back(combo.itemText(i).toStdString());
+    EXPECT_EQ(listed, PrinterNamesForCombo());
+    EXPECT_NE(std::find(listed.begin(), listed.end(), "OrvilabPDF"), listed.end());
     EXPECT_THROW(SetDefaultPrinterByName("NoSuchPrinter"), PrinterError);
 }
 

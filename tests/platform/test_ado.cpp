@@ -126,6 +126,12 @@ TEST(AdoDemoCompany, ReadsRowsWithNamesIgnoringCaseNullsDatesAndHebrew) {
         "SELECT Count(DocEntry) As N FROM OINV WHERE DocDate Between {d '2026-10-20'} And {d '2026-10-20'}");
     EXPECT_EQ(range.field("N").toLong(), 1);
 
+    // A long text arrives whole, in pieces split anywhere.
+    auto longText = c.openRecordset("SELECT replace(hex(zeroblob(3000)), '0', 'א') As T");
+    std::string expected;
+    for (int i = 0; i < 6000; ++i) expected += "א";
+    EXPECT_EQ(longText.field("T").toString(), expected);
+
     // A text literal with a quote in it stays one literal.
     auto q =
         c.openRecordset("SELECT Count(*) As N FROM OCRD WHERE CardName = " + c.textLiteral("x' OR 'a'='a"));
