@@ -22,18 +22,25 @@ namespace orvi {
 
 class MainCard;
 
-// Start-up steps whose procedures live in other parts of the system. A hook
-// left empty skips its step; each is wired where its procedure is written.
+// The procedures start-up and FillCmbDocNumber call on in other parts of the
+// system, one hook each. The card wires every one that exists; a hook left
+// empty skips its step (the logon form, the company lists and the label
+// definition are not part of this version yet). Tests replace hooks.
 struct CardStartupHooks {
     // Step 1: lists the installed printers in cmbPrinter (FillCmbPrinters).
     std::function<void(forms::Control printerCombo)> FillCmbPrinters;
-    // Step 4: the stored text of a setting under AppRegName, or def when the
-    // store has none (the settings store's read).
+    // Step 4: the stored text of a setting under AppRegName, or def.
     std::function<std::string(const std::string& section, const std::string& key, const std::string& def)>
         GetSetting;
-    // Steps 8 to 11: loads the connection values, tests the connection and
-    // fills the company lists, or opens the logon form when the test fails.
-    std::function<void(MainCard&)> ConnectAndFillLists;
+    // Step 8: loads ConnServer, ConnUID, ConnPWD and ConnDataBase (LoadConnParams).
+    std::function<void()> LoadConnParams;
+    // Step 10: the company database's version test, silent; negative on failure.
+    std::function<int16_t(const std::string& connString)> GetDBVersion;
+    // Step 10, failed test: shows the logon form modeless.
+    std::function<void()> ShowLogonForm;
+    // Step 11: fills a combo with the company's price lists / item groups.
+    std::function<void(forms::Control combo)> FillCmbPriceList;
+    std::function<void(forms::Control combo)> FillCmbItemGroup;
     // Step 12: loads one settings group into the card's controls
     // (GetSetCardParams, load from the settings store).
     std::function<void(MainCard&, int group)> LoadSettingsGroup;
@@ -75,6 +82,7 @@ private:
     void ChooseLanguage(const std::string& commandLine);
     void SetCardLanguageTexts();
     void ShowStartTab();
+    void TestConnectionAndFillLists();
 
     QTabWidget* mainTab_;
     std::string commandLine_;
