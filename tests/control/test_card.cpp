@@ -27,6 +27,7 @@ struct CardTest : ::testing::Test {
         // A settings store of the test's own, empty.
         store = std::make_unique<QTemporaryDir>();
         qputenv("XDG_CONFIG_HOME", store->path().toUtf8());
+        qputenv("XDG_DATA_HOME", store->path().toUtf8());
         shared() = SharedState{};
         card = std::make_unique<MainCard>();
     }

@@ -15,6 +15,7 @@ std::unique_ptr<QProcess> launch(const QStringList& arguments, const QString& re
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("XDG_CONFIG_HOME", home);
+    env.insert("XDG_DATA_HOME", home);
     env.insert("ORVILAB_STARTUP_REPORT", report);
     p->setProcessEnvironment(env);
     p->setProcessChannelMode(QProcess::ForwardedChannels);
