@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -222,4 +223,16 @@ TEST(ScriptedUi, AnswersInOrderAndReportsSurprises) {
         EXPECT_TRUE(ui.waitCursorOn());
     }
     EXPECT_FALSE(ui.waitCursorOn());
+}
+
+TEST(QtUi, ModalFormReturnsWhenClosed) {
+    QWidget form;
+    form.setObjectName("frmModal");
+    QTimer::singleShot(50, &form, [&] { form.close(); });
+    qtUi().showForm(form, true);
+    EXPECT_FALSE(form.isVisible());
+    qtUi().showForm(form, false);  // modeless: returns at once, shown
+    EXPECT_TRUE(form.isVisible());
+    qtUi().showForm(form, true);  // already shown: brought forward, no second loop
+    EXPECT_TRUE(form.isVisible());
 }
