@@ -362,6 +362,7 @@ QTabWidget* BuildCardControls(QWidget* card) {
     auto* mainTab = new QTabWidget(card);  // owned by the card
     mainTab->setObjectName(QStringLiteral("MainTab"));
     forms::setDesignGeometry(mainTab, 60, 60, kMainTabWidth, 6600);
+    // A tab page belongs to the tab control once added.
     for (int i = 0; i < kCardTabs; ++i)
         mainTab->addTab(new QWidget, QString::fromUtf8(kTabCaptionsHebrew[i]));
 
