@@ -9,11 +9,8 @@
 #include "control/card/RightToLeft.h"
 #include "control/card/SettingsGroups.h"
 #include "control/data/CmdLine.h"
-#include "control/data/ConnParams.h"
-#include "control/data/ConnString.h"
 #include "control/data/Shared.h"
 #include "control/data/UpdateDocTypeDescs.h"
-#include "control/output/SBOInfo.h"
 #include "platform/forms/Units.h"
 #include "platform/jet/Database.h"
 #include "platform/settings/SettingsStore.h"
@@ -53,10 +50,6 @@ MainCard::MainCard(QWidget* parent) : QWidget(parent) {
     hooks_.FillCmbPrinters = [](forms::Control combo) { FillCmbPrinters(combo); };
     hooks_.GetSetting = [](const std::string& section, const std::string& key, const std::string& def) {
         return GetSetting(shared().AppRegName, section, key, def);
-    };
-    hooks_.LoadConnParams = [] { LoadConnParams(); };
-    hooks_.GetDBVersion = [](const std::string& connString) {
-        return SBOInfo().GetDBVersion(connString, true);
     };
     hooks_.LoadSettingsGroup = [](MainCard& card, int group) {
         GetSetCardParams(card.Controls(), static_cast<uint8_t>(group), 2, nullptr);
@@ -114,7 +107,9 @@ void MainCard::InitCard() {
     skipOnError([&] { SetCardLanguageTexts(); });
     skipOnError([&] { FillComboDefaultTab(); });
     // 8 to 11. Connection test and company lists.
-    TestConnectionAndFillLists();
+    skipOnError([&] {
+        if (hooks_.ConnectAndFillLists) hooks_.ConnectAndFillLists(*this);
+    });
     // 12. Settings groups 1 to 20 from the settings store.
     for (int group = 1; group <= 20; ++group) {
         skipOnError([&] {
@@ -131,35 +126,6 @@ void MainCard::InitCard() {
     skipOnError([&] {
         if (hooks_.LoadLabelDefinition) hooks_.LoadLabelDefinition();
     });
-}
-
-void MainCard::TestConnectionAndFillLists() {
-    SharedState& s = shared();
-    skipOnError([&] {
-        if (hooks_.LoadConnParams) hooks_.LoadConnParams();
-    });
-    // The database name nobody has set up yet: the company database is not contacted.
-    if (s.ConnDataBase == kDefaultConnDataBase) return;
-    int16_t version = -1;
-    skipOnError([&] {
-        if (hooks_.GetDBVersion) version = hooks_.GetDBVersion(SharedConnString());
-    });
-    const forms::Form card = Controls();
-    if (version < 0) {
-        skipOnError([&] {
-            if (hooks_.ShowLogonForm) hooks_.ShowLogonForm();
-        });
-        return;
-    }
-    skipOnError([&] {
-        if (hooks_.FillCmbPriceList) hooks_.FillCmbPriceList(card.control("cmbPriceField"));
-    });
-    skipOnError([&] { CopyPriceFieldLists(); });
-    for (const char* combo : {"cmbItmQGrp", "cmbCopyByItmGrp"}) {
-        skipOnError([&] {
-            if (hooks_.FillCmbItemGroup) hooks_.FillCmbItemGroup(card.control(combo));
-        });
-    }
 }
 
 void MainCard::ChooseLanguage(const std::string& commandLine) {

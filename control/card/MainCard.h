@@ -24,23 +24,17 @@ class MainCard;
 
 // The procedures start-up and FillCmbDocNumber call on in other parts of the
 // system, one hook each. The card wires every one that exists; a hook left
-// empty skips its step (the logon form, the company lists and the label
-// definition are not part of this version yet). Tests replace hooks.
+// empty skips its step (the company steps and the label definition are
+// wired where they are written). Tests replace hooks.
 struct CardStartupHooks {
     // Step 1: lists the installed printers in cmbPrinter (FillCmbPrinters).
     std::function<void(forms::Control printerCombo)> FillCmbPrinters;
     // Step 4: the stored text of a setting under AppRegName, or def.
     std::function<std::string(const std::string& section, const std::string& key, const std::string& def)>
         GetSetting;
-    // Step 8: loads ConnServer, ConnUID, ConnPWD and ConnDataBase (LoadConnParams).
-    std::function<void()> LoadConnParams;
-    // Step 10: the company database's version test, silent; negative on failure.
-    std::function<int16_t(const std::string& connString)> GetDBVersion;
-    // Step 10, failed test: shows the logon form modeless.
-    std::function<void()> ShowLogonForm;
-    // Step 11: fills a combo with the company's price lists / item groups.
-    std::function<void(forms::Control combo)> FillCmbPriceList;
-    std::function<void(forms::Control combo)> FillCmbItemGroup;
+    // Steps 8 to 11: loads the connection values, tests the connection and
+    // fills the company lists, or opens the logon form when the test fails.
+    std::function<void(MainCard&)> ConnectAndFillLists;
     // Step 12: loads one settings group into the card's controls
     // (GetSetCardParams, load from the settings store).
     std::function<void(MainCard&, int group)> LoadSettingsGroup;
@@ -82,7 +76,6 @@ private:
     void ChooseLanguage(const std::string& commandLine);
     void SetCardLanguageTexts();
     void ShowStartTab();
-    void TestConnectionAndFillLists();
 
     QTabWidget* mainTab_;
     std::string commandLine_;

@@ -217,7 +217,7 @@ TEST_F(CardTest, StepsRunInOrderAndSkipFailures) {
         steps.push_back("printers");
         throw std::runtime_error("no printers");
     };
-    h.LoadConnParams = [&] { steps.push_back("connect"); };
+    h.ConnectAndFillLists = [&](MainCard&) { steps.push_back("connect"); };
     h.LoadSettingsGroup = [&](MainCard& c, int group) {
         steps.push_back("group" + std::to_string(group));
         if (group == 1) c.Controls().control("cmbDefaultTab").setProperty("ListIndex", Variant(int16_t{3}));
@@ -225,7 +225,6 @@ TEST_F(CardTest, StepsRunInOrderAndSkipFailures) {
     };
     h.UpdateDocTypeDescs = [&](const std::string&) { steps.push_back("doctypes"); };
     h.LoadLabelDefinition = [&] { steps.push_back("labeldef"); };
-    shared().ConnDataBase = "cptfwc67";
     card->InitCard();
     ASSERT_EQ(steps.size(), 24u);
     EXPECT_EQ(steps.front(), "printers");
@@ -235,49 +234,6 @@ TEST_F(CardTest, StepsRunInOrderAndSkipFailures) {
     EXPECT_EQ(steps[22], "doctypes");
     EXPECT_EQ(steps[23], "labeldef");
     EXPECT_EQ(form().control("MainTab").property("Tab"), Variant(int16_t{3}));  // the saved default tab
-}
-
-TEST_F(CardTest, ConnectionTestAndCompanyLists) {
-    struct Case {
-        const char* database;
-        int16_t version;
-        bool tested, logon, lists;
-    } cases[] = {
-        {"cptfwc67", 1, false, false, false},  // not set up: never contacted
-        {"DEMO", -1, true, true, false},       // test failed: logon form, lists as designed
-        {"DEMO", 0, true, false, true},        // old version still works
-    };
-    for (const auto& c : cases) {
-        SetUp();
-        bool tested = false, logon = false;
-        std::vector<std::string> filled;
-        CardStartupHooks& h = card->StartupHooks();
-        h.LoadConnParams = [&] { shared().ConnDataBase = c.database; };
-        h.GetDBVersion = [&](const std::string&) {
-            tested = true;
-            return c.version;
-        };
-        h.ShowLogonForm = [&] { logon = true; };
-        h.FillCmbPriceList = [&](Control combo) {
-            filled.push_back(combo.name());
-            combo.setItemData(combo.addItem("בסיס"), 1);
-            combo.setItemData(combo.addItem("Wholesale"), 7);
-        };
-        h.FillCmbItemGroup = [&](Control combo) { filled.push_back(combo.name()); };
-        h.LoadSettingsGroup = nullptr;
-        card->InitCard();
-        EXPECT_EQ(tested, c.tested) << c.database << " " << c.version;
-        EXPECT_EQ(logon, c.logon) << c.database << " " << c.version;
-        const std::vector<std::string> expected =
-            c.lists ? std::vector<std::string>{"cmbPriceField", "cmbItmQGrp", "cmbCopyByItmGrp"}
-                    : std::vector<std::string>{};
-        EXPECT_EQ(filled, expected);
-        const Control second = form().control("cmbPriceField3");
-        ASSERT_EQ(second.listCount(), c.lists ? 2 : 0);
-        if (c.lists) {
-            EXPECT_EQ(second.itemData(1), 7);
-        }
-    }
 }
 
 TEST_F(CardTest, FastWayOpensTheDocumentsTab) {
