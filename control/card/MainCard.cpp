@@ -9,11 +9,11 @@
 #include "control/card/RightToLeft.h"
 #include "control/card/SettingsGroups.h"
 #include "control/data/CmdLine.h"
+#include "control/data/CtrlSetting.h"
 #include "control/data/Shared.h"
 #include "control/data/UpdateDocTypeDescs.h"
 #include "platform/forms/Units.h"
 #include "platform/jet/Database.h"
-#include "platform/settings/SettingsStore.h"
 
 namespace orvi {
 
@@ -48,8 +48,9 @@ MainCard::MainCard(QWidget* parent) : QWidget(parent) {
     mainTab_ = BuildCardControls(this);
 
     hooks_.FillCmbPrinters = [](forms::Control combo) { FillCmbPrinters(combo); };
-    hooks_.GetSetting = [](const std::string& section, const std::string& key, const std::string& def) {
-        return GetSetting(shared().AppRegName, section, key, def);
+    hooks_.LoadLanguageChoice = [](forms::Control combo) {
+        SetGetCtrlSetting(kLoadFromStore, shared().AppRegName, "GeneralParams", "Language", combo,
+                          kKindListIndex, Variant(int16_t{0}), nullptr);
     };
     hooks_.LoadSettingsGroup = [](MainCard& card, int group) {
         GetSetCardParams(card.Controls(), static_cast<uint8_t>(group), 2, nullptr);
@@ -136,9 +137,7 @@ void MainCard::ChooseLanguage(const std::string& commandLine) {
     skipOnError([&] { language = ReadStartupOption("Language", commandLine); });
     if (language.empty()) {
         skipOnError([&] {
-            if (hooks_.GetSetting)
-                card.control("cmbLang").setProperty(
-                    "ListIndex", Variant(hooks_.GetSetting("GeneralParams", "Language", "0")));
+            if (hooks_.LoadLanguageChoice) hooks_.LoadLanguageChoice(card.control("cmbLang"));
         });
         skipOnError([&] {
             const int index = card.control("cmbLang").listIndex();

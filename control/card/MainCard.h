@@ -29,9 +29,9 @@ class MainCard;
 struct CardStartupHooks {
     // Step 1: lists the installed printers in cmbPrinter (FillCmbPrinters).
     std::function<void(forms::Control printerCombo)> FillCmbPrinters;
-    // Step 4: the stored text of a setting under AppRegName, or def.
-    std::function<std::string(const std::string& section, const std::string& key, const std::string& def)>
-        GetSetting;
+    // Step 4: loads cmbLang's list index from the settings store
+    // (SetGetCtrlSetting, key "Language" of "GeneralParams", default 0).
+    std::function<void(forms::Control languageCombo)> LoadLanguageChoice;
     // Steps 8 to 11: loads the connection values, tests the connection and
     // fills the company lists, or opens the logon form when the test fails.
     std::function<void(MainCard&)> ConnectAndFillLists;
