@@ -7,6 +7,7 @@
 #include "control/card/CardDesign.h"
 #include "control/card/PrinterChoice.h"
 #include "control/card/RightToLeft.h"
+#include "control/card/SettingsCommands.h"
 #include "control/card/SettingsGroups.h"
 #include "control/data/CmdLine.h"
 #include "control/data/CtrlSetting.h"
@@ -52,9 +53,6 @@ MainCard::MainCard(QWidget* parent) : QWidget(parent) {
         SetGetCtrlSetting(kLoadFromStore, shared().AppRegName, "GeneralParams", "Language", combo,
                           kKindListIndex, Variant(int16_t{0}), nullptr);
     };
-    hooks_.LoadSettingsGroup = [](MainCard& card, int group) {
-        GetSetCardParams(card.Controls(), static_cast<uint8_t>(group), 2, nullptr);
-    };
     hooks_.UpdateDocTypeDescs = [](const std::string& folder) { UpdateDocTypeDescs(folder); };
     hooks_.ReadDocReferences = [](const std::string& path) {
         std::vector<std::pair<Variant, Variant>> rows;
@@ -66,6 +64,10 @@ MainCard::MainCard(QWidget* parent) : QWidget(parent) {
         rs.Close();
         return rows;
     };
+    hooks_.LoadSettingsGroup = [](MainCard& card, int group) {
+        GetSetCardParams(card.Controls(), static_cast<uint8_t>(group), kLoadFromStore, nullptr);
+    };
+    ConnectSettingsCommands(*this);
 }
 
 MainCard::~MainCard() = default;

@@ -1,13 +1,15 @@
 #include "control/card/SettingsGroups.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <optional>
 
+#include "control/card/CurrentUi.h"
+#include "control/card/LangText.h"
 #include "control/card/SettingsFile.h"
 #include "control/data/CtrlSetting.h"
+#include "control/data/DataFolder.h"
 #include "control/data/Shared.h"
 #include "platform/settings/SettingsStore.h"
 
@@ -169,15 +171,6 @@ bool hasExpression(const forms::Form& owner, int field) {
     return tag == "5" || tag == "7";
 }
 
-// The user's data folder: $XDG_DATA_HOME/orvilab, else ~/.local/share/orvilab.
-std::string dataFolderDefault() {
-    namespace fs = std::filesystem;
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
-        return (fs::path(data) / "orvilab").string();
-    const char* home = std::getenv("HOME");
-    return (fs::path(home ? home : "") / ".local" / "share" / "orvilab").string();
-}
-
 forms::Control controlOf(const forms::Form& owner, const SettingRow& row) {
     return row.index < 0 ? owner.control(row.control) : owner.control(row.control, row.index);
 }
@@ -187,7 +180,7 @@ Variant defaultOf(const forms::Form& owner, const SettingRow& row) {
         case DefaultFrom::ControlText:
             return Variant(owner.control(row.def).text());
         case DefaultFrom::DataFolder:
-            return Variant(dataFolderDefault());
+            return Variant(DefaultDataFolder().string());
         case DefaultFrom::Text:
             break;
     }
@@ -227,6 +220,13 @@ void GetSetCardParams(const forms::Form& owner, uint8_t selector, uint8_t mode, 
     const std::string section = SettingsSection(selector);
     if (section.empty()) return;
     const std::string& app = shared().AppRegName;
+    // A store that cannot be read gives the defaults; the user hears of it
+    // once, when the general settings are loaded.
+    if (mode == kLoadFromStore && selector == 1) {
+        if (const std::string problem = SettingsProblem(app); !problem.empty())
+            CurrentUi().msgBox(problem + " The default settings are used.", forms::MsgButtons::OK,
+                               forms::MsgIcon::Critical, LangText(1));
+    }
     std::exception_ptr storeFailure;
     for (const SettingRow& row : SettingsGroupRows(owner, selector)) {
         try {

@@ -10,8 +10,8 @@
 #include <fstream>
 #include <map>
 
+#include "control/card/SettingsCommands.h"
 #include "control/card/SettingsFile.h"
-#include "control/card/SettingsFileCommands.h"
 #include "control/card/SettingsGroups.h"
 #include "control/data/CtrlSetting.h"
 #include "control/data/Shared.h"
