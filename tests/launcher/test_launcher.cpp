@@ -43,6 +43,8 @@ TEST(Launcher, StartsAndStaysUp) {
         {{}, " מדבקות לפריטים"},
         {{"/SettingID:3", "/Language:English"}, "Labels by Items"},
         {{"/Language", "/SettingID:abc", "--bogus", "/:", "/Language:english"}, " מדבקות לפריטים"},
+        {{QString(40000, QChar('x')), "/ExcludePL:" + QString(300, QChar(0x05D0)), "/Language:English"},
+         "Labels by Items"},
     };
     std::vector<std::unique_ptr<QProcess>> running;
     for (size_t i = 0; i < std::size(cases); ++i)
