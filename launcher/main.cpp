@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 
+#include "control/card/CurrentUi.h"
 #include "launcher/MainForm.h"
 #include "platform/forms/Control.h"
 #include "platform/forms/UiServices.h"
@@ -32,6 +33,7 @@ void writeStartupReport(const orvi::MainForm& form) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    orvi::ReportErrorsThroughUi();
     try {
         orvi::MainForm form(commandLineOf(QCoreApplication::arguments()));
         form.show();

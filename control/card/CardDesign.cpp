@@ -208,7 +208,7 @@ const ControlDef kDesign[] = {
     // Tab 6: document import settings.
     {K::Label, "Label33", -1, 6, 8600, 300, 1500, 285, "כתובת מתוך:", "Address from:"},
     {K::Combo, "cmbAddressFrom", -1, 6, 5900, 300, 2600, 315, "", "", "כתובת לחיוב במסמך;כתובת למשלוח במסמך;כתובת לחיוב בכרטיס;כתובת למשלוח בכרטיס"},
-    {K::Label, "Label34", -1, 6, 8600, 700, 1500, 285, "מפריד כתובת:", "Address separator:"},
+    {K::Label, "Label34", -1, 6, 8600, 700, 1500, 285, "מפריד כתובת:", "Separator:"},
     {K::Combo, "cmbAddressSeperator", -1, 6, 5900, 700, 2600, 315, "", "", "שורה חדשה;פסיק"},
     {K::Check, "chkAppendCity", -1, 6, 5900, 1100, 4200, 285, "הוסף עיר לכתובת", "Append the city to the address"},
     {K::Label, "Label35", -1, 6, 8600, 1500, 1500, 285, "עותקים מתוך:", "Copies from:"},
@@ -298,14 +298,14 @@ void addLabelFields(std::vector<ControlDef>& out) {
             out.push_back({K::Label, "LblFldName", f.index, 5, x0, y, 1450, 285, f.column, f.kind, nullptr,
                            nullptr, 0});
         } else {
-            const int32_t x0 = 5100 - (row7 / 10) * 5060;
+            const int32_t x0 = 5200 - (row7 / 10) * 5140;
             const int32_t y = 400 + (row7 % 10) * 450;
             ++row7;
-            out.push_back({K::Check, "ChkFldSend", f.index, 7, x0 + 4850, y, 250, 285, "", f.english});
-            out.push_back({K::Label, "LblFldDesc", f.index, 7, x0 + 3700, y, 1100, 285, f.hebrew, f.record});
-            out.push_back({K::Label, "LblFldName", f.index, 7, x0 + 2500, y, 1150, 285, f.column, f.kind,
+            out.push_back({K::Check, "ChkFldSend", f.index, 7, x0 + 4700, y, 250, 285, "", f.english});
+            out.push_back({K::Label, "LblFldDesc", f.index, 7, x0 + 3350, y, 1300, 400, f.hebrew, f.record});
+            out.push_back({K::Label, "LblFldName", f.index, 7, x0 + 2200, y, 1100, 285, f.column, f.kind,
                            nullptr, nullptr, 0});
-            out.push_back({K::Text, "txtFldExpr", f.index, 7, x0 + 350, y, 2100, 315, ""});
+            out.push_back({K::Text, "txtFldExpr", f.index, 7, x0 + 350, y, 1800, 315, ""});
             const std::string kind = f.kind;
             if (kind == "5" || kind == "7")
                 out.push_back({K::Image, "ImgPRM", f.index, 7, x0, y, 300, 315, ""});
@@ -362,6 +362,7 @@ QTabWidget* BuildCardControls(QWidget* card) {
     auto* mainTab = new QTabWidget(card);  // owned by the card
     mainTab->setObjectName(QStringLiteral("MainTab"));
     forms::setDesignGeometry(mainTab, 60, 60, kMainTabWidth, 6600);
+    // A tab page belongs to the tab control once added.
     for (int i = 0; i < kCardTabs; ++i)
         mainTab->addTab(new QWidget, QString::fromUtf8(kTabCaptionsHebrew[i]));
 

@@ -37,7 +37,7 @@ const std::array<LabelField, 70> kLabelFields{{
     {30, "SupCatNum", "1", "SuppCatNum", "מק\"ט יצרן", "Vendor code", 5},
     {31, "IDQualify", "1", "Local", "מזהה", "ID qualifier", 5},
     {32, "CntctMobile", "1", "CntctMobile", "נייד איש קשר", "Contact mobile", 5},
-    {33, "NumAtCard", "1", "NumAtCard", "מספר אצל לקוח/ספק", "BP reference", 5},
+    {33, "NumAtCard", "1", "NumAtCard", "מס' אצל לקוח", "BP reference", 5},
     {34, "Quantity", "1", "Quantity", "כמות", "Quantity", 5},
     {35, "PPackUn", "1", "PPackUn", "יח' באריזה בקנייה", "Purch. pack units", 5},
     {36, "SPackUn", "1", "SPackUn", "יח' באריזה במכירה", "Sale pack units", 5},

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QTabWidget>
+#include <filesystem>
 
 #include "control/card/CardDesign.h"
 #include "control/card/PrinterChoice.h"
@@ -11,8 +12,9 @@
 #include "control/data/CmdLine.h"
 #include "control/data/CtrlSetting.h"
 #include "control/data/Shared.h"
+#include "control/data/UpdateDocTypeDescs.h"
 #include "platform/forms/Units.h"
-#include "platform/settings/SettingsStore.h"
+#include "platform/jet/Database.h"
 
 namespace orvi {
 
@@ -47,8 +49,20 @@ MainCard::MainCard(QWidget* parent) : QWidget(parent) {
     mainTab_ = BuildCardControls(this);
 
     hooks_.FillCmbPrinters = [](forms::Control combo) { FillCmbPrinters(combo); };
-    hooks_.GetSetting = [](const std::string& section, const std::string& key, const std::string& def) {
-        return GetSetting(shared().AppRegName, section, key, def);
+    hooks_.LoadLanguageChoice = [](forms::Control combo) {
+        SetGetCtrlSetting(kLoadFromStore, shared().AppRegName, "GeneralParams", "Language", combo,
+                          kKindListIndex, Variant(int16_t{0}), nullptr);
+    };
+    hooks_.UpdateDocTypeDescs = [](const std::string& folder) { UpdateDocTypeDescs(folder); };
+    hooks_.ReadDocReferences = [](const std::string& path) {
+        std::vector<std::pair<Variant, Variant>> rows;
+        jet::Database db = jet::Database::Open(path);
+        jet::Recordset rs = db.OpenRecordset(
+            "Select tTempDocHeaders.Reference1, tTempDocHeaders.Number From tTempDocHeaders Order By "
+            "Reference1");
+        for (; !rs.Eof(); rs.MoveNext()) rows.emplace_back(rs.Field("Reference1"), rs.Field("Number"));
+        rs.Close();
+        return rows;
     };
     hooks_.LoadSettingsGroup = [](MainCard& card, int group) {
         GetSetCardParams(card.Controls(), static_cast<uint8_t>(group), kLoadFromStore, nullptr);
@@ -125,9 +139,7 @@ void MainCard::ChooseLanguage(const std::string& commandLine) {
     skipOnError([&] { language = ReadStartupOption("Language", commandLine); });
     if (language.empty()) {
         skipOnError([&] {
-            if (hooks_.GetSetting)
-                card.control("cmbLang").setProperty(
-                    "ListIndex", Variant(hooks_.GetSetting("GeneralParams", "Language", "0")));
+            if (hooks_.LoadLanguageChoice) hooks_.LoadLanguageChoice(card.control("cmbLang"));
         });
         skipOnError([&] {
             const int index = card.control("cmbLang").listIndex();
@@ -165,10 +177,11 @@ void MainCard::FillCmbDocNumber() {
     const forms::Form card = Controls();
     forms::Control combo = card.control("cmbDocNumber");
     combo.clear();
-    if (!hooks_.ReadDocReferences)
-        throw VbError(445, "Listing the imported documents is not available in this version");
     std::vector<std::pair<Variant, Variant>> rows;
-    skipOnError([&] { rows = hooks_.ReadDocReferences(card.control("txtDBPath").text() + "/vovurodo.tmp"); });
+    skipOnError([&] {
+        const std::filesystem::path folder = card.control("txtDBPath").text();
+        rows = hooks_.ReadDocReferences((folder / "vovurodo.tmp").string());
+    });
     for (const auto& [reference, number] : rows) {
         skipOnError([&] {
             if (reference.isNull()) return;

@@ -22,15 +22,16 @@ namespace orvi {
 
 class MainCard;
 
-// Start-up steps whose procedures live in other parts of the system. A hook
-// left empty skips its step; each is wired where its procedure is written.
+// The procedures start-up and FillCmbDocNumber call on in other parts of the
+// system, one hook each. The card wires every one that exists; a hook left
+// empty skips its step (the company steps and the label definition are
+// wired where they are written). Tests replace hooks.
 struct CardStartupHooks {
     // Step 1: lists the installed printers in cmbPrinter (FillCmbPrinters).
     std::function<void(forms::Control printerCombo)> FillCmbPrinters;
-    // Step 4: the stored text of a setting under AppRegName, or def when the
-    // store has none (the settings store's read).
-    std::function<std::string(const std::string& section, const std::string& key, const std::string& def)>
-        GetSetting;
+    // Step 4: loads cmbLang's list index from the settings store
+    // (SetGetCtrlSetting, key "Language" of "GeneralParams", default 0).
+    std::function<void(forms::Control languageCombo)> LoadLanguageChoice;
     // Steps 8 to 11: loads the connection values, tests the connection and
     // fills the company lists, or opens the logon form when the test fails.
     std::function<void(MainCard&)> ConnectAndFillLists;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -27,6 +28,19 @@ QString qtFilter(const std::string& filter) {
                    QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')) + QLatin1Char(')');
     return out.join(QStringLiteral(";;"));
 }
+
+// Ends a modal form's event loop when the form is hidden (closed).
+class HideWatcher : public QObject {
+public:
+    explicit HideWatcher(QEventLoop& loop) : loop_(loop) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Hide) loop_.quit();
+        return false;
+    }
+
+private:
+    QEventLoop& loop_;
+};
 
 class QtUi final : public UiServices {
 public:
@@ -136,11 +150,18 @@ public:
         }
         const Qt::WindowModality old = form.windowModality();
         form.setWindowModality(Qt::ApplicationModal);
-        form.show();
-        QPointer<QWidget> guard(&form);
         QEventLoop loop;
-        while (guard && guard->isVisible()) loop.processEvents(QEventLoop::WaitForMoreEvents);
-        if (guard) guard->setWindowModality(old);
+        HideWatcher watcher(loop);
+        form.installEventFilter(&watcher);
+        QObject::connect(&form, &QObject::destroyed, &loop, &QEventLoop::quit);
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &loop, &QEventLoop::quit);
+        QPointer<QWidget> guard(&form);
+        form.show();
+        if (guard && guard->isVisible()) loop.exec();
+        if (guard) {
+            guard->removeEventFilter(&watcher);
+            guard->setWindowModality(old);
+        }
     }
 };
 

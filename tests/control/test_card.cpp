@@ -7,10 +7,14 @@
 #include <optional>
 
 #include "control/card/CardDesign.h"
+#include "control/card/CurrentUi.h"
 #include "control/card/MainCard.h"
 #include "control/card/MainCardObject.h"
 #include "control/data/Shared.h"
+#include "platform/forms/ScriptedUi.h"
+#include "platform/jet/Database.h"
 #include "platform/settings/SettingsStore.h"
+#include "tests/platform/forms_test_app.h"
 
 using namespace orvi;
 using forms::Control;
@@ -18,20 +22,12 @@ using forms::Form;
 
 namespace {
 
-QApplication& app() {
-    static int argc = 1;
-    static char name[] = "test_card";
-    static char* argv[] = {name, nullptr};
-    static QApplication a(argc, argv);
-    return a;
-}
-
 struct CardTest : ::testing::Test {
     void SetUp() override {
-        app();
         // A settings store of the test's own, empty.
         store = std::make_unique<QTemporaryDir>();
         qputenv("XDG_CONFIG_HOME", store->path().toUtf8());
+        qputenv("XDG_DATA_HOME", store->path().toUtf8());
         shared() = SharedState{};
         card = std::make_unique<MainCard>();
     }
@@ -39,16 +35,15 @@ struct CardTest : ::testing::Test {
         card.reset();
         shared() = SharedState{};
     }
-    // Starts the card with a command line, optional host elements and an
-    // in-memory settings store for the stored language.
+    // Starts the card with a command line, optional host elements and
+    // settings stored beforehand ("Section.Key" of settings set "Orvilab").
     void start(const std::string& commandLine, std::optional<std::map<std::string, std::string>> host = {},
-               std::map<std::string, std::string> stored = {}) {
+               const std::map<std::string, std::string>& stored = {}) {
         if (host) card->SetHostElements(*host);
-        card->StartupHooks().GetSetting = [stored](const std::string& section, const std::string& key,
-                                                   const std::string& def) {
-            const auto it = stored.find(section + "." + key);
-            return it == stored.end() ? def : it->second;
-        };
+        for (const auto& [name, value] : stored) {
+            const auto dot = name.find('.');
+            SaveSetting("Orvilab", name.substr(0, dot), name.substr(dot + 1), value);
+        }
         card->SetCommandLine(Variant(commandLine));
         card->InitCard();
     }
@@ -189,10 +184,10 @@ TEST_F(CardTest, StartupOptions) {
         {"settings set 3", "/SettingID:3 /Language:Hebrew", {}, {}, "Orvilab3", 0, 0, ""},
         {"set not numeric", "/SettingID:x3", {}, {}, "Orvilab", 0, 0, ""},
         {"lower-case english", "/Language:english", {}, {}, "Orvilab", 0, 0, ""},
-        {"host wins", "/Language:Hebrew", Host(Store{{"Language", " English "}}), {}, "Orvilab", 1, -1, ""},
+        {"host wins", "/Language:Hebrew", Host(Store{{"Language", " English "}}), {}, "Orvilab", 1, 0, ""},
         {"empty host element", "/SettingID:4", Host(Store{{"SettingID", "  "}}), {}, "Orvilab4", 0, 0, ""},
         {"nothing stored", "", {}, {}, "Orvilab", 0, 0, ""},
-        {"stored English", "", {}, Store{{"GeneralParams.Language", "1"}}, "Orvilab", 1, -1, ""},
+        {"stored English", "", {}, Store{{"GeneralParams.Language", "1"}}, "Orvilab", 1, 1, ""},
         {"stored rubbish", "", {}, Store{{"GeneralParams.Language", "9"}}, "Orvilab", 0, -1, ""},
         {"exclude", "/ExcludePL:1,2 /Language:Hebrew", {}, {}, "Orvilab", 0, 0, "1,2"},
         {"malformed switches",
@@ -206,8 +201,6 @@ TEST_F(CardTest, StartupOptions) {
     };
     for (const auto& c : cases) {
         SetUp();
-        // The start-up options alone: no settings groups loaded over them.
-        card->StartupHooks().LoadSettingsGroup = nullptr;
         shared().ExcludePL = "left over";
         start(c.commandLine, c.host, c.stored);
         EXPECT_EQ(shared().AppRegName, c.appRegName) << c.what;
@@ -244,42 +237,38 @@ TEST_F(CardTest, StepsRunInOrderAndSkipFailures) {
 }
 
 TEST_F(CardTest, FastWayOpensTheDocumentsTab) {
-    card->StartupHooks().LoadSettingsGroup = [](MainCard& c, int group) {
-        if (group == 1) c.Controls().control("cmbDefaultTab").setProperty("ListIndex", Variant(int16_t{4}));
-        if (group == 5) c.Controls().control("chkUseFastWay").setProperty("Value", Variant(int16_t{1}));
-    };
-    start("/Language:English");
+    start("/Language:English", {}, {{"GeneralParams.DefaultTab", "4"}, {"LabelByDocs.UseFastWay", "1"}});
     EXPECT_EQ(form().control("MainTab").property("Tab"), Variant(int16_t{1}));
+    SetUp();
+    start("", {}, {{"GeneralParams.DefaultTab", "4"}});
+    EXPECT_EQ(form().control("MainTab").property("Tab"), Variant(int16_t{4}));
 }
 
-TEST_F(CardTest, DocumentNumbersAndPriceLists) {
+TEST_F(CardTest, DocumentNumbersFromTheTemporaryDatabase) {
+    QTemporaryDir folder;
     Form f = form();
+    f.control("txtDBPath").setText(folder.path().toStdString());
     Control docs = f.control("cmbDocNumber");
     docs.addItem("old");
-    try {
-        card->FillCmbDocNumber();
-        ADD_FAILURE() << "listed documents without a database";
-    } catch (const VbError& e) {
-        EXPECT_NE(std::string(e.what()).find("not available"), std::string::npos);
-    }
+    card->FillCmbDocNumber();  // no database: nothing listed, nothing raised
     EXPECT_EQ(docs.listCount(), 0);
 
-    std::string path;
-    card->StartupHooks().ReadDocReferences = [&](const std::string& p) {
-        path = p;
-        return std::vector<std::pair<Variant, Variant>>{{Variant::null(), Variant(int32_t{1})},
-                                                        {Variant(""), Variant(int32_t{2})},
-                                                        {Variant("A-17"), Variant(int32_t{3})},
-                                                        {Variant("B-2"), Variant(int32_t{4})}};
-    };
-    f.control("txtDBPath").setText("/data");
+    jet::Database db = jet::Database::Create(folder.filePath("vovurodo.tmp").toStdString());
+    db.CreateTable(
+        {"tTempDocHeaders", {jet::FieldDef::Long("Number"), jet::FieldDef::Long("Reference1")}, {}});
+    card->FillCmbDocNumber();  // empty
+    EXPECT_EQ(docs.listCount(), 0);
+    db.Execute("INSERT INTO tTempDocHeaders (Number, Reference1) VALUES (1, NULL), (2, 170), (3, 25)");
     card->FillCmbDocNumber();
-    EXPECT_EQ(path, "/data/vovurodo.tmp");
     ASSERT_EQ(docs.listCount(), 2);
-    EXPECT_EQ(docs.list(0), "A-17");
+    EXPECT_EQ(docs.list(0), "25");
     EXPECT_EQ(docs.itemData(0), 3);
-    EXPECT_EQ(docs.itemData(1), 4);
+    EXPECT_EQ(docs.list(1), "170");
+    EXPECT_EQ(docs.itemData(1), 2);
+}
 
+TEST_F(CardTest, PriceListsCopiedWithTheirNumbers) {
+    Form f = form();
     Control prices = f.control("cmbPriceField");
     f.control("cmbPriceField2").addItem("design entry");
     prices.setItemData(prices.addItem("מחירון בסיס"), 1);
@@ -320,4 +309,18 @@ TEST_F(CardTest, ReachedByProgramIdentifier) {
     } catch (const VbError& e) {
         EXPECT_EQ(e.number(), automation::kNoSuchMember);
     }
+}
+
+TEST(CardUi, DataStoreErrorsGoToTheMessageBox) {
+    forms::ScriptedUi ui([](const std::string& m) { ADD_FAILURE() << m; });
+    ScopedUi scoped(ui);
+    ui.queueAnswer(forms::MsgAnswer::OK);
+    const ErrorReporterFn previous = ReportErrorsThroughUi();
+    ReportError("תקלה", "The file is not a database");
+    SetErrorReporter(previous);
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.messages()[0].title, "תקלה");
+    EXPECT_EQ(ui.messages()[0].text, "The file is not a database");
+    EXPECT_EQ(ui.messages()[0].icon, forms::MsgIcon::Critical);
+    EXPECT_EQ(ui.messages()[0].buttons, forms::MsgButtons::OK);
 }

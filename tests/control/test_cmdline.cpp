@@ -24,6 +24,9 @@ TEST(CmdLine, SwitchValues) {
         {"Language", "/Language", ""},  // no colon: not the switch
         {"Language", "/Language:", ""},
         {"SettingID", "x/SettingID:7", "7"},  // found anywhere
+        // Cut at 20 letters, never inside a letter's bytes.
+        {"ExcludePL", "/ExcludePL:אבגדהוזחטיכלמנסעפצקרשת", "אבגדהוזחטיכלמנסעפצקר"},
+        {"ExcludePL", "/ExcludePL:aאבגדהוזחטיכלמנסעפצקרשת", "aאבגדהוזחטיכלמנסעפצק"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(GetCmdLineParam(c.name, c.line), c.value) << c.name << " in " << c.line;

@@ -12,6 +12,7 @@
 #include "control/card/RightToLeft.h"
 #include "control/data/Shared.h"
 #include "platform/forms/Widgets.h"
+#include "tests/platform/forms_test_app.h"
 
 using namespace orvi;
 using forms::Control;
@@ -19,21 +20,9 @@ using forms::Form;
 
 namespace {
 
-QApplication& app() {
-    static int argc = 1;
-    static char name[] = "test_rtl";
-    static char* argv[] = {name, nullptr};
-    static QApplication a(argc, argv);
-    return a;
-}
-
-struct AppFirst {
-    AppFirst() { app(); }
-};
-
 // A Hebrew form: a frame with a label and an option button in it, a label,
 // a centred label, a button without a tag, a text box with a tag, a line.
-struct TestForm : AppFirst {
+struct TestForm {
     std::unique_ptr<QWidget> root = std::make_unique<QWidget>();
     template <class W>
     Control add(QWidget* parent, const char* name, int32_t left, int32_t width) {
@@ -130,7 +119,6 @@ TEST(RightToLeft, AlignmentDirectionAndCaptions) {
 }
 
 TEST(RightToLeft, FillComboFromList) {
-    app();
     QComboBox box;
     box.setObjectName("cmbTest");
     Control combo(&box);

@@ -15,6 +15,7 @@ std::unique_ptr<QProcess> launch(const QStringList& arguments, const QString& re
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("XDG_CONFIG_HOME", home);
+    env.insert("XDG_DATA_HOME", home);
     env.insert("ORVILAB_STARTUP_REPORT", report);
     p->setProcessEnvironment(env);
     p->setProcessChannelMode(QProcess::ForwardedChannels);
@@ -42,6 +43,8 @@ TEST(Launcher, StartsAndStaysUp) {
         {{}, " מדבקות לפריטים"},
         {{"/SettingID:3", "/Language:English"}, "Labels by Items"},
         {{"/Language", "/SettingID:abc", "--bogus", "/:", "/Language:english"}, " מדבקות לפריטים"},
+        {{QString(40000, QChar('x')), "/ExcludePL:" + QString(300, QChar(0x05D0)), "/Language:English"},
+         "Labels by Items"},
     };
     std::vector<std::unique_ptr<QProcess>> running;
     for (size_t i = 0; i < std::size(cases); ++i)

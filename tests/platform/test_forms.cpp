@@ -8,25 +8,19 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <functional>
 #include <memory>
 
 #include "platform/forms/Control.h"
 #include "platform/forms/ScriptedUi.h"
 #include "platform/forms/Widgets.h"
+#include "tests/platform/forms_test_app.h"
 
 using namespace orvi;
 using namespace orvi::forms;
 
 namespace {
-
-QApplication& app() {
-    static int argc = 1;
-    static char name[] = "test_forms";
-    static char* argv[] = {name, nullptr};
-    static QApplication a(argc, argv);
-    return a;
-}
 
 template <class W>
 W* make(QWidget* parent, const char* name) {
@@ -37,11 +31,7 @@ W* make(QWidget* parent, const char* name) {
 
 // A small form: a tab control with two tabs, a frame with two option buttons
 // on the first, a line, and a few intrinsic controls.
-struct AppFirst {
-    AppFirst() { app(); }
-};
-
-struct Fixture : AppFirst {
+struct Fixture {
     std::unique_ptr<QWidget> root = std::make_unique<QWidget>();
     QTabWidget* tabs;
     Fixture() {
@@ -233,4 +223,16 @@ TEST(ScriptedUi, AnswersInOrderAndReportsSurprises) {
         EXPECT_TRUE(ui.waitCursorOn());
     }
     EXPECT_FALSE(ui.waitCursorOn());
+}
+
+TEST(QtUi, ModalFormReturnsWhenClosed) {
+    QWidget form;
+    form.setObjectName("frmModal");
+    QTimer::singleShot(50, &form, [&] { form.close(); });
+    qtUi().showForm(form, true);
+    EXPECT_FALSE(form.isVisible());
+    qtUi().showForm(form, false);  // modeless: returns at once, shown
+    EXPECT_TRUE(form.isVisible());
+    qtUi().showForm(form, true);  // already shown: brought forward, no second loop
+    EXPECT_TRUE(form.isVisible());
 }
