@@ -51,7 +51,6 @@ JetError MapSqlite(sqlite3* db, int rc, const std::string& context) {
                             "The field is too small to accept the amount of data you attempted to add.");
         }
         if (contains(m, "jet_range_")) return JetError(err::Overflow, "Overflow");
-        if (contains(m, "jet_type_")) return JetError(err::ConversionError, "Data type conversion error.");
     }
     if (extended == SQLITE_CONSTRAINT_NOTNULL) {
         return JetError(err::NullInKey, "Index or primary key cannot contain a Null value.");

@@ -91,6 +91,7 @@ Recordset::Recordset(std::shared_ptr<detail::Session> s, std::string sql)
     if (hasRowid_) sql_ = "SELECT _rowid_ AS " + QuoteName(kRowidColumn) + ", " + sql_.substr(6);
     buffer_.assign(cols_.size(), Variant::null());
     dirty_.assign(cols_.size(), false);
+    bindText_.assign(cols_.size(), std::string());
 }
 
 void Recordset::Close() {
@@ -298,7 +299,17 @@ void Recordset::insertRow() {
     sqlite3_stmt* st = insertStmt_.get();
     int p = 0;
     for (size_t i = 0; i < cols_.size(); ++i) {
-        if (dirty_[i]) BindVariant(st, ++p, buffer_[i]);
+        if (!dirty_[i]) continue;
+        ++p;
+        if (buffer_[i].type() == Variant::Type::String) {
+            // Texts stay in a buffer of their own until the row is written,
+            // so SQLite need not copy them.
+            bindText_[i] = buffer_[i].toString();
+            sqlite3_bind_text(st, p, bindText_[i].data(), static_cast<int>(bindText_[i].size()),
+                              SQLITE_STATIC);
+        } else {
+            BindVariant(st, p, buffer_[i]);
+        }
     }
     int rc = sqlite3_step(st);
     sqlite3_reset(st);

@@ -97,6 +97,7 @@ private:
     std::vector<Variant> buffer_;
     std::vector<bool> dirty_;
     std::vector<bool> insertMask_;
+    std::vector<std::string> bindText_;
     StatementHandle insertStmt_;
 };
 
