@@ -23,7 +23,7 @@ TableDef linesTable() {
             {FieldDef::AutoLong("RecID"), FieldDef::Long("Head"), FieldDef::Integer("LineNum"),
              FieldDef::Text("ItemKey", 20), FieldDef::Double("Quantity"), FieldDef::Boolean("Include"),
              FieldDef::Date("DocDate")},
-            {{"PrimaryKey", {"RecID"}, true, false}, {"SecondKey", {"Head", "LineNum"}, false, false}}};
+            {{"PrimaryKey", {"RecID"}, true, true}, {"SecondKey", {"Head", "LineNum"}, false, false}}};
 }
 
 TEST(JetDatabase, SchemaSurvivesReopen) {
@@ -68,7 +68,7 @@ TEST(JetDatabase, LinkedTablesReadAndWriteAfterReopen) {
         auto source = Database::Create(folder / "items.vdb");
         source.CreateTable({"tItems",
                             {FieldDef::Text("ItemKey", 20), FieldDef::Text("ItemName", 100)},
-                            {{"PrimaryKey", {"ItemKey"}, true, false}}});
+                            {{"PrimaryKey", {"ItemKey"}, true, true}}});
         source.Execute("INSERT INTO tItems VALUES ('A1', 'First')", dbFailOnError);
     }
     {
@@ -92,8 +92,15 @@ TEST(JetDatabase, LinkedTablesReadAndWriteAfterReopen) {
     ASSERT_EQ(joined.RecordCount(), 1);
     EXPECT_EQ(joined.Field("ItemName"), Variant("First"));
     work.Close();
-    auto source = Database::Open(folder / "items.vdb");
-    EXPECT_EQ(source.OpenRecordset("SELECT * FROM tItems WHERE ItemKey = 'B2'").RecordCount(), 1);
+    {
+        auto source = Database::Open(folder / "items.vdb");
+        EXPECT_EQ(source.OpenRecordset("SELECT * FROM tItems WHERE ItemKey = 'B2'").RecordCount(), 1);
+    }
+    // A link whose file has gone opens, and fails when the table is used.
+    std::filesystem::remove(folder / "items.vdb");
+    auto stale = Database::Open(folder / "work.tmp");
+    EXPECT_EQ(errorOf([&] { stale.OpenRecordset("tItems"); }), err::FileNotFound);
+    EXPECT_EQ(errorOf([&] { stale.OpenRecordset("qJoined").RecordCount(); }), err::InputTableNotFound);
 }
 
 TEST(JetDatabase, RecordsetNavigationAndEditing) {
