@@ -153,9 +153,30 @@ TEST(JetDatabase, RecordsetNavigationAndEditing) {
     EXPECT_EQ(check.RecordCount(), 4);
     EXPECT_EQ(check.Field("LineNum"), Variant(int16_t{0}));
 
-    auto join = db.OpenRecordset("SELECT a.ItemKey FROM tLines a, tLines b WHERE a.RecID = b.RecID");
+    auto join = db.OpenRecordset(
+        "SELECT a.ItemKey FROM tLines a, tLines b WHERE a.RecID = b.RecID ORDER BY a.LineNum");
     EXPECT_FALSE(join.Updatable());
     EXPECT_EQ(errorOf([&] { join.AddNew(); }), err::ReadOnly);
+    join.FindFirst("ItemKey = 'k4'");
+    ASSERT_FALSE(join.NoMatch());
+    EXPECT_EQ(join.Field("ItemKey"), Variant("K4"));
+
+    // Finds follow the set's order, also for rows added after loading.
+    auto all = db.OpenRecordset("SELECT * FROM tLines ORDER BY LineNum DESC");
+    all.FindFirst("ItemKey Like 'k*'");
+    EXPECT_EQ(all.Field("ItemKey"), Variant("K4"));
+    all.AddNew();
+    all.SetField("ItemKey", "K9");
+    all.Update();
+    all.FindNext("ItemKey Like 'k*'");
+    EXPECT_EQ(all.Field("ItemKey"), Variant("K2"));
+    all.FindNext("ItemKey Like 'k*' And LineNum < 2");
+    EXPECT_EQ(all.Field("ItemKey"), Variant("K1"));
+    all.FindNext("ItemKey = 'K9'");
+    EXPECT_FALSE(all.NoMatch());
+    EXPECT_EQ(all.RecordCount(), 5);
+    all.FindNext("ItemKey = 'K9'");
+    EXPECT_TRUE(all.NoMatch());
 
     auto empty = db.OpenRecordset("SELECT * FROM tLines WHERE Head = 2");
     EXPECT_TRUE(empty.Eof());
