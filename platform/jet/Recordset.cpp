@@ -96,6 +96,7 @@ Recordset::Recordset(std::shared_ptr<detail::Session> s, std::string sql)
 
 void Recordset::Close() {
     insertStmt_.reset();
+    updateStmt_.reset();
     session_.reset();
     rows_.clear();
     rowids_.clear();
@@ -357,21 +358,26 @@ void Recordset::insertRow() {
 
 void Recordset::updateRow() {
     sqlite3* db = session_->handle();
-    std::string set;
-    for (size_t i = 0; i < cols_.size(); ++i) {
-        if (!dirty_[i]) continue;
-        if (!set.empty()) set += ", ";
-        set += QuoteName(cols_[i].originName) + " = ?";
-    }
-    if (!set.empty()) {
-        auto st = Prepare(db, "UPDATE " + QuoteName(baseSchema_) + "." + QuoteName(baseTable_) + " SET " +
-                                  set + " WHERE _rowid_ = ?");
+    if (std::find(dirty_.begin(), dirty_.end(), true) != dirty_.end()) {
+        if (!updateStmt_ || updateMask_ != dirty_) {
+            std::string set;
+            for (size_t i = 0; i < cols_.size(); ++i) {
+                if (!dirty_[i]) continue;
+                if (!set.empty()) set += ", ";
+                set += QuoteName(cols_[i].originName) + " = ?";
+            }
+            updateStmt_ = Prepare(db, "UPDATE " + QuoteName(baseSchema_) + "." + QuoteName(baseTable_) +
+                                          " SET " + set + " WHERE _rowid_ = ?");
+            updateMask_ = dirty_;
+        }
+        sqlite3_stmt* st = updateStmt_.get();
         int p = 0;
         for (size_t i = 0; i < cols_.size(); ++i) {
-            if (dirty_[i]) BindVariant(st.get(), ++p, buffer_[i]);
+            if (dirty_[i]) BindVariant(st, ++p, buffer_[i]);
         }
-        sqlite3_bind_int64(st.get(), ++p, rowids_[pos_]);
-        int rc = sqlite3_step(st.get());
+        sqlite3_bind_int64(st, ++p, rowids_[pos_]);
+        int rc = sqlite3_step(st);
+        sqlite3_reset(st);
         if (rc != SQLITE_DONE) ThrowSqlite(db, rc, session_->path.string());
     }
     rows_[pos_] = buffer_;

@@ -102,6 +102,8 @@ private:
     std::vector<bool> insertMask_;
     std::vector<std::string> bindText_;
     StatementHandle insertStmt_;
+    std::vector<bool> updateMask_;
+    StatementHandle updateStmt_;
 };
 
 }  // namespace orvi::jet
