@@ -1,0 +1,100 @@
+// libFuzzer target: random settings and data through the exported interface,
+// then every output into a scratch folder and onto a drawing target that
+// draws nothing.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "VostBC.h"
+
+namespace {
+
+class Input {
+public:
+    Input(const uint8_t* data, size_t size) : data_(data), size_(size) {}
+    uint8_t byte() { return pos_ < size_ ? data_[pos_++] : 0; }
+    int16_t word() { return static_cast<int16_t>(byte() | byte() << 8); }
+    float real(float lo, float hi) { return lo + (hi - lo) * static_cast<float>(byte()) / 255.0f; }
+    std::string rest(size_t max) {
+        size_t n = std::min(max, size_ - std::min(pos_, size_));
+        std::string s(reinterpret_cast<const char*>(data_ + pos_), n);
+        pos_ += n;
+        return s;
+    }
+
+private:
+    const uint8_t* data_;
+    size_t size_;
+    size_t pos_ = 0;
+};
+
+const std::string& Scratch() {
+    static const std::string dir = [] {
+        std::string pattern = (std::filesystem::temp_directory_path() / "vostbc-fuzz-XXXXXX").string();
+        return std::string(::mkdtemp(pattern.data()));
+    }();
+    return dir;
+}
+
+void Fill(void*, int, int, int, int, unsigned) {}
+void Text(void*, const V1TextRun* run) {
+    // Touch the whole run, so that a bad string shows.
+    volatile size_t n = std::strlen(run->text) + std::strlen(run->face);
+    (void)n;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    Input in(data, size);
+    int h = V1OpenInstance();
+    V1SetUnit(h, in.byte() % 3);
+    V1SetBarType(h, in.byte() % 18 - 1);
+    uint8_t flags = in.byte();
+    V1SetCheckDigit(h, flags & 1);
+    V1SetC39Ascii(h, flags & 2);
+    V1SetC128User(h, flags & 4);
+    V1SetUPCEUser(h, flags & 8);
+    V1SetITFBearer(h, flags & 16);
+    V1SetShowDesc(h, flags & 32);
+    V1SetMultiLine(h, flags & 64);
+    V1SetMatchFrame(h, flags & 128);
+    V1SetRotation(h, in.byte() % 5);
+    V1SetHoriAlign(h, in.byte() % 4);
+    V1SetVertAlign(h, in.byte() % 4);
+    // Resolutions and sizes kept to what fits a label, with a few out of range.
+    V1SetUserResoX(h, in.word() % 700);
+    V1SetUserResoY(h, in.word() % 700);
+    V1SetDimX(h, in.real(0.004f, 0.05f));
+    V1SetWideBarRatio(h, in.real(1.9f, 3.1f));
+    V1SetBarHeight(h, in.real(0.05f, 1.5f));
+    V1SetBackColor(h, in.byte() * 0x10101);
+    V1SetForeColor(h, in.byte() * 0x10101);
+    if (in.byte() & 1)
+        V1SetFont(h, "ARIAL", in.byte() % 40 - 4, in.byte() & 1, in.byte() & 1, in.byte() & 1, in.byte() * 4);
+    uint8_t outputs = in.byte();
+    std::string desc = in.rest(in.byte() % 100);
+    std::string text = in.rest(100);
+    V1SetData(h, text.c_str());
+    if (outputs & 1) V1SetDesc(h, desc.c_str());
+
+    char buffer[128];
+    V1GetData(h, buffer);
+    V1GetDesc(h, buffer);
+    const std::string& dir = Scratch();
+    if (outputs & 2) V1OutputBitmap(h, (dir + "/f.bmp").c_str(), nullptr);
+    if (outputs & 4) V1OutputBitmap(h, (dir + "/f.tif").c_str(), nullptr);
+    if (outputs & 8) V1OutputMetaFile(h, (dir + "/f.emf").c_str(), nullptr);
+    if (outputs & 16) V1OutputMetaFile(h, (dir + "/f.wmf").c_str(), nullptr);
+    V1DrawTarget target{nullptr, 96 + (outputs >> 5) * 100, 96 + (outputs >> 5) * 100, &Fill, &Text};
+    if (outputs & 32) V1DrawImage(h, &target, 0, 0, in.word(), in.word());
+    V1ClipBoardCopy(h);
+    V1GetImageWidth(h);
+    V1GetBarDensity(h);
+    V1CloseInstance(h);
+    return 0;
+}

@@ -1,0 +1,19 @@
+// Metafile back-ends: the display list as an enhanced metafile (EMF) or a
+// Windows metafile (WMF), in device pixels of the picture's resolution.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "DisplayList.h"
+#include "ReferenceDevice.h"
+#include "TextEngine.h"
+
+namespace orvi::barcode {
+
+// sx, sy: device pixels per layout unit; dpi: the device's resolution.
+std::vector<uint8_t> EmfBytes(const DisplayList& list, TextEngine& text, double sx, double sy,
+                              Resolution dpi);
+std::vector<uint8_t> WmfBytes(const DisplayList& list, double sx, double sy);
+
+}  // namespace orvi::barcode

@@ -1,0 +1,179 @@
+#include "Output.h"
+
+#include <dlfcn.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <vector>
+
+#include "BitmapFile.h"
+#include "DrawTargetOutput.h"
+#include "Errors.h"
+#include "Layout.h"
+#include "Metafile.h"
+#include "Raster.h"
+#include "ReferenceDevice.h"
+
+namespace orvi::barcode {
+
+namespace {
+// Resolution of the device the picture is made for: the target's, or the
+// reference device's when there is none.
+Resolution DeviceResolution(const V1DrawTarget* target) {
+    if (target && target->dpiX > 0 && target->dpiY > 0) return {target->dpiX, target->dpiY};
+    return ReferenceResolution();
+}
+
+// Lays the symbol out for a file or the clipboard. Empty or rejected data gives
+// an error: no picture is made from it.
+int Render(BarCode& bc, TextEngine& text, DisplayList& list) {
+    bc.setError(Ok);
+    if (bc.dataError()) return bc.dataError();
+    if (bc.data().empty()) return ErrNoData;
+    int e = Generate(bc, text, LayoutUnits(bc), list);
+    bc.setError(e);
+    return e;
+}
+
+// Pixels per layout unit and pixels per metre of an output picture.
+struct PixelScale {
+    double sx, sy;
+    int ppmX, ppmY;
+};
+PixelScale ScaleFor(const BarCode& bc, const V1DrawTarget* target) {
+    if (bc.userResolutionMode()) {
+        int rx = std::abs(bc.userResoX()), ry = std::abs(bc.userResoY());
+        return {1.0, 1.0, rx * 10000 / 254, ry * 10000 / 254};
+    }
+    Resolution d = DeviceResolution(target);
+    return {d.x / 2540.0, d.y / 2540.0, d.x * 10000 / 254, d.y * 10000 / 254};
+}
+
+// Removes an existing file of the name; false when it exists and cannot be removed.
+bool RemoveExisting(const std::string& path) {
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0) return true;
+    if (S_ISDIR(st.st_mode)) return false;
+    return ::unlink(path.c_str()) == 0;
+}
+
+bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) {
+        std::error_code ec;
+        std::filesystem::remove(path, ec);
+        return false;
+    }
+    return true;
+}
+
+bool containsUpper(const std::string& name, const char* ext) {
+    return name.find(ext) != std::string::npos;
+}
+}  // namespace
+
+std::pair<std::string, int> CompleteOutputName(const std::string& path,
+                                               std::initializer_list<const char*> accepted,
+                                               const char* extension) {
+    size_t slash = path.find_last_of('/');
+    std::string folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    int index = 0;
+    for (const char* ext : accepted) {
+        if (containsUpper(name, ext)) return {folder + name, index};
+        ++index;
+    }
+    return {folder + name + extension, -1};
+}
+
+int DrawImage(BarCode& bc, TextEngine& text, const V1DrawTarget* target, int left, int top, int right,
+              int bottom) {
+    if (left > right) std::swap(left, right);
+    if (top > bottom) std::swap(top, bottom);
+    if (left == right || top == bottom) return 0;
+    if (!target || !target->fillRect || target->dpiX <= 0 || target->dpiY <= 0) return ExpUnknownHandle;
+    bc.setError(Ok);
+    if (bc.dataError()) return -bc.dataError();
+    if (bc.data().empty()) return -ErrNoData;
+    // The frame in layout units: target pixels in user resolution mode,
+    // otherwise 0.01 mm. Absurd frames are cut to a size no label reaches.
+    constexpr long kMaxFrame = 1000000;
+    LayoutTarget lt = LayoutUnits(bc);
+    PixelScale s = ScaleFor(bc, target);
+    lt.frameWidth =
+        static_cast<int>(std::min<long>(kMaxFrame, std::lround((static_cast<long>(right) - left) / s.sx)));
+    lt.frameHeight =
+        static_cast<int>(std::min<long>(kMaxFrame, std::lround((static_cast<long>(bottom) - top) / s.sy)));
+    DisplayList list;
+    if (int e = Generate(bc, text, lt, list)) {
+        bc.setError(e);
+        return -e;
+    }
+    DrawOnTarget(list, text, *target, left, top, s.sx, s.sy);
+    return 0;
+}
+
+int OutputBitmap(BarCode& bc, TextEngine& text, const char* path, const V1DrawTarget* target) {
+    if (!path || !*path) return ExpBitmapPathEmpty;
+    auto [name, format] = CompleteOutputName(path, {".BMP", ".TIF"}, ".BMP");
+    if (!RemoveExisting(name)) return ExpBitmapRemove;
+    DisplayList list;
+    if (int e = Render(bc, text, list)) return -e;
+    PixelScale s = ScaleFor(bc, target);
+    std::vector<uint8_t> bytes;
+    try {
+        Raster r = RenderRaster(list, text, s.sx, s.sy);
+        bytes = format == 1 ? TiffBytes(r, s.ppmX, s.ppmY) : BmpBytes(r, s.ppmX, s.ppmY);
+    } catch (const std::length_error&) {
+        return -ErrBitmapCreate;
+    }
+    if (!WriteFile(name, bytes)) return -ErrBitmapCreate;
+    return 0;
+}
+
+int OutputMetaFile(BarCode& bc, TextEngine& text, const char* path, const V1DrawTarget* target) {
+    if (!path || !*path) return ExpMetaPathEmpty;
+    auto [name, format] = CompleteOutputName(path, {".WMF", ".EMF"}, ".EMF");
+    if (!RemoveExisting(name)) return ExpMetaRemove;
+    DisplayList list;
+    if (int e = Render(bc, text, list)) return -e;
+    PixelScale s = ScaleFor(bc, target);
+    Resolution dpi{static_cast<int>(std::lround(s.sx * list.unitsPerInchX)),
+                   static_cast<int>(std::lround(s.sy * list.unitsPerInchY))};
+    std::vector<uint8_t> bytes =
+        format == 0 ? WmfBytes(list, s.sx, s.sy) : EmfBytes(list, text, s.sx, s.sy, dpi);
+    // The metafile file cannot be created: the same code as for a bitmap file.
+    if (!WriteFile(name, bytes)) return -ErrBitmapCreate;
+    return 0;
+}
+
+int ClipBoardCopy(BarCode& bc, TextEngine& text) {
+    DisplayList list;
+    if (int e = Render(bc, text, list)) return -e;
+    auto hook = reinterpret_cast<V1ClipboardHook>(::dlsym(RTLD_DEFAULT, VOSTBC_CLIPBOARD_HOOK));
+    if (!hook) return ExpClipboardOpen;
+    PixelScale s = ScaleFor(bc, nullptr);
+    Resolution dpi{static_cast<int>(std::lround(s.sx * list.unitsPerInchX)),
+                   static_cast<int>(std::lround(s.sy * list.unitsPerInchY))};
+    std::vector<uint8_t> emf = EmfBytes(list, text, s.sx, s.sy, dpi);
+    std::vector<uint8_t> bmp;
+    try {
+        bmp = BmpBytes(RenderRaster(list, text, s.sx, s.sy), s.ppmX, s.ppmY);
+    } catch (const std::length_error&) {
+        return ExpClipboardSet;
+    }
+    return hook(emf.data(), emf.size(), bmp.data(), bmp.size());
+}
+
+}  // namespace orvi::barcode

@@ -1,0 +1,48 @@
+#include "Registry.h"
+
+#include <ctime>
+#include <random>
+
+namespace orvi::barcode {
+
+namespace {
+// Handles are positive 16-bit values; 0 is never handed out.
+constexpr int kMaxHandle = 32767;
+}  // namespace
+
+Registry& Registry::instance() {
+    static Registry registry;
+    return registry;
+}
+
+int Registry::open() {
+    if (instances_.size() >= static_cast<size_t>(kMaxHandle)) return -2;
+    int candidate = 1;
+    if (instances_.count(static_cast<uint16_t>(candidate))) {
+        std::minstd_rand random(static_cast<unsigned>(std::time(nullptr)));
+        std::uniform_int_distribution<int> pick(1, kMaxHandle);
+        do candidate = pick(random);
+        while (instances_.count(static_cast<uint16_t>(candidate)));
+    }
+    instances_.emplace(static_cast<uint16_t>(candidate), std::make_unique<BarCode>());
+    return candidate;
+}
+
+bool Registry::close(int handle) {
+    if (!find(handle)) return false;
+    instances_.erase(static_cast<uint16_t>(handle));
+    return true;
+}
+
+BarCode* Registry::find(int handle) {
+    if (handle < 1 || handle > kMaxHandle) return nullptr;
+    auto it = instances_.find(static_cast<uint16_t>(handle));
+    return it == instances_.end() ? nullptr : it->second.get();
+}
+
+TextEngine& Registry::text() {
+    if (!text_) text_ = std::make_unique<TextEngine>();
+    return *text_;
+}
+
+}  // namespace orvi::barcode

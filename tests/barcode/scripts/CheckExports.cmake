@@ -1,0 +1,18 @@
+# Checks that the library's dynamic symbol table holds exactly the 58 V1
+# functions and nothing else. Run with -DLIBRARY=<path to libVostBC.so>.
+execute_process(COMMAND nm -D --defined-only ${LIBRARY} OUTPUT_VARIABLE symbols RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "nm failed on ${LIBRARY}")
+endif()
+string(REGEX MATCHALL "[^\n]+" lines "${symbols}")
+set(exports 0)
+foreach(line ${lines})
+  if(line MATCHES " T (V1[A-Za-z0-9]+)$")
+    math(EXPR exports "${exports} + 1")
+  else()
+    message(FATAL_ERROR "unexpected exported symbol: ${line}")
+  endif()
+endforeach()
+if(NOT exports EQUAL 58)
+  message(FATAL_ERROR "expected 58 V1 exports, found ${exports}")
+endif()
