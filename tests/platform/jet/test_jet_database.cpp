@@ -203,6 +203,24 @@ TEST(JetDatabase, TransactionsRollBack) {
     EXPECT_EQ(errorOf([&] { db.CommitTrans(); }), 3034);
 }
 
+TEST(JetDatabase, BatchTransactionCommitsEveryBatch) {
+    test::TempFolder folder;
+    auto db = Database::Create(folder / "a.vdb");
+    db.CreateTable(linesTable());
+    auto other = Database::Open(folder / "a.vdb");
+    BatchTransaction tx(db, 2);
+    auto rs = db.OpenRecordset("tLines");
+    for (int i = 0; i < 3; ++i) {
+        rs.AddNew();
+        rs.SetField("Head", int32_t{i});
+        rs.Update();
+        tx.Row();
+    }
+    EXPECT_EQ(other.OpenRecordset("tLines").RecordCount(), 2);  // the first batch only
+    tx.Commit();
+    EXPECT_EQ(other.OpenRecordset("tLines").RecordCount(), 3);
+}
+
 TEST(JetDatabase, SavedActionQueryRunsByName) {
     test::TempFolder folder;
     auto db = Database::Create(folder / "a.vdb");
