@@ -1,23 +1,11 @@
 #include "control/data/ErrorReport.h"
 
-#include <iostream>
-
-#include "control/data/Shared.h"
+#include "control/card/CurrentUi.h"
 
 namespace orvi {
 
 void ReportError(const std::string& title, const std::string& text) {
-    if (shared().ErrorReporter) {
-        shared().ErrorReporter(title, text);
-        return;
-    }
-    std::cerr << title << ": " << text << '\n';
-}
-
-ErrorReporterFn SetErrorReporter(ErrorReporterFn reporter) {
-    ErrorReporterFn previous = std::move(shared().ErrorReporter);
-    shared().ErrorReporter = std::move(reporter);
-    return previous;
+    CurrentUi().msgBox(text, forms::MsgButtons::OK, forms::MsgIcon::Critical, title);
 }
 
 }  // namespace orvi

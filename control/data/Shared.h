@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -63,10 +62,6 @@ struct SharedState {
     // Message boxes, file dialogs, wait cursor and event pumping; null means
     // the Qt dialogs. Tests put a scripted double here (see CurrentUi).
     forms::UiServices* Ui = nullptr;
-
-    // Shows an error box (critical icon, OK button) with a title and a text;
-    // set by the user interface, empty until then (see ErrorReport.h).
-    std::function<void(const std::string& title, const std::string& text)> ErrorReporter;
 };
 
 SharedState& shared();

@@ -450,6 +450,9 @@ Recordset Database::OpenRecordset(std::string_view source) {
     if (!schema.empty())
         return Recordset(session_, "SELECT * FROM " + QuoteName(schema) + "." + QuoteName(name));
     if (auto it = s.queries.find(name); it != s.queries.end()) return Recordset(session_, it->second);
+    if (auto it = s.linkSource.find(name); it != s.linkSource.end()) {
+        throw JetError(err::FileNotFound, "Could not find file '" + it->second + "'.");
+    }
     return Recordset(session_, name);
 }
 

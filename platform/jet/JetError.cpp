@@ -51,7 +51,6 @@ JetError MapSqlite(sqlite3* db, int rc, const std::string& context) {
                             "The field is too small to accept the amount of data you attempted to add.");
         }
         if (contains(m, "jet_range_")) return JetError(err::Overflow, "Overflow");
-        if (contains(m, "jet_type_")) return JetError(err::ConversionError, "Data type conversion error.");
     }
     if (extended == SQLITE_CONSTRAINT_NOTNULL) {
         return JetError(err::NullInKey, "Index or primary key cannot contain a Null value.");
@@ -68,8 +67,11 @@ JetError MapSqlite(sqlite3* db, int rc, const std::string& context) {
         return JetError(err::TooFewParameters,
                         "Too few parameters. Expected 1. (" + after(m, "no such column: ") + ")");
     }
-    if (contains(m, "syntax error") || contains(m, "no such function") ||
-        contains(m, "wrong number of arguments")) {
+    if (contains(m, "no such function: ")) {
+        return JetError(err::UndefinedFunction,
+                        "Undefined function '" + after(m, "no such function: ") + "' in expression.");
+    }
+    if (contains(m, "syntax error") || contains(m, "wrong number of arguments")) {
         return JetError(err::SyntaxError, "Syntax error in query expression. (" + msg + ")");
     }
     if (contains(m, "already exists")) {

@@ -29,6 +29,7 @@ constexpr int CannotOpen = 3051;
 constexpr int NullInKey = 3058;
 constexpr int TooFewParameters = 3061;
 constexpr int SyntaxError = 3075;
+constexpr int UndefinedFunction = 3085;
 constexpr int InputTableNotFound = 3078;
 constexpr int FieldTooSmall = 3163;
 constexpr int FieldNotUpdatable = 3164;

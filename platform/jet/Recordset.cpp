@@ -91,13 +91,17 @@ Recordset::Recordset(std::shared_ptr<detail::Session> s, std::string sql)
     if (hasRowid_) sql_ = "SELECT _rowid_ AS " + QuoteName(kRowidColumn) + ", " + sql_.substr(6);
     buffer_.assign(cols_.size(), Variant::null());
     dirty_.assign(cols_.size(), false);
+    bindText_.assign(cols_.size(), std::string());
 }
 
 void Recordset::Close() {
     insertStmt_.reset();
+    updateStmt_.reset();
     session_.reset();
     rows_.clear();
     rowids_.clear();
+    rowPos_.clear();
+    rowPosValid_ = false;
     cols_.clear();
     loaded_ = false;
     mode_ = Mode::None;
@@ -174,30 +178,53 @@ void Recordset::MovePrevious() {
 bool Recordset::find(std::string_view criteria, long start) {
     load();
     mode_ = Mode::None;
-    // The criteria run against one row at a time, bound as a one-row table
-    // whose text columns compare without regard to case.
-    std::string sql = "SELECT (" + RewriteJetExpression(criteria) + ") FROM (SELECT ";
-    for (size_t i = 0; i < cols_.size(); ++i) {
-        if (i) sql += ", ";
-        sql += "?" + std::to_string(i + 1) + " COLLATE NOCASE AS " + QuoteName(cols_[i].name);
-    }
-    if (cols_.empty()) sql += "1";
-    sql += ")";
-    auto st = Prepare(session_->handle(), sql);
-    for (long r = std::max(0L, start); r < static_cast<long>(rows_.size()); ++r) {
-        sqlite3_reset(st.get());
-        for (size_t i = 0; i < cols_.size(); ++i) BindVariant(st.get(), static_cast<int>(i) + 1, rows_[r][i]);
-        int rc = sqlite3_step(st.get());
-        if (rc != SQLITE_ROW) ThrowSqlite(session_->handle(), rc, session_->path.string());
-        if (sqlite3_column_type(st.get(), 0) != SQLITE_NULL && sqlite3_column_double(st.get(), 0) != 0) {
-            pos_ = r;
-            currentDeleted_ = false;
-            noMatch_ = false;
-            return true;
+    start = std::max(0L, start);
+    long found = -1;
+    if (hasRowid_) {
+        // The engine picks the matching rows (by index where it can); the
+        // first of them in the set's order from the start wins.
+        const std::string sql = "SELECT " + QuoteName(kRowidColumn) + " FROM (" + sql_ + ") WHERE (" +
+                                RewriteJetExpression(criteria) + ")";
+        auto st = Prepare(session_->handle(), sql);
+        if (!rowPosValid_) {
+            rowPos_.clear();
+            for (size_t r = 0; r < rowids_.size(); ++r) rowPos_[rowids_[r]] = static_cast<long>(r);
+            rowPosValid_ = true;
+        }
+        int rc;
+        while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
+            auto it = rowPos_.find(sqlite3_column_int64(st.get(), 0));
+            if (it != rowPos_.end() && it->second >= start && (found < 0 || it->second < found))
+                found = it->second;
+        }
+        if (rc != SQLITE_DONE) ThrowSqlite(session_->handle(), rc, session_->path.string());
+    } else {
+        // Rows that cannot be traced to a table are tested one at a time,
+        // bound as a one-row table whose texts compare without regard to case.
+        std::string sql = "SELECT (" + RewriteJetExpression(criteria) + ") FROM (SELECT ";
+        for (size_t i = 0; i < cols_.size(); ++i) {
+            if (i) sql += ", ";
+            sql += "?" + std::to_string(i + 1) + " COLLATE NOCASE AS " + QuoteName(cols_[i].name);
+        }
+        if (cols_.empty()) sql += "1";
+        sql += ")";
+        auto st = Prepare(session_->handle(), sql);
+        for (long r = start; r < static_cast<long>(rows_.size()) && found < 0; ++r) {
+            sqlite3_reset(st.get());
+            for (size_t i = 0; i < cols_.size(); ++i)
+                BindVariant(st.get(), static_cast<int>(i) + 1, rows_[r][i]);
+            int rc = sqlite3_step(st.get());
+            if (rc != SQLITE_ROW) ThrowSqlite(session_->handle(), rc, session_->path.string());
+            if (sqlite3_column_type(st.get(), 0) != SQLITE_NULL && sqlite3_column_double(st.get(), 0) != 0)
+                found = r;
         }
     }
-    noMatch_ = true;
-    return false;
+    noMatch_ = found < 0;
+    if (found >= 0) {
+        pos_ = found;
+        currentDeleted_ = false;
+    }
+    return found >= 0;
 }
 
 void Recordset::FindFirst(std::string_view criteria) {
@@ -298,7 +325,17 @@ void Recordset::insertRow() {
     sqlite3_stmt* st = insertStmt_.get();
     int p = 0;
     for (size_t i = 0; i < cols_.size(); ++i) {
-        if (dirty_[i]) BindVariant(st, ++p, buffer_[i]);
+        if (!dirty_[i]) continue;
+        ++p;
+        if (buffer_[i].type() == Variant::Type::String) {
+            // Texts stay in a buffer of their own until the row is written,
+            // so SQLite need not copy them.
+            bindText_[i] = buffer_[i].toString();
+            sqlite3_bind_text(st, p, bindText_[i].data(), static_cast<int>(bindText_[i].size()),
+                              SQLITE_STATIC);
+        } else {
+            BindVariant(st, p, buffer_[i]);
+        }
     }
     int rc = sqlite3_step(st);
     sqlite3_reset(st);
@@ -316,25 +353,31 @@ void Recordset::insertRow() {
     }
     rows_.push_back(std::move(row));
     rowids_.push_back(rowid);
+    if (rowPosValid_) rowPos_[rowid] = static_cast<long>(rows_.size()) - 1;
 }
 
 void Recordset::updateRow() {
     sqlite3* db = session_->handle();
-    std::string set;
-    for (size_t i = 0; i < cols_.size(); ++i) {
-        if (!dirty_[i]) continue;
-        if (!set.empty()) set += ", ";
-        set += QuoteName(cols_[i].originName) + " = ?";
-    }
-    if (!set.empty()) {
-        auto st = Prepare(db, "UPDATE " + QuoteName(baseSchema_) + "." + QuoteName(baseTable_) + " SET " +
-                                  set + " WHERE _rowid_ = ?");
+    if (std::find(dirty_.begin(), dirty_.end(), true) != dirty_.end()) {
+        if (!updateStmt_ || updateMask_ != dirty_) {
+            std::string set;
+            for (size_t i = 0; i < cols_.size(); ++i) {
+                if (!dirty_[i]) continue;
+                if (!set.empty()) set += ", ";
+                set += QuoteName(cols_[i].originName) + " = ?";
+            }
+            updateStmt_ = Prepare(db, "UPDATE " + QuoteName(baseSchema_) + "." + QuoteName(baseTable_) +
+                                          " SET " + set + " WHERE _rowid_ = ?");
+            updateMask_ = dirty_;
+        }
+        sqlite3_stmt* st = updateStmt_.get();
         int p = 0;
         for (size_t i = 0; i < cols_.size(); ++i) {
-            if (dirty_[i]) BindVariant(st.get(), ++p, buffer_[i]);
+            if (dirty_[i]) BindVariant(st, ++p, buffer_[i]);
         }
-        sqlite3_bind_int64(st.get(), ++p, rowids_[pos_]);
-        int rc = sqlite3_step(st.get());
+        sqlite3_bind_int64(st, ++p, rowids_[pos_]);
+        int rc = sqlite3_step(st);
+        sqlite3_reset(st);
         if (rc != SQLITE_DONE) ThrowSqlite(db, rc, session_->path.string());
     }
     rows_[pos_] = buffer_;
@@ -361,6 +404,7 @@ void Recordset::Delete() {
     if (rc != SQLITE_DONE) ThrowSqlite(session_->handle(), rc, session_->path.string());
     rows_.erase(rows_.begin() + pos_);
     rowids_.erase(rowids_.begin() + pos_);
+    rowPosValid_ = false;
     currentDeleted_ = true;
 }
 

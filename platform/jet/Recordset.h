@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/jet/Handles.h"
@@ -89,6 +90,8 @@ private:
     std::vector<Column> cols_;
     std::vector<std::vector<Variant>> rows_;
     std::vector<int64_t> rowids_;
+    std::unordered_map<int64_t, long> rowPos_;  // row id -> position, built by the first find
+    bool rowPosValid_ = false;
     bool loaded_ = false;
     long pos_ = 0;
     bool currentDeleted_ = false;
@@ -97,7 +100,10 @@ private:
     std::vector<Variant> buffer_;
     std::vector<bool> dirty_;
     std::vector<bool> insertMask_;
+    std::vector<std::string> bindText_;
     StatementHandle insertStmt_;
+    std::vector<bool> updateMask_;
+    StatementHandle updateStmt_;
 };
 
 }  // namespace orvi::jet

@@ -46,28 +46,24 @@ std::string QuoteName(std::string_view name) {
 std::string ColumnSql(const FieldDef& f, bool keyField) {
     const std::string q = QuoteName(f.name);
     const std::string notNull = keyField ? " NOT NULL" : "";
-    auto typeCheck = [&](std::string_view allowed) {
-        return " CONSTRAINT " + constraintName("jet_type_", f.name) + " CHECK(typeof(" + q + ") IN (" +
-               std::string(allowed) + "))";
-    };
+    // One check per field keeps adding rows cheap; a text that is not a
+    // number fails the range check of an Integer or Long field as well.
     auto range = [&](std::string_view low, std::string_view high) {
-        return " CONSTRAINT " + constraintName("jet_range_", f.name) + " CHECK(" + q + " IS NULL OR (" + q +
-               " >= " + std::string(low) + " AND " + q + " < " + std::string(high) + "))";
+        return " CONSTRAINT " + constraintName("jet_range_", f.name) + " CHECK(" + q +
+               " >= " + std::string(low) + " AND " + q + " < " + std::string(high) + ")";
     };
     switch (f.type) {
         case FieldType::Boolean:
-            return q + " BOOLEAN NOT NULL ON CONFLICT REPLACE DEFAULT 0" + typeCheck("'integer','real'");
+            return q + " BOOLEAN NOT NULL ON CONFLICT REPLACE DEFAULT 0";
         case FieldType::Integer:
-            return q + " SMALLINT" + notNull + typeCheck("'integer','real','null'") +
-                   range("-32768.5", "32767.5");
+            return q + " SMALLINT" + notNull + range("-32768.5", "32767.5");
         case FieldType::Long:
             if (f.autoIncrement) return q + " INTEGER PRIMARY KEY AUTOINCREMENT";
-            return q + " INTEGER" + notNull + typeCheck("'integer','real','null'") +
-                   range("-2147483648.5", "2147483647.5");
+            return q + " INTEGER" + notNull + range("-2147483648.5", "2147483647.5");
         case FieldType::Double:
-            return q + " DOUBLE" + notNull + typeCheck("'integer','real','null'");
+            return q + " DOUBLE" + notNull;
         case FieldType::Date:
-            return q + " DATETIME" + notNull + typeCheck("'integer','real','null'");
+            return q + " DATETIME" + notNull;
         case FieldType::Text:
             return q + " VARCHAR(" + std::to_string(f.size) + ") COLLATE NOCASE" + notNull + " CONSTRAINT " +
                    constraintName("jet_size_", f.name) + " CHECK(length(" + q +

@@ -8,11 +8,10 @@
 //   Integer  SMALLINT, Long INTEGER, auto-increment INTEGER PRIMARY KEY AUTOINCREMENT
 //   Double   DOUBLE, Date/Time DATETIME (the day serial)
 //   Text(n)  VARCHAR(n) COLLATE NOCASE
-// Named CHECK constraints keep Text(n) (jet_size_), the Integer and Long
-// ranges (jet_range_) and the kind of value (jet_type_); one trigger per
-// table rounds fractions stored into Integer and Long fields half to even
-// and turns any true value of a Boolean field into -1. An index is stored
-// as "<table>_<name>".
+// Named CHECK constraints keep Text(n) (jet_size_) and the Integer and Long
+// ranges (jet_range_); one trigger per table rounds fractions stored into
+// Integer and Long fields half to even and turns any true value of a Boolean
+// field into -1. An index is stored as "<table>_<name>".
 #pragma once
 
 #include <string>

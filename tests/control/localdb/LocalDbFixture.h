@@ -1,5 +1,6 @@
-// A data folder of its own with the shipped main database, the error boxes
-// recorded instead of shown, and the schema of a file written compactly.
+// A data folder of its own with the shipped main database, the message
+// boxes recorded by the scripted user instead of shown, and the schema of a
+// file written compactly.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,39 +10,37 @@
 #include <string>
 #include <vector>
 
-#include "control/data/ErrorReport.h"
+#include "control/card/CurrentUi.h"
 #include "control/data/LocalDbFiles.h"
 #include "control/data/Shared.h"
+#include "platform/forms/ScriptedUi.h"
 #include "platform/jet/Database.h"
 #include "tests/platform/jet/TempFolder.h"
 
 namespace orvi::test {
 
-struct Box {
-    std::string title, text;
-};
-
 class LocalDbTest : public ::testing::Test {
 protected:
     void SetUp() override {
         shared().LangIndex = 1;
-        previous_ = SetErrorReporter([this](const std::string& title, const std::string& text) {
-            boxes.push_back({title, text});
-        });
         std::filesystem::copy_file(std::filesystem::path(ORVI_BINARY_DIR) / "bin" / "orvilab.vdb",
                                    path(MainDBFileName));
     }
-    void TearDown() override {
-        SetErrorReporter(previous_);
-        shared().LangIndex = 0;
-    }
+    void TearDown() override { shared().LangIndex = 0; }
     std::string path(std::string_view name) const { return LocalDbPath(folder.path().string(), name); }
 
+    // The creators' boxes take no answer: each one is only recorded.
+    forms::ScriptedUi ui{[](const std::string&) {}};
+    ScopedUi scopedUi{ui};
     TempFolder folder;
-    std::vector<Box> boxes;
+    // The boxes shown since the last clearBoxes().
+    std::vector<forms::ScriptedUi::Message> boxes() const {
+        return {ui.messages().begin() + static_cast<long>(seen_), ui.messages().end()};
+    }
+    void clearBoxes() { seen_ = ui.messages().size(); }
 
 private:
-    ErrorReporterFn previous_;
+    size_t seen_ = 0;
 };
 
 // "Name:L" for each field: B Boolean, I Integer, L Long, A auto-increment

@@ -17,10 +17,12 @@ using jet::Database;
 class FailuresTest : public LocalDbTest {
 protected:
     void expectOneBox() {
-        ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].title, "Error");
-        EXPECT_FALSE(boxes[0].text.empty());
-        boxes.clear();
+        ASSERT_EQ(boxes().size(), 1u);
+        EXPECT_EQ(boxes()[0].title, "Error");
+        EXPECT_FALSE(boxes()[0].text.empty());
+        EXPECT_EQ(boxes()[0].icon, forms::MsgIcon::Critical);
+        EXPECT_EQ(boxes()[0].buttons, forms::MsgButtons::OK);
+        clearBoxes();
     }
     void makeItems() {
         ASSERT_EQ(CreateItemsDB(path(ItemsDBFileName)), path(ItemsDBFileName));
@@ -84,7 +86,7 @@ TEST_F(FailuresTest, FileOpenElsewhereIsNotReplaced) {
     // The file in use kept its rows; once closed it can be replaced.
     EXPECT_EQ(Database::Open(log).OpenRecordset("tStockLog").RecordCount(), 1);
     EXPECT_EQ(CreateLogDB(log), log);
-    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(boxes().empty());
 }
 
 TEST_F(FailuresTest, SomethingThatIsNotAFileAtThePath) {
@@ -97,30 +99,30 @@ TEST_F(FailuresTest, SomethingThatIsNotAFileAtThePath) {
 TEST_F(FailuresTest, OldFileThatIsNotADatabaseIsReplaced) {
     std::ofstream(path(LogDBFileName)) << "left over";
     EXPECT_EQ(CreateLogDB(path(LogDBFileName)), path(LogDBFileName));
-    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(boxes().empty());
 }
 
 TEST_F(FailuresTest, UpgradeReportsFailureInsteadOfSuccess) {
     // Missing file: the fixed English message and an empty result.
     EXPECT_EQ(UpgradeItemsDB(path(ItemsDBFileName)), "");
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].title, "Error");
-    EXPECT_EQ(boxes[0].text, "Database not found");
-    boxes.clear();
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].title, "Error");
+    EXPECT_EQ(boxes()[0].text, "Database not found");
+    clearBoxes();
     // A file that is not a database, and one without the items tables.
     std::ofstream(path(ItemsDBFileName)) << "not a database at all, only text of some length";
     EXPECT_EQ(UpgradeItemsDB(path(ItemsDBFileName)), "");
     fs::remove(path(ItemsDBFileName));
     Database::Create(path(ItemsDBFileName));
     EXPECT_EQ(UpgradeItemsDB(path(ItemsDBFileName)), "");
-    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(boxes().empty());
 }
 
 TEST_F(FailuresTest, HebrewTitle) {
     shared().LangIndex = 0;
     EXPECT_EQ(CreateTempItemsDB(path(TempItemsDBFileName), path(ItemsDBFileName)), "");
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].title, "תקלה");
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].title, "תקלה");
 }
 
 }  // namespace

@@ -107,7 +107,7 @@ TEST_F(CreatorsTest, UpgradeTwiceKeepsSchemaAndRows) {
                    dbFailOnError);
     }
     EXPECT_EQ(UpgradeItemsDB(path(ItemsDBFileName)), path(ItemsDBFileName));
-    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(boxes().empty());
     auto db = Database::Open(path(ItemsDBFileName));
     expectTables(db, kItemsTables);
     EXPECT_EQ(db.OpenRecordset("SELECT * FROM tItems WHERE SuppName = 'vendor'").RecordCount(), 1);
@@ -154,7 +154,7 @@ TEST_F(CreatorsTest, TempDocDatabaseWithLinksAndQueries) {
     ASSERT_EQ(CreateTempDocDB(path(MainDBFileName), path(ItemsDBFileName), path(TempDocDBFileName),
                               path(LogDBFileName)),
               path(TempDocDBFileName));
-    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(boxes().empty());
     auto db = Database::Open(path(TempDocDBFileName));
     expectTables(
         db,

@@ -104,7 +104,7 @@ TEST_F(MainDatabaseTest, DescriptionsFollowTheLanguage) {
     EXPECT_EQ(descOf(5), "A/R Invoice|A/R Invoice");
     // A folder without the main database: nothing happens, nothing is shown.
     UpdateDocTypeDescs((folder / "elsewhere").string());
-    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(boxes().empty());
 }
 
 TEST_F(MainDatabaseTest, DataFolderDefaultAndSeeding) {

@@ -23,7 +23,7 @@ TableDef linesTable() {
             {FieldDef::AutoLong("RecID"), FieldDef::Long("Head"), FieldDef::Integer("LineNum"),
              FieldDef::Text("ItemKey", 20), FieldDef::Double("Quantity"), FieldDef::Boolean("Include"),
              FieldDef::Date("DocDate")},
-            {{"PrimaryKey", {"RecID"}, true, false}, {"SecondKey", {"Head", "LineNum"}, false, false}}};
+            {{"PrimaryKey", {"RecID"}, true, true}, {"SecondKey", {"Head", "LineNum"}, false, false}}};
 }
 
 TEST(JetDatabase, SchemaSurvivesReopen) {
@@ -68,7 +68,7 @@ TEST(JetDatabase, LinkedTablesReadAndWriteAfterReopen) {
         auto source = Database::Create(folder / "items.vdb");
         source.CreateTable({"tItems",
                             {FieldDef::Text("ItemKey", 20), FieldDef::Text("ItemName", 100)},
-                            {{"PrimaryKey", {"ItemKey"}, true, false}}});
+                            {{"PrimaryKey", {"ItemKey"}, true, true}}});
         source.Execute("INSERT INTO tItems VALUES ('A1', 'First')", dbFailOnError);
     }
     {
@@ -92,8 +92,15 @@ TEST(JetDatabase, LinkedTablesReadAndWriteAfterReopen) {
     ASSERT_EQ(joined.RecordCount(), 1);
     EXPECT_EQ(joined.Field("ItemName"), Variant("First"));
     work.Close();
-    auto source = Database::Open(folder / "items.vdb");
-    EXPECT_EQ(source.OpenRecordset("SELECT * FROM tItems WHERE ItemKey = 'B2'").RecordCount(), 1);
+    {
+        auto source = Database::Open(folder / "items.vdb");
+        EXPECT_EQ(source.OpenRecordset("SELECT * FROM tItems WHERE ItemKey = 'B2'").RecordCount(), 1);
+    }
+    // A link whose file has gone opens, and fails when the table is used.
+    std::filesystem::remove(folder / "items.vdb");
+    auto stale = Database::Open(folder / "work.tmp");
+    EXPECT_EQ(errorOf([&] { stale.OpenRecordset("tItems"); }), err::FileNotFound);
+    EXPECT_EQ(errorOf([&] { stale.OpenRecordset("qJoined").RecordCount(); }), err::InputTableNotFound);
 }
 
 TEST(JetDatabase, RecordsetNavigationAndEditing) {
@@ -146,9 +153,30 @@ TEST(JetDatabase, RecordsetNavigationAndEditing) {
     EXPECT_EQ(check.RecordCount(), 4);
     EXPECT_EQ(check.Field("LineNum"), Variant(int16_t{0}));
 
-    auto join = db.OpenRecordset("SELECT a.ItemKey FROM tLines a, tLines b WHERE a.RecID = b.RecID");
+    auto join = db.OpenRecordset(
+        "SELECT a.ItemKey FROM tLines a, tLines b WHERE a.RecID = b.RecID ORDER BY a.LineNum");
     EXPECT_FALSE(join.Updatable());
     EXPECT_EQ(errorOf([&] { join.AddNew(); }), err::ReadOnly);
+    join.FindFirst("ItemKey = 'k4'");
+    ASSERT_FALSE(join.NoMatch());
+    EXPECT_EQ(join.Field("ItemKey"), Variant("K4"));
+
+    // Finds follow the set's order, also for rows added after loading.
+    auto all = db.OpenRecordset("SELECT * FROM tLines ORDER BY LineNum DESC");
+    all.FindFirst("ItemKey Like 'k*'");
+    EXPECT_EQ(all.Field("ItemKey"), Variant("K4"));
+    all.AddNew();
+    all.SetField("ItemKey", "K9");
+    all.Update();
+    all.FindNext("ItemKey Like 'k*'");
+    EXPECT_EQ(all.Field("ItemKey"), Variant("K2"));
+    all.FindNext("ItemKey Like 'k*' And LineNum < 2");
+    EXPECT_EQ(all.Field("ItemKey"), Variant("K1"));
+    all.FindNext("ItemKey = 'K9'");
+    EXPECT_FALSE(all.NoMatch());
+    EXPECT_EQ(all.RecordCount(), 5);
+    all.FindNext("ItemKey = 'K9'");
+    EXPECT_TRUE(all.NoMatch());
 
     auto empty = db.OpenRecordset("SELECT * FROM tLines WHERE Head = 2");
     EXPECT_TRUE(empty.Eof());
@@ -173,6 +201,24 @@ TEST(JetDatabase, TransactionsRollBack) {
     }  // ended without Commit
     EXPECT_EQ(db.OpenRecordset("tLines").RecordCount(), 1);
     EXPECT_EQ(errorOf([&] { db.CommitTrans(); }), 3034);
+}
+
+TEST(JetDatabase, BatchTransactionCommitsEveryBatch) {
+    test::TempFolder folder;
+    auto db = Database::Create(folder / "a.vdb");
+    db.CreateTable(linesTable());
+    auto other = Database::Open(folder / "a.vdb");
+    BatchTransaction tx(db, 2);
+    auto rs = db.OpenRecordset("tLines");
+    for (int i = 0; i < 3; ++i) {
+        rs.AddNew();
+        rs.SetField("Head", int32_t{i});
+        rs.Update();
+        tx.Row();
+    }
+    EXPECT_EQ(other.OpenRecordset("tLines").RecordCount(), 2);  // the first batch only
+    tx.Commit();
+    EXPECT_EQ(other.OpenRecordset("tLines").RecordCount(), 3);
 }
 
 TEST(JetDatabase, SavedActionQueryRunsByName) {

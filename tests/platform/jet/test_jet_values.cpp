@@ -12,7 +12,7 @@ TableDef sampleTable() {
     return {"tSample",
             {FieldDef::Text("Code", 3), FieldDef::Boolean("Flag"), FieldDef::Integer("Small"),
              FieldDef::Long("Big"), FieldDef::Double("Amount"), FieldDef::Date("When")},
-            {{"PrimaryKey", {"Code"}, true, false}}};
+            {{"PrimaryKey", {"Code"}, true, true}}};
 }
 
 struct Fixture : ::testing::Test {
@@ -108,6 +108,8 @@ TEST_F(ValuesTest, FieldRulesThroughSql) {
         {"INSERT INTO tSample (Code) VALUES ('A')", err::DuplicateKey},
         {"INSERT INTO tNothing (Code) VALUES ('x')", err::InputTableNotFound},
         {"UPDATE tSample SET Missing = 1", err::TooFewParameters},
+        {"UPDATE tSample SET Small = NoSuchFunction(1)", err::UndefinedFunction},
+        {"UPDATE tSample SET Small = 'abc'", err::Overflow},
     };
     for (const auto& f : failing) {
         SCOPED_TRACE(f.sql);
