@@ -14,8 +14,12 @@ function(orvi_add_test name)
   target_link_libraries(${name} PRIVATE ${T_LIBS} orvi_test_main)
   target_compile_definitions(${name} PRIVATE
     ORVI_SOURCE_DIR="${CMAKE_SOURCE_DIR}" ORVI_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  set(props TIMEOUT 300)
+  if(T_LABELS)
+    list(APPEND props LABELS "${T_LABELS}")
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS "${T_LABELS}" TIMEOUT 300)
+    PROPERTIES ${props})
 endfunction()

@@ -33,7 +33,6 @@ void writeStartupReport(const orvi::MainForm& form) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    orvi::ReportErrorsThroughUi();
     try {
         orvi::MainForm form(commandLineOf(QCoreApplication::arguments()));
         form.show();

@@ -2,7 +2,6 @@
 // test has installed its double in the shared state.
 #pragma once
 
-#include "control/data/ErrorReport.h"
 #include "control/data/Shared.h"
 #include "platform/forms/UiServices.h"
 
@@ -10,14 +9,6 @@ namespace orvi {
 
 inline forms::UiServices& CurrentUi() {
     return shared().Ui ? *shared().Ui : forms::qtUi();
-}
-
-// Points the data stores' error box at the user-interface services: a
-// critical message box with an OK button. Returns the reporter it replaces.
-inline ErrorReporterFn ReportErrorsThroughUi() {
-    return SetErrorReporter([](const std::string& title, const std::string& text) {
-        CurrentUi().msgBox(text, forms::MsgButtons::OK, forms::MsgIcon::Critical, title);
-    });
 }
 
 // Installs a double for the life of the guard (tests).

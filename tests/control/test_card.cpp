@@ -8,6 +8,7 @@
 
 #include "control/card/CardDesign.h"
 #include "control/card/CurrentUi.h"
+#include "control/data/ErrorReport.h"
 #include "control/card/MainCard.h"
 #include "control/card/MainCardObject.h"
 #include "control/data/Shared.h"
@@ -315,9 +316,7 @@ TEST(CardUi, DataStoreErrorsGoToTheMessageBox) {
     forms::ScriptedUi ui([](const std::string& m) { ADD_FAILURE() << m; });
     ScopedUi scoped(ui);
     ui.queueAnswer(forms::MsgAnswer::OK);
-    const ErrorReporterFn previous = ReportErrorsThroughUi();
     ReportError("תקלה", "The file is not a database");
-    SetErrorReporter(previous);
     ASSERT_EQ(ui.messages().size(), 1u);
     EXPECT_EQ(ui.messages()[0].title, "תקלה");
     EXPECT_EQ(ui.messages()[0].text, "The file is not a database");
