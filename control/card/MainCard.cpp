@@ -10,6 +10,7 @@
 #include "control/card/SettingsCommands.h"
 #include "control/card/SettingsGroups.h"
 #include "control/data/CmdLine.h"
+#include "control/data/DataFolder.h"
 #include "control/data/CtrlSetting.h"
 #include "control/data/Shared.h"
 #include "control/data/UpdateDocTypeDescs.h"
@@ -119,6 +120,11 @@ void MainCard::InitCard() {
             if (hooks_.LoadSettingsGroup) hooks_.LoadSettingsGroup(*this, group);
         });
     }
+    // The data folder holds the shipped main database from the first start on.
+    skipOnError([&] {
+        const std::string folder = card.control("txtDBPath").text();
+        if (!folder.empty()) SeedDataFolder(folder, ShippedMainDatabase());
+    });
     // 13. Document-type descriptions in the language.
     skipOnError([&] {
         if (hooks_.UpdateDocTypeDescs) hooks_.UpdateDocTypeDescs(card.control("txtDBPath").text());

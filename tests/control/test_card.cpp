@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -98,6 +99,14 @@ TEST_F(CardTest, HebrewStart) {
     EXPECT_EQ(f.control("lblVarnokName").property("Visible"), Variant(false));
     EXPECT_EQ(shared().HtmlDirWord, "rtl");
     EXPECT_EQ(f.control("cmbLang").listIndex(), 0);  // nothing stored
+}
+
+TEST_F(CardTest, FirstStartSeedsTheDataFolderWithTheMainDatabase) {
+    // Nothing stored: the data folder is the default one under XDG_DATA_HOME.
+    start("");
+    const std::filesystem::path folder = form().control("txtDBPath").text();
+    EXPECT_EQ(folder, std::filesystem::path(store->path().toStdString()) / "orvilab");
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder / "orvilab.vdb"));
 }
 
 TEST_F(CardTest, LanguageSavedInTheSettingsSet) {
