@@ -362,6 +362,10 @@ QTabWidget* BuildCardControls(QWidget* card) {
     auto* mainTab = new QTabWidget(card);  // owned by the card
     mainTab->setObjectName(QStringLiteral("MainTab"));
     forms::setDesignGeometry(mainTab, 60, 60, kMainTabWidth, 6600);
+    // All ten tabs stay in view: long captions are shortened, never scrolled away.
+    mainTab->setUsesScrollButtons(false);
+    mainTab->setElideMode(Qt::ElideRight);
+    mainTab->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 2px; }"));
     // A tab page belongs to the tab control once added.
     for (int i = 0; i < kCardTabs; ++i)
         mainTab->addTab(new QWidget, QString::fromUtf8(kTabCaptionsHebrew[i]));
