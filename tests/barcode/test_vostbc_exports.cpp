@@ -523,3 +523,27 @@ TEST(VostBCExports, MetafileRecords) {
 
 }  // namespace
 }  // namespace orvi::test
+
+namespace orvi::test {
+namespace {
+
+TEST(VostBCExports, BitmapWithoutUserResolutionFollowsTheDevice) {
+    // Laid out in 0.01 mm and drawn at the device's resolution: the target's
+    // when one is given, otherwise the finest printer's (or the display's).
+    TempDir dir;
+    Instance h;
+    V1SetShowDesc(h, 0);
+    ASSERT_EQ(V1SetData(h, "DEVICE-128"), 0);
+    V1DrawTarget printer{nullptr, 300, 300, nullptr, nullptr};
+    std::string file = dir / "P.BMP";
+    ASSERT_EQ(V1OutputBitmap(h, file.c_str(), &printer), 0);
+    std::vector<uint8_t> b = ReadBytes(file);
+    EXPECT_EQ(Le32(b, 38), 11811u);
+    // X 0.01 inch is 25 units of 0.01 mm, about 3 dots at 300 dpi.
+    EXPECT_NEAR(static_cast<double>(Le32(b, 18)), V1GetImageWidth(h) * 300 / 1000.0, 2);
+    EXPECT_EQ(DecodeZbar(WithQuietZone(ReadBmp1(file), 40)), std::vector<std::string>{"DEVICE-128"});
+    EXPECT_EQ(V1OutputBitmap(h, (dir / "R.BMP").c_str(), nullptr), 0);
+}
+
+}  // namespace
+}  // namespace orvi::test
