@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Decode.h"
+#include "Instance.h"
 #include "TempDir.h"
 #include "VostBC.h"
 
@@ -17,18 +18,6 @@ namespace orvi::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-class Instance {
-public:
-    Instance() : h_(V1OpenInstance()) {}
-    ~Instance() { V1CloseInstance(h_); }
-    Instance(const Instance&) = delete;
-    Instance& operator=(const Instance&) = delete;
-    operator int() const { return h_; }
-
-private:
-    int h_;
-};
 
 TEST(VostBCExports, HandlesAreUniqueAndPositive) {
     int first = V1OpenInstance();
