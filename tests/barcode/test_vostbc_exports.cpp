@@ -386,6 +386,36 @@ TEST(VostBCExports, OutputFailures) {
     EXPECT_EQ(V1ClipBoardCopy(h), -2000);
 }
 
+TEST(VostBCExports, NarrowWidthFromXAndResolution) {
+    // Code 128 ABC123456 is 112 modules plus one narrow width; the narrow width
+    // is X in dots, rounded down, at least 0.005 inch (1.5 dots at 300 dpi: 2).
+    struct Case {
+        int unit;
+        float x;
+        int dpi;
+        int narrow;
+    } cases[] = {
+        {0, 0.01f, 200, 2},                      // 0.01 inch at 200 dpi is 2 dots, not 1.99
+        {1, 0.005f, 300, 2},                     // below the minimum: the minimum, rounded up
+        {1, 0.1f, 300, 1},                       // 1.18 dots
+        {0, 0.02f, 300, 6},  {1, 0.5f, 203, 3},  // 3.99 dots
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        Instance h;
+        V1SetUnit(h, c.unit);
+        V1SetUserResoX(h, c.dpi);
+        V1SetUserResoY(h, c.dpi);
+        ASSERT_EQ(V1SetDimX(h, c.x), 0);
+        V1SetShowDesc(h, 0);
+        ASSERT_EQ(V1SetData(h, "ABC123456"), 0);
+        std::string file = dir / "N.BMP";
+        ASSERT_EQ(V1OutputBitmap(h, file.c_str(), nullptr), 0);
+        EXPECT_EQ(Le32(ReadBytes(file), 18), 113u * static_cast<unsigned>(c.narrow))
+            << c.x << " at " << c.dpi;
+    }
+}
+
 TEST(VostBCExports, BitmapGeometryAt200Dpi) {
     TempDir dir;
     Instance h;
@@ -532,6 +562,80 @@ TEST(VostBCExports, BitmapWithoutUserResolutionFollowsTheDevice) {
     EXPECT_NEAR(static_cast<double>(Le32(b, 18)), V1GetImageWidth(h) * 300 / 1000.0, 2);
     EXPECT_EQ(DecodeZbar(WithQuietZone(ReadBmp1(file), 40)), std::vector<std::string>{"DEVICE-128"});
     EXPECT_EQ(V1OutputBitmap(h, (dir / "R.BMP").c_str(), nullptr), 0);
+}
+
+}  // namespace
+}  // namespace orvi::test
+
+namespace orvi::test {
+namespace {
+
+struct TextRecorder {
+    std::vector<std::string> lines;
+    std::vector<int> xs;
+    int barsLeft = 1 << 30;
+    static void fill(void* u, int l, int, int, int, unsigned c) {
+        if (c == 0)
+            static_cast<TextRecorder*>(u)->barsLeft = std::min(static_cast<TextRecorder*>(u)->barsLeft, l);
+    }
+    static void text(void* u, const V1TextRun* run) {
+        static_cast<TextRecorder*>(u)->lines.push_back(run->text);
+        static_cast<TextRecorder*>(u)->xs.push_back(run->x);
+    }
+};
+
+TextRecorder DrawDescription(const char* data, const char* desc, int multiLine) {
+    TextRecorder rec;
+    V1DrawTarget target{&rec, 200, 200, &TextRecorder::fill, &TextRecorder::text};
+    Instance h;
+    V1SetUserResoX(h, 200);
+    V1SetUserResoY(h, 200);
+    V1SetMultiLine(h, multiLine);
+    EXPECT_EQ(V1SetData(h, data), 0);
+    V1SetDesc(h, desc);
+    EXPECT_EQ(V1DrawImage(h, &target, 0, 0, 4000, 2000), 0);
+    return rec;
+}
+
+TEST(VostBCExports, DescriptionLines) {
+    // Words fill lines as wide as the bars or one inch, whichever is more.
+    const char* words = "one two three four five six seven eight nine ten eleven twelve";
+    TextRecorder rec = DrawDescription("A", words, 1);
+    ASSERT_GT(rec.lines.size(), 1u);
+    std::string joined;
+    for (const std::string& l : rec.lines) joined += (joined.empty() ? "" : " ") + l;
+    EXPECT_EQ(joined, words);
+    // CR and LF end a line; without line breaking the text is one line.
+    EXPECT_EQ(DrawDescription("A", "AB\r\nCD", 1).lines, (std::vector<std::string>{"AB", "CD"}));
+    EXPECT_EQ(DrawDescription("A", words, 0).lines, std::vector<std::string>{words});
+    // A description wider than the bars: the bars are centred under it.
+    TextRecorder wide = DrawDescription("A", words, 0);
+    EXPECT_GT(wide.barsLeft, wide.xs[0]);
+    // A word longer than a line is cut and goes on.
+    std::string longWord(60, 'W');
+    TextRecorder cut = DrawDescription("A", longWord.c_str(), 1);
+    ASSERT_GT(cut.lines.size(), 1u);
+    std::string rejoined;
+    for (const std::string& l : cut.lines) rejoined += l;
+    EXPECT_EQ(rejoined, longWord);
+}
+
+TEST(VostBCExports, Code128DescriptionWithoutEscapes) {
+    // With escapes in the data, a description that follows the data shows "%%"
+    // as "%" and leaves the others out; redrawing does not clean it twice.
+    TextRecorder rec;
+    V1DrawTarget target{&rec, 200, 200, &TextRecorder::fill, &TextRecorder::text};
+    Instance h;
+    V1SetUserResoX(h, 200);
+    V1SetUserResoY(h, 200);
+    V1SetC128User(h, 1);
+    ASSERT_EQ(V1SetData(h, "A%%0B%0C"), 0);
+    EXPECT_EQ(V1DrawImage(h, &target, 0, 0, 2000, 1000), 0);
+    EXPECT_EQ(V1DrawImage(h, &target, 0, 0, 2000, 1000), 0);
+    EXPECT_EQ(rec.lines, (std::vector<std::string>{"A%0BC", "A%0BC"}));
+    char buf[81];
+    V1GetDesc(h, buf);
+    EXPECT_EQ(std::string(buf), "A%%0B%0C");
 }
 
 }  // namespace
