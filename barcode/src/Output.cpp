@@ -152,7 +152,7 @@ int OutputMetaFile(BarCode& bc, const OutputContext& ctx, const char* path, cons
     Resolution dpi{static_cast<int>(std::lround(s.sx * list.unitsPerInchX)),
                    static_cast<int>(std::lround(s.sy * list.unitsPerInchY))};
     std::vector<uint8_t> bytes =
-        format == 0 ? WmfBytes(list, s.sx, s.sy) : EmfBytes(list, ctx.text, s.sx, s.sy, dpi);
+        format == 0 ? WmfBytes(list, ctx.text, s.sx, s.sy) : EmfBytes(list, ctx.text, s.sx, s.sy, dpi);
     // The metafile file cannot be created: the same code as for a bitmap file.
     if (!WriteFile(name, bytes)) return -ErrBitmapCreate;
     return 0;

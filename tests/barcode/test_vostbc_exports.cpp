@@ -478,6 +478,9 @@ TEST(VostBCExports, DrawImageOnTarget) {
     rec.rects.clear();
     EXPECT_EQ(V1DrawImage(h, &target, 0, 0, 20, 100), -2044);
     EXPECT_TRUE(rec.rects.empty());
+    // The same call again still reports the error.
+    EXPECT_EQ(V1DrawImage(h, &target, 0, 0, 20, 100), -2044);
+    EXPECT_TRUE(rec.rects.empty());
     // Fitting to the frame stays strictly inside it.
     V1SetMatchFrame(h, 1);
     EXPECT_EQ(V1DrawImage(h, &target, 0, 0, 300, 100), 0);
@@ -636,6 +639,65 @@ TEST(VostBCExports, Code128DescriptionWithoutEscapes) {
     char buf[81];
     V1GetDesc(h, buf);
     EXPECT_EQ(std::string(buf), "A%%0B%0C");
+}
+
+}  // namespace
+}  // namespace orvi::test
+
+namespace orvi::test {
+namespace {
+
+TEST(VostBCExports, WindowsMetafileRecords) {
+    TempDir dir;
+    Instance h;
+    V1SetUserResoX(h, 200);
+    V1SetUserResoY(h, 200);
+    ASSERT_EQ(V1SetData(h, "ABC"), 0);
+    V1SetDesc(h, "\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d ABC");  // Hebrew and Latin
+    std::string file = dir / "M.WMF";
+    ASSERT_EQ(V1OutputMetaFile(h, file.c_str(), nullptr), 0);
+    std::vector<uint8_t> b = ReadBytes(file);
+    ASSERT_GE(b.size(), 18u);
+    EXPECT_EQ(Le16(b, 0), 2u);  // on disk
+    EXPECT_EQ(Le16(b, 2), 9u);
+    EXPECT_EQ(Le32(b, 6) * 2, b.size());
+    size_t at = 18, rectangles = 0;
+    uint16_t function = 0xFFFF;
+    uint32_t size = 0, largest = 0;
+    std::string text;
+    while (at < b.size()) {
+        size = Le32(b, at);
+        function = Le16(b, at + 4);
+        ASSERT_GE(size, 3u);
+        largest = std::max(largest, size);
+        rectangles += function == 0x041B;
+        if (function == 0x0A32) {
+            uint16_t n = Le16(b, at + 10);
+            text.assign(b.begin() + static_cast<long>(at + 22), b.begin() + static_cast<long>(at + 22 + n));
+        }
+        at += size * 2;
+    }
+    EXPECT_EQ(at, b.size());
+    EXPECT_EQ(function, 0u);  // the end record comes last
+    EXPECT_EQ(size, 3u);
+    EXPECT_EQ(Le32(b, 12), largest);
+    EXPECT_EQ(rectangles, 5u * 3 + 4 + 1);
+    EXPECT_EQ(text, "\xf9\xec\xe5\xed ABC");  // the Hebrew code page
+}
+
+TEST(VostBCExports, NegativeUserResolutionActsAsItsSize) {
+    TempDir dir;
+    std::vector<std::vector<uint8_t>> files;
+    for (int dpi : {200, -200}) {
+        Instance h;
+        V1SetUserResoX(h, dpi);
+        V1SetUserResoY(h, dpi);
+        ASSERT_EQ(V1SetData(h, "NEG"), 0);
+        std::string file = dir / "N.BMP";
+        ASSERT_EQ(V1OutputBitmap(h, file.c_str(), nullptr), 0);
+        files.push_back(ReadBytes(file));
+    }
+    EXPECT_EQ(files[0], files[1]);
 }
 
 }  // namespace
