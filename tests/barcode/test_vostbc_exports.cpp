@@ -274,6 +274,10 @@ TEST(VostBCExports, UnitsDescriptionAndFont) {
     EXPECT_NEAR(V1GetBarDensity(h), 1 / (0.01 * 11) * 0.03937008, 1e-3);
     V1SetUnit(h, 0);
     EXPECT_NEAR(V1GetBarDensity(h), 1 / (0.01 * 11), 1e-2);
+    // Code 39: six narrow and three wide elements of 2.2 X per character.
+    V1SetBarType(h, 0);
+    EXPECT_NEAR(V1GetBarDensity(h), 1 / (0.01 * (6 + 3 * 2.2)), 1e-2);
+    V1SetBarType(h, 1);
 
     char buf[81];
     V1SetData(h, "ABC");
