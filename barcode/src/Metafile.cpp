@@ -137,11 +137,12 @@ public:
 };
 }  // namespace
 
-std::vector<uint8_t> EmfBytes(const DisplayList& list, TextEngine& text, double sx, double sy,
-                              Resolution dpi) {
+std::vector<uint8_t> EmfBytes(const DisplayList& list, TextEngine& text, double sx, double sy) {
     EmfWriter w;
     int width = px(list.width, sx), height = px(list.height, sy);
-    int dpiX = std::max(1, dpi.x), dpiY = std::max(1, dpi.y);
+    // The device's resolution, for the picture's size in millimetres.
+    int dpiX = std::max(1, static_cast<int>(std::lround(sx * list.unitsPerInchX)));
+    int dpiY = std::max(1, static_cast<int>(std::lround(sy * list.unitsPerInchY)));
     // Header: bounds in pixels (inclusive), frame in 0.01 mm, reference device
     // as a page of the picture's size.
     w.out.u32(EMR_HEADER);

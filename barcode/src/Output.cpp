@@ -31,13 +31,13 @@ Resolution DeviceResolution(const OutputContext& ctx, const V1DrawTarget* target
     return ctx.reference();
 }
 
-// Lays the symbol out for a file or the clipboard. Empty or rejected data gives
-// an error: no picture is made from it.
-int Render(BarCode& bc, TextEngine& text, DisplayList& list) {
+// Lays the symbol out for an output. Empty or rejected data gives an error: no
+// picture is made from it.
+int Render(BarCode& bc, TextEngine& text, const LayoutTarget& target, DisplayList& list) {
     bc.setError(Ok);
     if (bc.dataError()) return bc.dataError();
     if (bc.data().empty()) return ErrNoData;
-    int e = Generate(bc, text, LayoutUnits(bc), list);
+    int e = Generate(bc, text, target, list);
     bc.setError(e);
     return e;
 }
@@ -77,9 +77,6 @@ bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
     return true;
 }
 
-bool containsUpper(const std::string& name, const char* ext) {
-    return name.find(ext) != std::string::npos;
-}
 }  // namespace
 
 std::pair<std::string, int> CompleteOutputName(const std::string& path,
@@ -91,7 +88,7 @@ std::pair<std::string, int> CompleteOutputName(const std::string& path,
     for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     int index = 0;
     for (const char* ext : accepted) {
-        if (containsUpper(name, ext)) return {folder + name, index};
+        if (name.find(ext) != std::string::npos) return {folder + name, index};
         ++index;
     }
     return {folder + name + extension, -1};
@@ -103,9 +100,6 @@ int DrawImage(BarCode& bc, const OutputContext& ctx, const V1DrawTarget* target,
     if (top > bottom) std::swap(top, bottom);
     if (left == right || top == bottom) return 0;
     if (!target || !target->fillRect || target->dpiX <= 0 || target->dpiY <= 0) return ExpUnknownHandle;
-    bc.setError(Ok);
-    if (bc.dataError()) return -bc.dataError();
-    if (bc.data().empty()) return -ErrNoData;
     // The frame in layout units: target pixels in user resolution mode,
     // otherwise 0.01 mm. Absurd frames are cut to a size no label reaches.
     constexpr long kMaxFrame = 1000000;
@@ -116,10 +110,7 @@ int DrawImage(BarCode& bc, const OutputContext& ctx, const V1DrawTarget* target,
     lt.frameHeight =
         static_cast<int>(std::min<long>(kMaxFrame, std::lround((static_cast<long>(bottom) - top) / s.sy)));
     DisplayList list;
-    if (int e = Generate(bc, ctx.text, lt, list)) {
-        bc.setError(e);
-        return -e;
-    }
+    if (int e = Render(bc, ctx.text, lt, list)) return -e;
     DrawOnTarget(list, ctx.text, *target, left, top, s.sx, s.sy);
     return 0;
 }
@@ -129,7 +120,7 @@ int OutputBitmap(BarCode& bc, const OutputContext& ctx, const char* path, const 
     auto [name, format] = CompleteOutputName(path, {".BMP", ".TIF"}, ".BMP");
     if (!RemoveExisting(name)) return ExpBitmapRemove;
     DisplayList list;
-    if (int e = Render(bc, ctx.text, list)) return -e;
+    if (int e = Render(bc, ctx.text, LayoutUnits(bc), list)) return -e;
     PixelScale s = ScaleFor(bc, ctx, target);
     std::vector<uint8_t> bytes;
     try {
@@ -147,12 +138,10 @@ int OutputMetaFile(BarCode& bc, const OutputContext& ctx, const char* path, cons
     auto [name, format] = CompleteOutputName(path, {".WMF", ".EMF"}, ".EMF");
     if (!RemoveExisting(name)) return ExpMetaRemove;
     DisplayList list;
-    if (int e = Render(bc, ctx.text, list)) return -e;
+    if (int e = Render(bc, ctx.text, LayoutUnits(bc), list)) return -e;
     PixelScale s = ScaleFor(bc, ctx, target);
-    Resolution dpi{static_cast<int>(std::lround(s.sx * list.unitsPerInchX)),
-                   static_cast<int>(std::lround(s.sy * list.unitsPerInchY))};
     std::vector<uint8_t> bytes =
-        format == 0 ? WmfBytes(list, ctx.text, s.sx, s.sy) : EmfBytes(list, ctx.text, s.sx, s.sy, dpi);
+        format == 0 ? WmfBytes(list, ctx.text, s.sx, s.sy) : EmfBytes(list, ctx.text, s.sx, s.sy);
     // The metafile file cannot be created: the same code as for a bitmap file.
     if (!WriteFile(name, bytes)) return -ErrBitmapCreate;
     return 0;
@@ -160,13 +149,11 @@ int OutputMetaFile(BarCode& bc, const OutputContext& ctx, const char* path, cons
 
 int ClipBoardCopy(BarCode& bc, const OutputContext& ctx) {
     DisplayList list;
-    if (int e = Render(bc, ctx.text, list)) return -e;
+    if (int e = Render(bc, ctx.text, LayoutUnits(bc), list)) return -e;
     auto hook = reinterpret_cast<V1ClipboardHook>(::dlsym(RTLD_DEFAULT, VOSTBC_CLIPBOARD_HOOK));
     if (!hook) return ExpClipboardOpen;
     PixelScale s = ScaleFor(bc, ctx, nullptr);
-    Resolution dpi{static_cast<int>(std::lround(s.sx * list.unitsPerInchX)),
-                   static_cast<int>(std::lround(s.sy * list.unitsPerInchY))};
-    std::vector<uint8_t> emf = EmfBytes(list, ctx.text, s.sx, s.sy, dpi);
+    std::vector<uint8_t> emf = EmfBytes(list, ctx.text, s.sx, s.sy);
     std::vector<uint8_t> bmp;
     try {
         bmp = BmpBytes(RenderRaster(list, ctx.text, s.sx, s.sy), s.ppmX, s.ppmY);
