@@ -42,3 +42,29 @@ if ((${#missing[@]})); then
 else
   echo "setup: all packages present"
 fi
+
+# The company database layer reaches SQL Server through the ODBC driver
+# "FreeTDS" and company files through "SQLite3": register each with the
+# driver manager when it is not registered yet.
+register_odbc_driver() {
+  local name=$1 package=$2 library=$3 description=$4
+  if odbcinst -q -d -n "$name" >/dev/null 2>&1; then
+    return
+  fi
+  local path
+  path=$(dpkg -L "$package" | grep -m1 "/$library\$" || true)
+  if [ -z "$path" ]; then
+    echo "setup: $library of $package not found; ODBC driver $name not registered" >&2
+    return 1
+  fi
+  local template
+  template=$(mktemp)
+  printf '[%s]\nDescription=%s\nDriver=%s\n' "$name" "$description" "$path" >"$template"
+  echo "setup: registering the ODBC driver $name ($path)"
+  local sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo odbcinst -i -d -f "$template" >/dev/null
+  rm -f "$template"
+}
+register_odbc_driver FreeTDS tdsodbc libtdsodbc.so "FreeTDS driver for SQL Server"
+register_odbc_driver SQLite3 libsqliteodbc libsqlite3odbc.so "SQLite 3 ODBC driver"

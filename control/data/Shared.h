@@ -3,7 +3,9 @@
 // kept here and nowhere else. Fields are added here as operations need them.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +13,9 @@
 namespace orvi {
 
 class MainCard;
+namespace forms {
+class UiServices;
+}
 
 struct SharedState {
     // Settings-store application name: "Orvilab", or "Orvilab3" for settings set 3.
@@ -26,6 +31,10 @@ struct SharedState {
     std::string ConnPWD;
     std::string ConnDataBase;
 
+    // The highest price-list number of the company, set when the card's
+    // price-list box is filled and read by the item import's price-list merge.
+    int16_t MaxPriceListNum = 0;
+
     // Set by the card's Stop command, polled by long operations.
     bool StopFlag = false;
     // Copy of the card's data folder made before a form is opened.
@@ -38,6 +47,8 @@ struct SharedState {
     // Document import and packing parameters set by the card before an operation.
     std::string AddressSeparator = "\r\n";
     int16_t PackKeyKind = 0;
+    // Packing sounds: 0 the alert sound (pack full), 1 the not-found sound.
+    std::array<std::string, 2> SoundFiles;
     int16_t DocLinesOrder = 0;
     std::string DocLinesPRM;
 
@@ -48,6 +59,14 @@ struct SharedState {
 
     // The card that opened the current form (not owned).
     MainCard* MainCardRef = nullptr;
+
+    // Message boxes, file dialogs, wait cursor and event pumping; null means
+    // the Qt dialogs. Tests put a scripted double here (see CurrentUi).
+    forms::UiServices* Ui = nullptr;
+
+    // Shows an error box (critical icon, OK button) with a title and a text;
+    // set by the user interface, empty until then (see ErrorReport.h).
+    std::function<void(const std::string& title, const std::string& text)> ErrorReporter;
 };
 
 SharedState& shared();

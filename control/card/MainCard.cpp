@@ -1,0 +1,187 @@
+#include "control/card/MainCard.h"
+
+#include <QFont>
+#include <QTabWidget>
+
+#include "control/card/CardDesign.h"
+#include "control/card/PrinterChoice.h"
+#include "control/card/RightToLeft.h"
+#include "control/data/CmdLine.h"
+#include "control/data/Shared.h"
+#include "platform/forms/Units.h"
+#include "platform/settings/SettingsStore.h"
+
+namespace orvi {
+
+namespace {
+
+// Start-up ignores every error: a failing statement is skipped and the next
+// one runs.
+template <class F>
+void skipOnError(F&& statement) noexcept {
+    try {
+        statement();
+    } catch (...) {
+    }
+}
+
+std::string trimBlanks(const std::string& s) {
+    const auto first = s.find_first_not_of(" \t");
+    if (first == std::string::npos) return {};
+    return s.substr(first, s.find_last_not_of(" \t") - first + 1);
+}
+
+}  // namespace
+
+MainCard::MainCard(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("MainCard"));
+    setProperty("orviForm", true);
+    setLayoutDirection(Qt::RightToLeft);
+    QFont small = font();
+    small.setPixelSize(11);
+    setFont(small);
+    resize(forms::twipsToPixels(kCardWidth), forms::twipsToPixels(kCardHeight));
+    mainTab_ = BuildCardControls(this);
+
+    hooks_.FillCmbPrinters = [](forms::Control combo) { FillCmbPrinters(combo); };
+    hooks_.GetSetting = [](const std::string& section, const std::string& key, const std::string& def) {
+        return GetSetting(shared().AppRegName, section, key, def);
+    };
+}
+
+MainCard::~MainCard() = default;
+
+std::string MainCard::ReadStartupOption(const std::string& key, const std::string& commandLine) const {
+    std::string value;
+    if (host_) {
+        const auto it = host_->find(key);
+        if (it != host_->end()) value = trimBlanks(it->second);
+    }
+    if (value.empty()) value = GetCmdLineParam(key, commandLine);
+    return value;
+}
+
+void MainCard::InitCard() {
+    const forms::Form card = Controls();
+    SharedState& s = shared();
+
+    // 1. The command line, and the printers for the saved printer to be chosen.
+    const std::string commandLine = commandLine_;
+    skipOnError([&] {
+        if (hooks_.FillCmbPrinters) hooks_.FillCmbPrinters(card.control("cmbPrinter"));
+    });
+    // 2, 3. The settings set: "Orvilab", or "Orvilab" and a numeric SettingID.
+    skipOnError([&] { s.AppRegName = "Orvilab"; });
+    skipOnError([&] {
+        const std::string id = ReadStartupOption("SettingID", commandLine);
+        if (!id.empty() && Variant(id).looksNumeric()) s.AppRegName += id;
+    });
+    // 4, 5. The language and the page direction words.
+    ChooseLanguage(commandLine);
+    skipOnError([&] { SetLangDirection(s.LangIndex); });
+    // 6. Price lists not to show.
+    skipOnError([&] {
+        s.ExcludePL.clear();
+        const std::string exclude = ReadStartupOption("ExcludePL", commandLine);
+        if (!exclude.empty()) s.ExcludePL = exclude;
+    });
+    // 7. English texts, then the list of tabs in the language.
+    skipOnError([&] { SetCardLanguageTexts(); });
+    skipOnError([&] { FillComboDefaultTab(); });
+    // 8 to 11. Connection test and company lists.
+    skipOnError([&] {
+        if (hooks_.ConnectAndFillLists) hooks_.ConnectAndFillLists(*this);
+    });
+    // 12. Settings groups 1 to 20 from the settings store.
+    for (int group = 1; group <= 20; ++group) {
+        skipOnError([&] {
+            if (hooks_.LoadSettingsGroup) hooks_.LoadSettingsGroup(*this, group);
+        });
+    }
+    // 13. Document-type descriptions in the language.
+    skipOnError([&] {
+        if (hooks_.UpdateDocTypeDescs) hooks_.UpdateDocTypeDescs(card.control("txtDBPath").text());
+    });
+    // 14. The tab shown first.
+    skipOnError([&] { ShowStartTab(); });
+    // 15. The label definition.
+    skipOnError([&] {
+        if (hooks_.LoadLabelDefinition) hooks_.LoadLabelDefinition();
+    });
+}
+
+void MainCard::ChooseLanguage(const std::string& commandLine) {
+    SharedState& s = shared();
+    const forms::Form card = Controls();
+    skipOnError([&] { s.LangIndex = 0; });
+    std::string language;
+    skipOnError([&] { language = ReadStartupOption("Language", commandLine); });
+    if (language.empty()) {
+        skipOnError([&] {
+            if (hooks_.GetSetting)
+                card.control("cmbLang").setProperty(
+                    "ListIndex", Variant(hooks_.GetSetting("GeneralParams", "Language", "0")));
+        });
+        skipOnError([&] {
+            const int index = card.control("cmbLang").listIndex();
+            s.LangIndex = static_cast<int16_t>(index < 0 ? 0 : index);
+        });
+    } else {
+        // Only the exact words choose a language; any other text is Hebrew.
+        if (language == "Hebrew") s.LangIndex = 0;
+        if (language == "English") s.LangIndex = 1;
+        skipOnError([&] { card.control("cmbLang").setProperty("ListIndex", Variant(s.LangIndex)); });
+    }
+}
+
+void MainCard::ShowStartTab() {
+    const forms::Form card = Controls();
+    forms::Control tab = card.control("MainTab");
+    if (card.control("chkUseFastWay").property("Value").toInteger() == 1) {
+        tab.setProperty("Tab", Variant(int16_t{1}));
+        return;
+    }
+    const int chosen = card.control("cmbDefaultTab").listIndex();
+    if (chosen >= 0) tab.setProperty("Tab", Variant(static_cast<int16_t>(chosen)));
+}
+
+void MainCard::FillComboDefaultTab() {
+    const forms::Form card = Controls();
+    forms::Control combo = card.control("cmbDefaultTab");
+    forms::Control tab = card.control("MainTab");
+    combo.clear();
+    const int tabs = tab.property("Tabs").toInteger();
+    for (int i = 0; i < tabs; ++i) combo.addItem(tab.tabCaption(i));
+}
+
+void MainCard::FillCmbDocNumber() {
+    const forms::Form card = Controls();
+    forms::Control combo = card.control("cmbDocNumber");
+    combo.clear();
+    if (!hooks_.ReadDocReferences)
+        throw VbError(445, "Listing the imported documents is not available in this version");
+    std::vector<std::pair<Variant, Variant>> rows;
+    skipOnError([&] { rows = hooks_.ReadDocReferences(card.control("txtDBPath").text() + "/vovurodo.tmp"); });
+    for (const auto& [reference, number] : rows) {
+        skipOnError([&] {
+            if (reference.isNull()) return;
+            const std::string text = reference.toString();
+            if (text.empty()) return;
+            const int row = combo.addItem(text);
+            combo.setItemData(row, number.toLong());
+        });
+    }
+}
+
+void MainCard::CopyPriceFieldLists() {
+    const forms::Form card = Controls();
+    const forms::Control source = card.control("cmbPriceField");
+    for (const char* name : {"cmbPriceField2", "cmbPriceField3"}) {
+        forms::Control target = card.control(name);
+        target.clear();
+        for (int i = 0; i < source.listCount(); ++i)
+            target.setItemData(target.addItem(source.list(i)), source.itemData(i));
+    }
+}
+
+}  // namespace orvi

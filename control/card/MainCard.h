@@ -1,0 +1,88 @@
+// The main card: one tab control with ten tabs holding every control of the
+// system's main window, a stop button, a status line and a progress bar. The
+// launcher hosts it and calls it through its public interface (InitCard,
+// CommandLine, FillCmbDocNumber, FillComboDefaultTab); a host page may hand it
+// start-up options as named elements.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/forms/Control.h"
+#include "platform/variant/Variant.h"
+
+class QTabWidget;
+
+namespace orvi {
+
+class MainCard;
+
+// Start-up steps whose procedures live in other parts of the system. A hook
+// left empty skips its step; each is wired where its procedure is written.
+struct CardStartupHooks {
+    // Step 1: lists the installed printers in cmbPrinter (FillCmbPrinters).
+    std::function<void(forms::Control printerCombo)> FillCmbPrinters;
+    // Step 4: the stored text of a setting under AppRegName, or def when the
+    // store has none (the settings store's read).
+    std::function<std::string(const std::string& section, const std::string& key, const std::string& def)>
+        GetSetting;
+    // Steps 8 to 11: loads the connection values, tests the connection and
+    // fills the company lists, or opens the logon form when the test fails.
+    std::function<void(MainCard&)> ConnectAndFillLists;
+    // Step 12: loads one settings group into the card's controls
+    // (GetSetCardParams, load from the settings store).
+    std::function<void(MainCard&, int group)> LoadSettingsGroup;
+    // Step 13: document-type descriptions in the language (UpdateDocTypeDescs).
+    std::function<void(const std::string& folder)> UpdateDocTypeDescs;
+    // Step 15: loads the label definition (GetSetRegLabDef, load).
+    std::function<void()> LoadLabelDefinition;
+    // FillCmbDocNumber: (Reference1, Number) of every header of the temporary
+    // document database at the path, ordered by Reference1.
+    std::function<std::vector<std::pair<Variant, Variant>>(const std::string& path)> ReadDocReferences;
+};
+
+class MainCard : public QWidget {
+    Q_OBJECT
+public:
+    explicit MainCard(QWidget* parent = nullptr);
+    ~MainCard() override;
+
+    // The public interface.
+    void InitCard();
+    Variant CommandLine() const { return Variant(commandLine_); }
+    void SetCommandLine(const Variant& value) { commandLine_ = value.toString(); }
+    void FillCmbDocNumber();
+    void FillComboDefaultTab();
+
+    // The host page's elements by name (their values); the launcher gives none.
+    void SetHostElements(std::map<std::string, std::string> elements) { host_ = std::move(elements); }
+    CardStartupHooks& StartupHooks() { return hooks_; }
+
+    // The card's controls by name.
+    forms::Form Controls() const { return forms::Form(const_cast<MainCard*>(this)); }
+
+    // Copies the entries of cmbPriceField (text and item data) into
+    // cmbPriceField2 and cmbPriceField3 (start-up step 11).
+    void CopyPriceFieldLists();
+
+private:
+    std::string ReadStartupOption(const std::string& key, const std::string& commandLine) const;
+    void ChooseLanguage(const std::string& commandLine);
+    void SetCardLanguageTexts();
+    void ShowStartTab();
+
+    QTabWidget* mainTab_;
+    std::string commandLine_;
+    std::optional<std::map<std::string, std::string>> host_;
+    CardStartupHooks hooks_;
+    // The English set-up turns the design around; a second start-up of the
+    // same card must not turn it back.
+    bool languageTextsSet_ = false;
+};
+
+}  // namespace orvi

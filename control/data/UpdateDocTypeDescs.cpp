@@ -1,0 +1,32 @@
+#include "control/data/UpdateDocTypeDescs.h"
+
+#include <filesystem>
+
+#include "control/data/LocalDbFiles.h"
+#include "control/data/Shared.h"
+#include "platform/jet/Database.h"
+
+namespace orvi {
+
+void UpdateDocTypeDescs(const std::string& folder) {
+    const int lang = shared().LangIndex;
+    if (lang != 0 && lang != 1) return;
+    const std::string path = LocalDbPath(folder, MainDBFileName);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return;
+    jet::Database db = jet::Database::Open(path);
+    const std::string column = lang == 0 ? "[Desc]" : "[DescEng]";
+    // "IS NOT" rather than "<>": a description that is still empty (Null)
+    // gets its text as well.
+    db.Execute("UPDATE tDocTypes SET DocDesc = tWizDesc." + column +
+               " FROM tWizDesc WHERE tDocTypes.WizFileID = tWizDesc.WizFileID AND tDocTypes.DocDesc IS NOT "
+               "tWizDesc." +
+               column);
+    db.Execute("UPDATE tWizFiles SET [Desc] = tWizDesc." + column +
+               " FROM tWizDesc WHERE tWizFiles.WizFileID = tWizDesc.WizFileID AND tWizFiles.[Desc] IS NOT "
+               "tWizDesc." +
+               column);
+    db.Close();
+}
+
+}  // namespace orvi

@@ -1,0 +1,86 @@
+#include "platform/ado/Connection.h"
+
+#include <filesystem>
+#include <string>
+
+#include "platform/ado/ConnectionHandles.h"
+#include "platform/ado/Utf16.h"
+
+namespace orvi::ado {
+
+Connection::Connection() = default;
+Connection::~Connection() = default;
+Connection::Connection(Connection&&) noexcept = default;
+Connection& Connection::operator=(Connection&&) noexcept = default;
+
+void Connection::open(std::string_view connString, int timeoutSeconds) {
+    close();
+    const OdbcTarget target = toOdbcConnString(connString, drivers_);
+
+    auto h = std::make_shared<detail::ConnectionHandles>();
+    h->env = OdbcHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE);
+    checkOdbc(
+        SQLSetEnvAttr(h->env.get(), SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0),
+        SQL_HANDLE_ENV, h->env.get(), "setting the ODBC version");
+    h->dbc = OdbcHandle(SQL_HANDLE_DBC, h->env.get());
+    if (timeoutSeconds > 0) {
+        const auto t = static_cast<SQLULEN>(timeoutSeconds);
+        checkOdbc(SQLSetConnectAttr(h->dbc.get(), SQL_ATTR_LOGIN_TIMEOUT, reinterpret_cast<SQLPOINTER>(t), 0),
+                  SQL_HANDLE_DBC, h->dbc.get(), "setting the login time-out");
+    }
+    // The SQLite driver has no wide calls of its own and speaks UTF-8.
+    h->wide = target.engine != CompanyEngine::Sqlite;
+    // Only a hint: a driver may not take it, and the system only reads anyway.
+    SQLSetConnectAttr(h->dbc.get(), SQL_ATTR_ACCESS_MODE, reinterpret_cast<SQLPOINTER>(SQL_MODE_READ_ONLY),
+                      0);
+
+    SQLRETURN rc;
+    if (h->wide) {
+        std::u16string text = toUtf16(target.connString);
+        rc = SQLDriverConnectW(h->dbc.get(), nullptr, reinterpret_cast<SQLWCHAR*>(text.data()),
+                               static_cast<SQLSMALLINT>(text.size()), nullptr, 0, nullptr,
+                               SQL_DRIVER_NOPROMPT);
+    } else {
+        std::string text = target.connString;
+        rc =
+            SQLDriverConnect(h->dbc.get(), nullptr, reinterpret_cast<SQLCHAR*>(text.data()),
+                             static_cast<SQLSMALLINT>(text.size()), nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
+    }
+    if (!SQL_SUCCEEDED(rc) && target.engine == CompanyEngine::Sqlite) {
+        // The driver says only "connect failed"; name the usual cause.
+        try {
+            checkOdbc(rc, SQL_HANDLE_DBC, h->dbc.get(), "connecting");
+        } catch (const AdoError& e) {
+            std::error_code ec;
+            if (!std::filesystem::exists(target.file, ec))
+                throw AdoError(std::string(e.what()) + "\nThe database file does not exist: " + target.file,
+                               e.sqlState(), e.nativeError());
+            throw;
+        }
+    }
+    checkOdbc(rc, SQL_HANDLE_DBC, h->dbc.get(), "connecting");
+    h->connected = true;
+    engine_ = target.engine;
+    handles_ = std::move(h);
+}
+
+void Connection::close() noexcept {
+    handles_.reset();
+}
+
+Recordset Connection::openRecordset(std::string_view sql) {
+    if (!handles_) throw AdoError("The connection is not open");
+    return Recordset(handles_, sql);
+}
+
+std::string Connection::textLiteral(std::string_view text) const {
+    std::string out = takesNationalLiterals() ? "N'" : "'";
+    for (char c : text) {
+        out.push_back(c);
+        if (c == '\'') out.push_back('\'');
+    }
+    out.push_back('\'');
+    return out;
+}
+
+}  // namespace orvi::ado

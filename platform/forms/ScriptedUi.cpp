@@ -1,0 +1,46 @@
+#include "platform/forms/ScriptedUi.h"
+
+#include <QWidget>
+#include <cstdio>
+#include <cstdlib>
+
+namespace orvi::forms {
+
+ScriptedUi::ScriptedUi(std::function<void(const std::string&)> onUnexpected)
+    : onUnexpected_(std::move(onUnexpected)) {}
+
+void ScriptedUi::unexpected(const std::string& what) {
+    if (onUnexpected_) return onUnexpected_(what);
+    std::fprintf(stderr, "unexpected dialog in a test: %s\n", what.c_str());
+    std::abort();
+}
+
+MsgAnswer ScriptedUi::msgBox(std::string_view text, MsgButtons buttons, MsgIcon icon,
+                             std::string_view title) {
+    messages_.push_back({std::string(text), std::string(title), buttons, icon});
+    if (answers_.empty()) {
+        unexpected("message box \"" + std::string(title) + "\": " + std::string(text));
+        return MsgAnswer::Cancel;
+    }
+    const MsgAnswer a = answers_.front();
+    answers_.pop_front();
+    return a;
+}
+
+std::optional<std::string> ScriptedUi::fileDialog(const FileDialogRequest& request) {
+    fileRequests_.push_back(request);
+    if (files_.empty()) {
+        unexpected("file dialog \"" + request.title + "\"");
+        return std::nullopt;
+    }
+    auto f = files_.front();
+    files_.pop_front();
+    return f;
+}
+
+void ScriptedUi::showForm(QWidget& form, bool modal) {
+    shown_.push_back({form.objectName().toStdString(), modal});
+    if (formHandler_) formHandler_(form, modal);
+}
+
+}  // namespace orvi::forms

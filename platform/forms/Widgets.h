@@ -1,0 +1,89 @@
+// The control kinds of the forms that Qt has no direct widget for: a label and
+// an image that can be clicked, a line, a shape, a data control and the common
+// dialog. The other kinds are plain Qt widgets (see Control.h).
+#pragma once
+
+#include <QColor>
+#include <QLabel>
+#include <QWidget>
+#include <cstdint>
+
+namespace orvi::forms {
+
+// A label: plain text (never rich text), word-wrapped in its box, clickable.
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    explicit Label(QWidget* parent = nullptr);
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// A picture that acts as a small button.
+class Image : public QLabel {
+    Q_OBJECT
+public:
+    explicit Image(QWidget* parent = nullptr);
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// A line from (X1, Y1) to (X2, Y2), in twips of its parent. The widget covers
+// the line's bounding box and lets mouse events through.
+class Line : public QWidget {
+    Q_OBJECT
+public:
+    explicit Line(QWidget* parent = nullptr);
+    int32_t x1() const { return x1_; }
+    int32_t y1() const { return y1_; }
+    int32_t x2() const { return x2_; }
+    int32_t y2() const { return y2_; }
+    void setEnds(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int32_t x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
+};
+
+// A rectangle with a border, optionally filled (the progress bar is two).
+class Shape : public QWidget {
+    Q_OBJECT
+public:
+    explicit Shape(QWidget* parent = nullptr);
+    void setFill(const QColor& color) {
+        fill_ = color;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor fill_;  // invalid: not filled
+};
+
+// A data control: names the database and record source a grid is bound to.
+// It draws nothing of its own.
+class DataControl : public QWidget {
+    Q_OBJECT
+public:
+    explicit DataControl(QWidget* parent = nullptr);
+};
+
+// The common dialog control: an invisible holder of the file dialog's
+// settings; the dialog itself is shown through the UI services.
+class CommonDialog : public QWidget {
+    Q_OBJECT
+public:
+    explicit CommonDialog(QWidget* parent = nullptr);
+};
+
+}  // namespace orvi::forms

@@ -1,0 +1,154 @@
+#include "platform/jet/Rewrite.h"
+
+#include <cctype>
+#include <cstdlib>
+
+#include "platform/jet/Session.h"
+#include "platform/variant/Variant.h"
+
+namespace orvi::jet {
+
+namespace {
+
+bool isWordChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$';
+}
+
+std::string singleQuoted(std::string_view body) {
+    std::string out = "'";
+    for (char c : body) {
+        if (c == '\'') out += '\'';
+        out += c;
+    }
+    return out + "'";
+}
+
+// A Like pattern in the engine's wildcards, as an SQLite pattern; sets
+// escaped when a literal % or _ had to be escaped.
+std::string likePattern(std::string_view body, bool& escaped) {
+    std::string out;
+    for (char c : body) {
+        if (c == '*')
+            out += '%';
+        else if (c == '?')
+            out += '_';
+        else if (c == '%' || c == '_' || c == '\\') {
+            out += '\\';
+            out += c;
+            escaped = true;
+        } else
+            out += c;
+    }
+    return out;
+}
+
+// #m/d/yyyy[ h:mm[:ss]]# or #yyyy-mm-dd# as a day serial.
+bool dateLiteral(std::string_view body, double& serial) {
+    int a = 0, b = 0, c = 0, h = 0, mi = 0, s = 0;
+    std::string text(detail::TrimBlanks(body));
+    char sep1 = 0, sep2 = 0;
+    int consumed = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d%c%d%n", &a, &sep1, &b, &sep2, &c, &consumed) < 5) return false;
+    if (sep1 != sep2 || (sep1 != '/' && sep1 != '-')) return false;
+    std::string rest = text.substr(static_cast<size_t>(consumed));
+    if (!detail::TrimBlanks(rest).empty()) {
+        if (std::sscanf(rest.c_str(), " %d:%d:%d", &h, &mi, &s) < 2) return false;
+    }
+    int year, month, day;
+    if (a > 31) {
+        year = a, month = b, day = c;
+    } else {
+        month = a, day = b, year = c;
+        if (year < 30)
+            year += 2000;
+        else if (year < 100)
+            year += 1900;
+    }
+    serial = dateSerial(year, month, day) + timeSerial(h, mi, s);
+    return true;
+}
+
+}  // namespace
+
+std::string RewriteJetExpression(std::string_view e) {
+    std::string out;
+    std::string lastWord;
+    size_t i = 0;
+    while (i < e.size()) {
+        const char c = e[i];
+        if (c == '\'' || c == '"') {
+            // A string literal; "" or '' inside stands for the quote itself.
+            std::string body;
+            size_t j = i + 1;
+            for (; j < e.size(); ++j) {
+                if (e[j] == c) {
+                    if (j + 1 < e.size() && e[j + 1] == c) {
+                        body += c;
+                        ++j;
+                        continue;
+                    }
+                    break;
+                }
+                body += e[j];
+            }
+            if (detail::EqualNoCase(lastWord, "LIKE")) {
+                bool escaped = false;
+                out += singleQuoted(likePattern(body, escaped));
+                if (escaped) out += " ESCAPE '\\'";
+            } else {
+                out += singleQuoted(body);
+            }
+            lastWord.clear();
+            i = j + 1;
+            continue;
+        }
+        if (c == '#') {
+            const size_t close = e.find('#', i + 1);
+            double serial = 0;
+            if (close != std::string_view::npos && dateLiteral(e.substr(i + 1, close - i - 1), serial)) {
+                out += formatVbNumber(serial);
+                i = close + 1;
+                continue;
+            }
+        }
+        if (c == '[') {
+            const size_t close = e.find(']', i + 1);
+            const size_t end = close == std::string_view::npos ? e.size() : close + 1;
+            out += e.substr(i, end - i);
+            lastWord.clear();
+            i = end;
+            continue;
+        }
+        if (c == '&') {
+            out += "||";
+            ++i;
+            continue;
+        }
+        if (isWordChar(c) && !std::isdigit(static_cast<unsigned char>(c))) {
+            size_t j = i;
+            while (j < e.size() && isWordChar(e[j])) ++j;
+            std::string word(e.substr(i, j - i));
+            size_t k = j;
+            while (k < e.size() && e[k] == ' ') ++k;
+            const bool call = k < e.size() && e[k] == '(';
+            const bool qualified = (i > 0 && e[i - 1] == '.') || (j < e.size() && e[j] == '.');
+            if (!qualified && detail::EqualNoCase(word, "True"))
+                out += "-1";
+            else if (!qualified && detail::EqualNoCase(word, "False"))
+                out += "0";
+            else if (call && (detail::EqualNoCase(word, "Left") || detail::EqualNoCase(word, "Right")))
+                out += word + "$";
+            else
+                out += word;
+            lastWord = word;
+            i = j;
+            continue;
+        }
+        if (!std::isspace(static_cast<unsigned char>(c))) lastWord.clear();
+        out += c;
+        ++i;
+    }
+    return out;
+}
+
+}  // namespace orvi::jet

@@ -1,0 +1,271 @@
+#include "platform/jet/VbFormat.h"
+
+#include <cctype>
+#include <cfloat>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/jet/Session.h"
+
+namespace orvi::jet {
+
+namespace {
+
+const char* const kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
+                               "July",    "August",   "September", "October", "November", "December"};
+const char* const kDays[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+
+std::string pad(int v, int width) {
+    std::string s = std::to_string(v);
+    while (static_cast<int>(s.size()) < width) s.insert(s.begin(), '0');
+    return s;
+}
+
+std::vector<std::string> sections(std::string_view p) {
+    std::vector<std::string> out(1);
+    bool inQuote = false;
+    for (size_t i = 0; i < p.size(); ++i) {
+        char c = p[i];
+        if (c == '"') inQuote = !inQuote;
+        if (c == '\\' && i + 1 < p.size()) {
+            out.back() += c;
+            out.back() += p[++i];
+            continue;
+        }
+        if (c == ';' && !inQuote) {
+            out.emplace_back();
+            continue;
+        }
+        out.back() += c;
+    }
+    return out;
+}
+
+bool isDatePattern(std::string_view p) {
+    bool inQuote = false;
+    for (size_t i = 0; i < p.size(); ++i) {
+        char c = p[i];
+        if (c == '"') inQuote = !inQuote;
+        if (inQuote) continue;
+        if (c == '\\') {
+            ++i;
+            continue;
+        }
+        char l = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (l == 'd' || l == 'm' || l == 'y' || l == 'h' || l == 'n' || l == 's') return true;
+    }
+    return false;
+}
+
+std::string formatDate(double serial, std::string_view p) {
+    const CivilDate d = civilFromSerial(serial);
+    std::string out;
+    bool afterHour = false;
+    const bool twelveHour =
+        p.find("AM/PM") != std::string_view::npos || p.find("am/pm") != std::string_view::npos;
+    for (size_t i = 0; i < p.size();) {
+        const char c = p[i];
+        const char l = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        size_t run = 1;
+        while (i + run < p.size() && std::tolower(static_cast<unsigned char>(p[i + run])) == l) ++run;
+        if (c == '"') {
+            size_t close = p.find('"', i + 1);
+            if (close == std::string_view::npos) close = p.size();
+            out += p.substr(i + 1, close - i - 1);
+            i = close + 1;
+            continue;
+        }
+        if (c == '\\' && i + 1 < p.size()) {
+            out += p[i + 1];
+            i += 2;
+            continue;
+        }
+        if ((p.substr(i, 5) == "AM/PM") || (p.substr(i, 5) == "am/pm")) {
+            const bool am = d.hour < 12;
+            out += c == 'A' ? (am ? "AM" : "PM") : (am ? "am" : "pm");
+            i += 5;
+            continue;
+        }
+        switch (l) {
+            case 'd':
+                if (run == 1)
+                    out += std::to_string(d.day);
+                else if (run == 2)
+                    out += pad(d.day, 2);
+                else {
+                    const int wd = static_cast<int>(std::fmod(std::floor(serial) + 6.0, 7.0) + 7) %
+                                   7;  // 1899-12-30 was a Saturday
+                    out += run == 3 ? std::string(kDays[wd]).substr(0, 3) : kDays[wd];
+                }
+                afterHour = false;
+                break;
+            case 'm':
+                if (afterHour && run <= 2) {
+                    out += run == 1 ? std::to_string(d.minute) : pad(d.minute, 2);
+                } else if (run == 1)
+                    out += std::to_string(d.month);
+                else if (run == 2)
+                    out += pad(d.month, 2);
+                else
+                    out += run == 3 ? std::string(kMonths[d.month - 1]).substr(0, 3) : kMonths[d.month - 1];
+                afterHour = false;
+                break;
+            case 'y':
+                out += run <= 2 ? pad(d.year % 100, 2) : std::to_string(d.year);
+                afterHour = false;
+                break;
+            case 'h': {
+                int h = d.hour;
+                if (twelveHour) h = h % 12 == 0 ? 12 : h % 12;
+                out += run == 1 ? std::to_string(h) : pad(h, 2);
+                afterHour = true;
+                break;
+            }
+            case 'n':
+                out += run == 1 ? std::to_string(d.minute) : pad(d.minute, 2);
+                afterHour = false;
+                break;
+            case 's':
+                out += run == 1 ? std::to_string(d.second) : pad(d.second, 2);
+                afterHour = false;
+                break;
+            default:
+                out.append(run, c);
+                if (c != ':' && c != ' ') afterHour = afterHour && c == ':';
+                break;
+        }
+        i += run;
+    }
+    return out;
+}
+
+std::string groupThousands(const std::string& digits) {
+    std::string out;
+    int n = 0;
+    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+        if (n && n % 3 == 0) out.insert(out.begin(), ',');
+        out.insert(out.begin(), *it);
+        ++n;
+    }
+    return out;
+}
+
+std::string formatNumber(double v, std::string_view p) {
+    // Literal text before the first and after the last digit placeholder.
+    std::string prefix, suffix, body;
+    size_t first = std::string_view::npos, last = 0;
+    for (size_t i = 0; i < p.size(); ++i) {
+        if (p[i] == '0' || p[i] == '#') {
+            if (first == std::string_view::npos) first = i;
+            last = i;
+        }
+    }
+    auto literal = [](std::string_view s) {
+        std::string out;
+        for (size_t i = 0; i < s.size(); ++i) {
+            if (s[i] == '"') continue;
+            if (s[i] == '\\' && i + 1 < s.size()) {
+                out += s[++i];
+                continue;
+            }
+            out += s[i];
+        }
+        return out;
+    };
+    if (first == std::string_view::npos) return literal(p);
+    prefix = literal(p.substr(0, first));
+    body = std::string(p.substr(first, last - first + 1));
+    suffix = literal(p.substr(last + 1));
+    const bool percent = p.find('%') != std::string_view::npos;
+    if (percent) v *= 100;
+    const size_t dot = body.find('.');
+    const std::string intPart = body.substr(0, dot);
+    const std::string fracPart = dot == std::string::npos ? "" : body.substr(dot + 1);
+    int minInt = 0;
+    for (char c : intPart) minInt += c == '0';
+    int minFrac = 0, maxFrac = 0;
+    for (char c : fracPart) {
+        if (c == '0')
+            ++minFrac, ++maxFrac;
+        else if (c == '#')
+            ++maxFrac;
+    }
+    const bool thousands = intPart.find(',') != std::string::npos;
+    const double scale = std::pow(10.0, maxFrac);
+    // Half away from zero, on the decimal value the digits show.
+    const double rounded = std::round(std::fabs(v) * scale * (1 + 4 * DBL_EPSILON));
+    const double whole = std::floor(rounded / scale);
+    long long fracDigits = static_cast<long long>(rounded - whole * scale + 0.5);
+    std::string intDigits = whole == 0 ? "" : std::to_string(static_cast<long long>(whole));
+    while (static_cast<int>(intDigits.size()) < minInt) intDigits.insert(intDigits.begin(), '0');
+    if (thousands) intDigits = groupThousands(intDigits);
+    std::string frac = maxFrac ? pad(static_cast<int>(fracDigits), maxFrac) : "";
+    while (static_cast<int>(frac.size()) > minFrac && !frac.empty() && frac.back() == '0') frac.pop_back();
+    std::string out = intDigits;
+    if (dot != std::string::npos && (!frac.empty() || minFrac > 0))
+        out += "." + frac;
+    else if (dot != std::string::npos && frac.empty() && fracPart.empty())
+        out += ".";
+    return prefix + out + suffix;
+}
+
+std::string formatNamed(const Variant& v, std::string_view name, bool& known) {
+    known = true;
+    auto is = [&](std::string_view n) { return detail::EqualNoCase(name, n); };
+    if (is("General Number")) return formatVbNumber(v.toDouble());
+    if (is("Fixed"))
+        return formatNumber(v.toDouble() < 0 ? -v.toDouble() : v.toDouble(), "0.00")
+            .insert(0, v.toDouble() < 0 ? "-" : "");
+    if (is("Standard"))
+        return formatNumber(std::fabs(v.toDouble()), "#,##0.00").insert(0, v.toDouble() < 0 ? "-" : "");
+    if (is("Percent"))
+        return formatNumber(std::fabs(v.toDouble()), "0.00%").insert(0, v.toDouble() < 0 ? "-" : "");
+    if (is("Short Date")) return formatDate(v.toDate(), "dd/mm/yyyy");
+    if (is("Long Date")) return formatDate(v.toDate(), "dddd, mmmm d, yyyy");
+    if (is("Short Time")) return formatDate(v.toDate(), "hh:nn");
+    if (is("Long Time")) return formatDate(v.toDate(), "hh:nn:ss");
+    if (is("General Date")) return Variant::date(v.toDate()).toString();
+    if (is("Yes/No")) return v.toBool() ? "Yes" : "No";
+    if (is("True/False")) return v.toBool() ? "True" : "False";
+    if (is("On/Off")) return v.toBool() ? "On" : "Off";
+    known = false;
+    return {};
+}
+
+}  // namespace
+
+Variant VbFormat(const Variant& value, std::string_view pattern) {
+    const auto parts = sections(pattern);
+    if (value.isNull()) {
+        if (parts.size() >= 4) return Variant(formatNumber(0, parts[3]));
+        return Variant::null();
+    }
+    if (pattern.empty()) return Variant(value.isEmpty() ? std::string() : value.toString());
+    bool known = false;
+    if (value.looksNumeric() || value.type() == Variant::Type::Date) {
+        std::string named = formatNamed(value, pattern, known);
+        if (known) return Variant(named);
+    }
+    if (isDatePattern(parts[0])) {
+        double serial;
+        try {
+            serial = value.toDate();
+        } catch (const VbError&) {
+            return Variant(value.toString());
+        }
+        return Variant(formatDate(serial, parts[0]));
+    }
+    if (!value.looksNumeric()) return Variant(value.toString());
+    const double d = value.toDouble();
+    if (d < 0 && parts.size() >= 2 && !parts[1].empty()) return Variant(formatNumber(-d, parts[1]));
+    if (d == 0 && parts.size() >= 3 && !parts[2].empty()) return Variant(formatNumber(0, parts[2]));
+    std::string s = formatNumber(std::fabs(d), parts[0]);
+    // A negative number that rounds to zero digits keeps no sign.
+    bool nonZero = false;
+    for (char c : s) nonZero = nonZero || (c >= '1' && c <= '9');
+    if (d < 0 && nonZero) s.insert(0, "-");
+    return Variant(s);
+}
+
+}  // namespace orvi::jet

@@ -1,0 +1,93 @@
+// A data folder of its own with the shipped main database, the error boxes
+// recorded instead of shown, and the schema of a file written compactly.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "control/data/ErrorReport.h"
+#include "control/data/LocalDbFiles.h"
+#include "control/data/Shared.h"
+#include "platform/jet/Database.h"
+#include "tests/platform/jet/TempFolder.h"
+
+namespace orvi::test {
+
+struct Box {
+    std::string title, text;
+};
+
+class LocalDbTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        shared().LangIndex = 1;
+        previous_ = SetErrorReporter([this](const std::string& title, const std::string& text) {
+            boxes.push_back({title, text});
+        });
+        std::filesystem::copy_file(std::filesystem::path(ORVI_BINARY_DIR) / "bin" / "orvilab.vdb",
+                                   path(MainDBFileName));
+    }
+    void TearDown() override {
+        SetErrorReporter(previous_);
+        shared().LangIndex = 0;
+    }
+    std::string path(std::string_view name) const { return LocalDbPath(folder.path().string(), name); }
+
+    TempFolder folder;
+    std::vector<Box> boxes;
+
+private:
+    ErrorReporterFn previous_;
+};
+
+// "Name:L" for each field: B Boolean, I Integer, L Long, A auto-increment
+// Long, D Double, T Date/Time, Tn Text(n); joined by blanks.
+inline std::string FieldList(const jet::TableDef& t) {
+    std::ostringstream out;
+    for (const auto& f : t.fields) {
+        out << (out.tellp() > 0 ? " " : "") << f.name << ':';
+        switch (f.type) {
+            case jet::FieldType::Boolean:
+                out << 'B';
+                break;
+            case jet::FieldType::Integer:
+                out << 'I';
+                break;
+            case jet::FieldType::Long:
+                out << (f.autoIncrement ? 'A' : 'L');
+                break;
+            case jet::FieldType::Double:
+                out << 'D';
+                break;
+            case jet::FieldType::Date:
+                out << "DT";
+                break;
+            case jet::FieldType::Text:
+                out << 'T' << f.size;
+                break;
+        }
+    }
+    return out.str();
+}
+
+// "PrimaryKey(a,b)!" for a primary unique index, "SecondKey(a)" otherwise.
+inline std::string IndexList(const jet::TableDef& t) {
+    std::string out;
+    for (const auto& ix : t.indexes) {
+        if (!out.empty()) out += " ";
+        out += ix.name + "(";
+        for (size_t i = 0; i < ix.fields.size(); ++i) out += (i ? "," : "") + ix.fields[i];
+        out += ")";
+        if (ix.primary && ix.unique)
+            out += "!";
+        else if (ix.primary || ix.unique)
+            out += "?";
+    }
+    return out;
+}
+
+}  // namespace orvi::test

@@ -1,0 +1,135 @@
+// The shipped main database, the data folder, and the document-kind
+// descriptions by language.
+#include <cstdlib>
+#include <set>
+
+#include "control/data/DataFolder.h"
+#include "control/data/UpdateDocTypeDescs.h"
+#include "tests/control/localdb/LocalDbFixture.h"
+
+namespace orvi::test {
+namespace {
+
+namespace fs = std::filesystem;
+using jet::Database;
+
+using MainDatabaseTest = LocalDbTest;
+
+TEST_F(MainDatabaseTest, ShippedTablesAndKinds) {
+    auto db = Database::Open(path(MainDBFileName));
+    EXPECT_EQ(db.TableNames(), (std::vector<std::string>{"tWizFiles", "tWizFileRanges", "tDocTypes",
+                                                         "tCurrencies", "tWizDesc"}));
+    EXPECT_EQ(FieldList(*db.TableDefOf("tDocTypes")),
+              "DocType:I DocDesc:T50 WizFileID:L Include:B IncludeDraft:B");
+    EXPECT_EQ(FieldList(*db.TableDefOf("tWizFileRanges")), "WizFileID:L FromIndx:L LastIndx:L");
+    EXPECT_EQ(FieldList(*db.TableDefOf("tCurrencies")).substr(0, 12), "Currency:T3 ");
+    // Every kind has its tables, a range and descriptions; every offered
+    // type is a kind; the drafts kind is not offered.
+    auto kinds = db.OpenRecordset(
+        "SELECT f.WizFileID, f.Filename, f.LineFileName, f.ObjType, d.DescEng, r.FromIndx FROM tWizFiles f "
+        "LEFT JOIN tWizDesc d ON d.WizFileID = f.WizFileID LEFT JOIN tWizFileRanges r ON r.WizFileID = "
+        "f.WizFileID");
+    std::set<int> ids;
+    for (; !kinds.Eof(); kinds.MoveNext()) {
+        ids.insert(kinds.Field("WizFileID").toLong());
+        EXPECT_FALSE(kinds.Field("Filename").toString().empty());
+        EXPECT_FALSE(kinds.Field("LineFileName").toString().empty());
+        EXPECT_FALSE(kinds.Field("DescEng").isNull());
+        EXPECT_EQ(kinds.Field("FromIndx"), Variant(int32_t{0}));
+    }
+    for (int kind : {10, 11, 12, 13, 16, 17, 100}) EXPECT_TRUE(ids.count(kind)) << kind;
+    auto types = db.OpenRecordset("SELECT DocType, WizFileID FROM tDocTypes");
+    EXPECT_EQ(types.RecordCount(), static_cast<long>(ids.size()) - 1);
+    for (; !types.Eof(); types.MoveNext())
+        EXPECT_EQ(types.Field("DocType").toLong(), types.Field("WizFileID").toLong());
+    // Documents then drafts are read for the ticked types.
+    EXPECT_EQ(db.OpenRecordset("Select * From tDocTypes Where Include Or IncludeDraft").RecordCount(), 2);
+}
+
+TEST_F(MainDatabaseTest, FormQueriesShowAndEditTheirColumns) {
+    {
+        auto db = Database::Open(path(MainDBFileName));
+        auto types = db.OpenRecordset("qSelectDocTypes");
+        ASSERT_EQ(types.FieldCount(), 4);
+        EXPECT_EQ(types.FieldName(0), "DocDesc");
+        EXPECT_EQ(types.FieldName(1), "Include");
+        EXPECT_EQ(types.FieldName(2), "IncludeDraft");
+        types.FindFirst("DocType = 13");
+        ASSERT_FALSE(types.NoMatch());
+        types.Edit();
+        types.SetField("IncludeDraft", true);
+        types.Update();
+
+        auto ranges = db.OpenRecordset("qWizFileRanges");
+        ASSERT_EQ(ranges.FieldCount(), 4);
+        EXPECT_EQ(ranges.FieldName(1), "LastIndx");
+        EXPECT_EQ(ranges.FieldName(2), "FromIndx");
+        EXPECT_EQ(ranges.Field("Desc"), Variant("הצעת מחיר"));
+        for (; !ranges.Eof(); ranges.MoveNext()) {
+            ranges.Edit();
+            ranges.SetField("FromIndx", int32_t{7});
+            ranges.Update();
+        }
+    }
+    auto db = Database::Open(path(MainDBFileName));
+    EXPECT_EQ(
+        db.OpenRecordset("SELECT * FROM tDocTypes WHERE IncludeDraft <> 0 AND DocType = 13").RecordCount(),
+        1);
+    EXPECT_EQ(db.OpenRecordset("SELECT * FROM tWizFileRanges WHERE FromIndx <> 7").RecordCount(), 0);
+}
+
+TEST_F(MainDatabaseTest, DescriptionsFollowTheLanguage) {
+    auto descOf = [&](int kind) {
+        auto db = Database::Open(path(MainDBFileName));
+        auto rs = db.OpenRecordset(
+            "SELECT d.DocDesc, f.[Desc] AS FileDesc FROM tDocTypes d, tWizFiles f WHERE "
+            "d.WizFileID = f.WizFileID AND d.DocType = " +
+            std::to_string(kind));
+        return rs.Field("DocDesc").toString() + "|" + rs.Field("FileDesc").toString();
+    };
+    const std::string folderText = folder.path().string();
+    shared().LangIndex = 1;
+    UpdateDocTypeDescs(folderText);
+    EXPECT_EQ(descOf(5), "A/R Invoice|A/R Invoice");
+    shared().LangIndex = -1;
+    UpdateDocTypeDescs(folderText);
+    EXPECT_EQ(descOf(5), "A/R Invoice|A/R Invoice");
+    shared().LangIndex = 0;
+    UpdateDocTypeDescs(folderText);
+    EXPECT_EQ(descOf(5), "חשבונית מס|חשבונית מס");
+    // A description that is still empty gets its text too.
+    Database::Open(path(MainDBFileName)).Execute("UPDATE tDocTypes SET DocDesc = NULL WHERE DocType = 5");
+    shared().LangIndex = 1;
+    UpdateDocTypeDescs(folderText);
+    EXPECT_EQ(descOf(5), "A/R Invoice|A/R Invoice");
+    // A folder without the main database: nothing happens, nothing is shown.
+    UpdateDocTypeDescs((folder / "elsewhere").string());
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(MainDatabaseTest, DataFolderDefaultAndSeeding) {
+    const char* oldHome = std::getenv("HOME");
+    const std::string home = oldHome ? oldHome : "";
+    ::setenv("HOME", "/home/someone", 1);
+    ::unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(DefaultDataFolder(), fs::path("/home/someone/.local/share/orvilab"));
+    ::setenv("XDG_DATA_HOME", "/data", 1);
+    EXPECT_EQ(DefaultDataFolder(), fs::path("/data/orvilab"));
+    ::unsetenv("XDG_DATA_HOME");
+    ::setenv("HOME", home.c_str(), 1);
+
+    const fs::path shipped = fs::path(ORVI_BINARY_DIR) / "bin" / "orvilab.vdb";
+    const fs::path target = folder / "new" / "data";
+    EXPECT_TRUE(SeedDataFolder(target, shipped));
+    EXPECT_EQ(Database::Open(target / "orvilab.vdb").OpenRecordset("tWizFiles").RecordCount(), 17);
+    // An existing main database is kept as it is.
+    Database::Open(target / "orvilab.vdb").Execute("DELETE FROM tCurrencies");
+    EXPECT_TRUE(SeedDataFolder(target, shipped));
+    EXPECT_EQ(Database::Open(target / "orvilab.vdb").OpenRecordset("tCurrencies").RecordCount(), 0);
+    EXPECT_FALSE(SeedDataFolder(folder / "other", folder / "no-such.vdb"));
+    EXPECT_FALSE(fs::exists(folder / "other" / "orvilab.vdb"));
+    EXPECT_EQ(fs::directory_iterator(folder / "other"), fs::directory_iterator());
+}
+
+}  // namespace
+}  // namespace orvi::test

@@ -1,0 +1,1 @@
+orvi_add_test(test_settings_file SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_settings_file.cpp LIBS orvilab)

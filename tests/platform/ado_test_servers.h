@@ -1,0 +1,46 @@
+// Stand-ins for SQL Servers that cannot run here, on 127.0.0.1: a port on
+// which nothing listens, a server that accepts and never answers, and a
+// server that answers every login with SQL Server's "login failed" error.
+#pragma once
+
+#include <atomic>
+#include <string>
+#include <thread>
+
+namespace orvi::adotest {
+
+// A port with no listener (bound once, then released).
+int closedPort();
+
+// Accepts connections and never writes a byte.
+class SilentServer {
+public:
+    SilentServer();
+    ~SilentServer();
+    int port() const { return port_; }
+
+private:
+    int fd_ = -1;
+    int port_ = 0;
+};
+
+// Answers the pre-login and refuses the login with error 18456, recording the
+// user name and password the client sent.
+class RefusingServer {
+public:
+    RefusingServer();
+    ~RefusingServer();
+    int port() const { return port_; }
+    std::string lastUser() const;
+    std::string lastPassword() const;
+
+private:
+    void serve();
+    int fd_ = -1;
+    int port_ = 0;
+    std::atomic<bool> stop_{false};
+    std::string user_, password_;
+    std::thread thread_;
+};
+
+}  // namespace orvi::adotest

@@ -1,0 +1,189 @@
+// Files, schema, links, saved queries, record sets and transactions.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/jet/Database.h"
+#include "tests/platform/jet/TempFolder.h"
+
+namespace orvi::jet {
+namespace {
+
+int errorOf(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const JetError& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+TableDef linesTable() {
+    return {"tLines",
+            {FieldDef::AutoLong("RecID"), FieldDef::Long("Head"), FieldDef::Integer("LineNum"),
+             FieldDef::Text("ItemKey", 20), FieldDef::Double("Quantity"), FieldDef::Boolean("Include"),
+             FieldDef::Date("DocDate")},
+            {{"PrimaryKey", {"RecID"}, true, false}, {"SecondKey", {"Head", "LineNum"}, false, false}}};
+}
+
+TEST(JetDatabase, SchemaSurvivesReopen) {
+    test::TempFolder folder;
+    {
+        auto db = Database::Create(folder / "a.vdb");
+        db.CreateTable(linesTable());
+        db.AppendField("tLines", FieldDef::Text("Extra", 5));
+        db.CreateQueryDef("qLines", "SELECT ItemKey FROM tLines ORDER BY RecID");
+    }
+    auto db = Database::Open(folder / "a.vdb");
+    TableDef expected = linesTable();
+    expected.fields.push_back(FieldDef::Text("Extra", 5));
+    EXPECT_EQ(db.TableDefOf("TLINES"), expected);
+    EXPECT_EQ(db.TableNames(), std::vector<std::string>{"tLines"});
+    ASSERT_EQ(db.QueryDefs().size(), 1u);
+    EXPECT_EQ(db.QueryDefs()[0].first, "qLines");
+    EXPECT_EQ(errorOf([&] { db.CreateTable(linesTable()); }), err::TableExists);
+    EXPECT_EQ(errorOf([&] { db.AppendField("tLines", FieldDef::Long("extra")); }), err::FieldExists);
+    EXPECT_EQ(errorOf([&] { db.CreateIndex("tLines", {"SecondKey", {"Head"}}); }), err::IndexExists);
+    EXPECT_EQ(errorOf([&] { db.CreateQueryDef("qLines", "SELECT 1"); }), err::ObjectExists);
+}
+
+TEST(JetDatabase, FileErrors) {
+    test::TempFolder folder;
+    std::ofstream(folder / "junk.vdb") << "this is not a database, just some text that is long enough";
+    Database::Create(folder / "ok.vdb");
+    EXPECT_EQ(errorOf([&] { Database::Open(folder / "missing.vdb"); }), err::FileNotFound);
+    EXPECT_EQ(errorOf([&] { Database::Open(folder / "junk.vdb"); }), err::UnrecognizedFormat);
+    EXPECT_EQ(errorOf([&] { Database::Create(folder / "ok.vdb"); }), err::DatabaseExists);
+    EXPECT_EQ(errorOf([&] { Database::Create(folder / "no" / "such.vdb"); }), err::InvalidPath);
+    auto db = Database::Open(folder / "ok.vdb");
+    EXPECT_EQ(errorOf([&] { db.OpenRecordset("SELECT * FROM tMissing"); }), err::InputTableNotFound);
+    EXPECT_EQ(errorOf([&] { db.LinkTable(folder / "missing.vdb", "tX"); }), err::FileNotFound);
+    EXPECT_EQ(errorOf([&] { db.LinkTable(folder / "ok.vdb", "tX"); }), err::ObjectNotFound);
+    EXPECT_EQ(errorOf([&] { db.LinkTable(folder / "junk.vdb", "tX"); }), err::UnrecognizedFormat);
+}
+
+TEST(JetDatabase, LinkedTablesReadAndWriteAfterReopen) {
+    test::TempFolder folder;
+    {
+        auto source = Database::Create(folder / "items.vdb");
+        source.CreateTable({"tItems",
+                            {FieldDef::Text("ItemKey", 20), FieldDef::Text("ItemName", 100)},
+                            {{"PrimaryKey", {"ItemKey"}, true, false}}});
+        source.Execute("INSERT INTO tItems VALUES ('A1', 'First')", dbFailOnError);
+    }
+    {
+        auto work = Database::Create(folder / "work.tmp");
+        work.CreateTable(linesTable());
+        work.LinkTable(folder / "items.vdb", "tItems");
+        work.CreateQueryDef("qJoined",
+                            "SELECT tLines.ItemKey, tItems.ItemName FROM tLines INNER JOIN tItems ON "
+                            "tItems.ItemKey = tLines.ItemKey");
+    }
+    auto work = Database::Open(folder / "work.tmp");
+    EXPECT_EQ(work.LinkSource("titems"), (folder / "items.vdb").string());
+    EXPECT_EQ(work.TableNames(), (std::vector<std::string>{"tLines", "tItems"}));
+    work.Execute("INSERT INTO tLines (Head, LineNum, ItemKey) VALUES (1, 0, 'a1')", dbFailOnError);
+    auto items = work.OpenRecordset("tItems");
+    items.AddNew();
+    items.SetField("ItemKey", "B2");
+    items.SetField("ItemName", "Second");
+    items.Update();
+    auto joined = work.OpenRecordset("qJoined");
+    ASSERT_EQ(joined.RecordCount(), 1);
+    EXPECT_EQ(joined.Field("ItemName"), Variant("First"));
+    work.Close();
+    auto source = Database::Open(folder / "items.vdb");
+    EXPECT_EQ(source.OpenRecordset("SELECT * FROM tItems WHERE ItemKey = 'B2'").RecordCount(), 1);
+}
+
+TEST(JetDatabase, RecordsetNavigationAndEditing) {
+    test::TempFolder folder;
+    auto db = Database::Create(folder / "a.vdb");
+    db.CreateTable(linesTable());
+    {
+        BatchTransaction tx(db, 2);
+        auto rs = db.OpenRecordset("tLines");
+        for (int i = 0; i < 5; ++i) {
+            rs.AddNew();
+            rs.SetField("head", int32_t{1});
+            rs.SetField("LINENUM", int16_t(i));
+            rs.SetField("ItemKey", "K" + std::to_string(i));
+            rs.Update();
+            tx.Row();
+        }
+        tx.Commit();
+    }
+    auto rs = db.OpenRecordset("SELECT * FROM tLines WHERE Head = 1 ORDER BY LineNum");
+    EXPECT_TRUE(rs.Updatable());
+    EXPECT_EQ(rs.RecordCount(), 5);
+    EXPECT_FALSE(rs.Bof());
+    EXPECT_EQ(rs.Field("recid"), Variant(int32_t{1}));
+    EXPECT_EQ(rs.Field("Include"), Variant(false));
+    rs.FindFirst("ItemKey = \"k3\"");
+    ASSERT_FALSE(rs.NoMatch());
+    EXPECT_EQ(rs.Field("LineNum"), Variant(int16_t{3}));
+    rs.Edit();
+    rs.SetField("Include", true);
+    rs.SetField("Quantity", 2.5);
+    rs.Update();
+    rs.Delete();  // K3
+    rs.MoveNext();
+    EXPECT_EQ(rs.Field("ItemKey"), Variant("K4"));
+    rs.FindFirst("ItemKey Like 'Z*'");
+    EXPECT_TRUE(rs.NoMatch());
+    EXPECT_EQ(rs.Field("ItemKey"), Variant("K4"));
+    rs.MoveNext();
+    EXPECT_TRUE(rs.Eof());
+    EXPECT_EQ(errorOf([&] { rs.MoveNext(); }), err::NoCurrentRecord);
+    EXPECT_EQ(errorOf([&] { rs.Field("nothing"); }), err::ItemNotFound);
+    EXPECT_EQ(errorOf([&] { rs.Update(); }), err::UpdateWithoutEdit);
+    rs.MoveFirst();
+    rs.AddNew();
+    EXPECT_EQ(errorOf([&] { rs.SetField("RecID", int32_t{99}); }), err::FieldNotUpdatable);
+    rs.CancelUpdate();
+
+    auto check = db.OpenRecordset("SELECT LineNum, Include, Quantity FROM tLines ORDER BY Include, LineNum");
+    EXPECT_EQ(check.RecordCount(), 4);
+    EXPECT_EQ(check.Field("LineNum"), Variant(int16_t{0}));
+
+    auto join = db.OpenRecordset("SELECT a.ItemKey FROM tLines a, tLines b WHERE a.RecID = b.RecID");
+    EXPECT_FALSE(join.Updatable());
+    EXPECT_EQ(errorOf([&] { join.AddNew(); }), err::ReadOnly);
+
+    auto empty = db.OpenRecordset("SELECT * FROM tLines WHERE Head = 2");
+    EXPECT_TRUE(empty.Eof());
+    EXPECT_TRUE(empty.Bof());
+    EXPECT_EQ(errorOf([&] { empty.MoveFirst(); }), err::NoCurrentRecord);
+}
+
+TEST(JetDatabase, TransactionsRollBack) {
+    test::TempFolder folder;
+    auto db = Database::Create(folder / "a.vdb");
+    db.CreateTable(linesTable());
+    db.BeginTrans();
+    db.Execute("INSERT INTO tLines (Head) VALUES (1)", dbFailOnError);
+    db.BeginTrans();
+    db.Execute("INSERT INTO tLines (Head) VALUES (2)", dbFailOnError);
+    db.Rollback();
+    db.CommitTrans();
+    EXPECT_EQ(db.OpenRecordset("tLines").RecordCount(), 1);
+    {
+        BatchTransaction tx(db);
+        db.Execute("INSERT INTO tLines (Head) VALUES (3)", dbFailOnError);
+    }  // ended without Commit
+    EXPECT_EQ(db.OpenRecordset("tLines").RecordCount(), 1);
+    EXPECT_EQ(errorOf([&] { db.CommitTrans(); }), 3034);
+}
+
+TEST(JetDatabase, SavedActionQueryRunsByName) {
+    test::TempFolder folder;
+    auto db = Database::Create(folder / "a.vdb");
+    db.CreateTable(linesTable());
+    db.CreateQueryDef("qMark", "UPDATE tLines SET Include = -1 WHERE LineNum = 0");
+    db.Execute("INSERT INTO tLines (Head, LineNum) VALUES (1, 0)", dbFailOnError);
+    db.Execute("INSERT INTO tLines (Head, LineNum) VALUES (1, 1)", dbFailOnError);
+    EXPECT_EQ(db.Execute("qMark"), 1);
+}
+
+}  // namespace
+}  // namespace orvi::jet

@@ -1,0 +1,109 @@
+// The Basic functions registered on every connection, and the rewriter of
+// typed expressions.
+#include <gtest/gtest.h>
+
+#include "platform/jet/Database.h"
+#include "platform/jet/Rewrite.h"
+#include "platform/jet/VbFormat.h"
+#include "tests/platform/jet/TempFolder.h"
+
+namespace orvi::jet {
+namespace {
+
+struct Row {
+    const char* expr;
+    Variant expected;  // Empty when an error is expected
+    int error;
+};
+
+TEST(JetFunctions, BasicSemanticsIncludingNull) {
+    test::TempFolder folder;
+    auto db = Database::Create(folder / "f.vdb");
+    const Row rows[] = {
+        {"Nz(NULL, 5)", Variant(int32_t{5}), 0},
+        {"Nz(NULL)", Variant(""), 0},
+        {"Nz('x', 5)", Variant("x"), 0},
+        {"Val(' 12 3abc')", Variant(123.0), 0},
+        {"Val('abc')", Variant(0.0), 0},
+        {"Val(NULL)", Variant(), 94},
+        {"CInt(2.5)", Variant(int32_t{2}), 0},
+        {"CInt(3.5)", Variant(int32_t{4}), 0},
+        {"CInt('x')", Variant(), 13},
+        {"CInt(40000)", Variant(), 6},
+        {"CInt(NULL)", Variant(), 94},
+        {"CLng('12')", Variant(int32_t{12}), 0},
+        {"CDbl('1.5')", Variant(1.5), 0},
+        {"CStr(12)", Variant("12"), 0},
+        {"CStr(NULL)", Variant(), 94},
+        {"Left$('שלום', 2)", Variant("של"), 0},
+        {"Left$(NULL, 2)", Variant::null(), 0},
+        {"Right$('abcdef', 2)", Variant("ef"), 0},
+        {"Right$('ab', 5)", Variant("ab"), 0},
+        {"Mid('hello', 2, 3)", Variant("ell"), 0},
+        {"Mid('hello', 4)", Variant("lo"), 0},
+        {"Mid(NULL, 1)", Variant::null(), 0},
+        {"Len('אבג')", Variant(int32_t{3}), 0},
+        {"Len(NULL)", Variant::null(), 0},
+        {"Trim('  a b  ')", Variant("a b"), 0},
+        {"LTrim('  a ')", Variant("a "), 0},
+        {"RTrim(NULL)", Variant::null(), 0},
+        {"UCase('abC')", Variant("ABC"), 0},
+        {"LCase$('AbC')", Variant("abc"), 0},
+        {"InStr('abcabc', 'C')", Variant(int32_t{3}), 0},
+        {"InStr(4, 'abcabc', 'c')", Variant(int32_t{6}), 0},
+        {"InStr('abc', 'z')", Variant(int32_t{0}), 0},
+        {"InStr(NULL, 'z')", Variant::null(), 0},
+        {"Format$(45000, 'dd/mm/yy')", Variant("15/03/23"), 0},
+        {"Format(45000.75, 'd/m/yyyy hh:nn')", Variant("15/3/2023 18:00"), 0},
+        {"Format(1234.5, '#,##0.00')", Variant("1,234.50"), 0},
+        {"Format(2.5, '0')", Variant("3"), 0},
+        {"Format(-0.126, '0.00')", Variant("-0.13"), 0},
+        {"Format(0.5, '0%')", Variant("50%"), 0},
+        {"Format(NULL, '0.00')", Variant::null(), 0},
+        {"Format('abc', '0.00')", Variant("abc"), 0},
+        {"IIf(1 = 1, 'y', 'n')", Variant("y"), 0},
+        {"Date() = CLng(Now() - 0.5)", Variant(int32_t{1}), 0},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.expr);
+        try {
+            auto rs = db.OpenRecordset(std::string("SELECT ") + r.expr + " AS v");
+            const Variant v = rs.Field("v");
+            EXPECT_EQ(r.error, 0);
+            EXPECT_EQ(v, r.expected);
+        } catch (const JetError& e) {
+            EXPECT_EQ(e.number(), r.error) << e.what();
+        }
+    }
+}
+
+TEST(JetFunctions, RewriterTurnsTypedExpressionsIntoSqlite) {
+    const struct {
+        const char* in;
+        const char* out;
+    } rows[] = {
+        {"ItemKey & \"-\" & ItemName", "ItemKey || '-' || ItemName"},
+        {"Include = True And Flag <> False", "Include = -1 And Flag <> 0"},
+        {"DocDate >= #3/15/2023#", "DocDate >= 45000"},
+        {"DocDate < #2023-03-15 12:00#", "DocDate < 45000.5"},
+        {"ItemName Like '*bolt?'", "ItemName Like '%bolt_'"},
+        {"ItemName LIKE \"50%*\"", "ItemName LIKE '50\\%%' ESCAPE '\\'"},
+        {"Left(ItemKey, 2) = 'AB'", "Left$(ItemKey, 2) = 'AB'"},
+        {"Name = 'O''Neil' & \"say \"\"hi\"\"\"", "Name = 'O''Neil' || 'say \"hi\"'"},
+        {"[Order Details].True", "[Order Details].True"},
+    };
+    for (const auto& r : rows) EXPECT_EQ(RewriteJetExpression(r.in), r.out) << r.in;
+}
+
+TEST(JetFunctions, FormatPatternsDirectly) {
+    EXPECT_EQ(VbFormat(Variant::date(45000.25), "dddd d mmm yyyy h:nn AM/PM"),
+              Variant("Wednesday 15 Mar 2023 6:00 AM"));
+    EXPECT_EQ(VbFormat(Variant(-5.0), "0.0;(0.0);zero"), Variant("(5.0)"));
+    EXPECT_EQ(VbFormat(Variant(0.0), "0.0;(0.0);zero"), Variant("zero"));
+    EXPECT_EQ(VbFormat(Variant::null(), "0;0;0;none"), Variant("none"));
+    EXPECT_EQ(VbFormat(Variant(1234.5), "Standard"), Variant("1,234.50"));
+    EXPECT_EQ(VbFormat(Variant(7.0), "\"No. \"000"), Variant("No. 007"));
+}
+
+}  // namespace
+}  // namespace orvi::jet

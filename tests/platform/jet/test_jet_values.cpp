@@ -1,0 +1,145 @@
+// The engine's value rules through both roads that write rows: a record set
+// and an SQL statement.
+#include <gtest/gtest.h>
+
+#include "platform/jet/Database.h"
+#include "tests/platform/jet/TempFolder.h"
+
+namespace orvi::jet {
+namespace {
+
+TableDef sampleTable() {
+    return {"tSample",
+            {FieldDef::Text("Code", 3), FieldDef::Boolean("Flag"), FieldDef::Integer("Small"),
+             FieldDef::Long("Big"), FieldDef::Double("Amount"), FieldDef::Date("When")},
+            {{"PrimaryKey", {"Code"}, true, false}}};
+}
+
+struct Fixture : ::testing::Test {
+    test::TempFolder folder;
+    Database db = Database::Create(folder / "values.vdb");
+    void SetUp() override { db.CreateTable(sampleTable()); }
+    long count() {
+        auto rs = db.OpenRecordset("SELECT Code FROM tSample");
+        return rs.RecordCount();
+    }
+};
+
+using ValuesTest = Fixture;
+
+// One row per case: field, value written, expected stored value or error.
+struct Case {
+    const char* field;
+    Variant value;
+    Variant stored;  // Empty when an error is expected
+    int error;
+};
+
+TEST_F(ValuesTest, FieldRulesThroughRecordset) {
+    const Case cases[] = {
+        {"Flag", Variant(true), Variant(true), 0},
+        {"Flag", Variant(int32_t{5}), Variant(true), 0},
+        {"Flag", Variant::null(), Variant(false), 0},
+        {"Small", Variant(2.5), Variant(int16_t{2}), 0},
+        {"Small", Variant(3.5), Variant(int16_t{4}), 0},
+        {"Small", Variant(-2.5), Variant(int16_t{-2}), 0},
+        {"Small", Variant(32767.4), Variant(int16_t{32767}), 0},
+        {"Small", Variant(32767.5), Variant(), err::Overflow},
+        {"Small", Variant(-32768.6), Variant(), err::Overflow},
+        {"Small", Variant("abc"), Variant(), err::ConversionError},
+        {"Big", Variant(2147483646.5), Variant(int32_t{2147483646}), 0},
+        {"Big", Variant(2147483647.5), Variant(), err::Overflow},
+        {"Amount", Variant("1.25"), Variant(1.25), 0},
+        {"When", Variant("15/03/2023"), Variant::date(45000), 0},
+        {"When", Variant::date(45000.5), Variant::date(45000.5), 0},
+        {"Code", Variant("abcd"), Variant(), err::FieldTooSmall},
+        {"Code", Variant("אבג"), Variant("אבג"), 0},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " case " + std::to_string(n));
+        auto rs = db.OpenRecordset("tSample");
+        rs.AddNew();
+        const std::string key = std::string(c.field) == "Code" ? "" : "k" + std::to_string(n++);
+        if (!key.empty()) rs.SetField("code", key);
+        const long before = count();
+        if (c.error) {
+            try {
+                rs.SetField(c.field, c.value);
+                rs.Update();
+                FAIL() << "no error";
+            } catch (const JetError& e) {
+                EXPECT_EQ(e.number(), c.error);
+            }
+            EXPECT_EQ(count(), before);  // nothing written
+            continue;
+        }
+        rs.SetField(c.field, c.value);
+        rs.Update();
+        auto back = db.OpenRecordset("SELECT * FROM tSample WHERE Code = '" +
+                                     (key.empty() ? c.value.toString() : key) + "'");
+        ASSERT_EQ(back.RecordCount(), 1);
+        EXPECT_EQ(back.Field(c.field), c.stored);
+    }
+}
+
+TEST_F(ValuesTest, FieldRulesThroughSql) {
+    db.Execute("INSERT INTO tSample (Code, Small, Flag, [When]) VALUES ('a', 1, 0, 45000)", dbFailOnError);
+    db.Execute("INSERT INTO tSample (Code, Small, Flag) VALUES ('b', 2, 0)", dbFailOnError);
+    // A comparison stored into a Yes/No field is -1, a fraction into an
+    // Integer field rounds half to even.
+    db.Execute("UPDATE tSample SET Flag = (Small = 1), Small = Small + 1.5", dbFailOnError);
+    auto rs =
+        db.OpenRecordset("SELECT Code, Flag, Small, [When] + 1 AS NextDay FROM tSample ORDER BY Flag, Code");
+    ASSERT_EQ(rs.RecordCount(), 2);
+    EXPECT_EQ(rs.Field("Code"), Variant("a"));  // ticked rows first
+    EXPECT_EQ(rs.Field("Flag"), Variant(true));
+    EXPECT_EQ(rs.Field("Small"), Variant(int16_t{2}));  // 2.5 -> 2
+    EXPECT_EQ(rs.Field("NextDay").toDouble(), 45001);
+    rs.MoveNext();
+    EXPECT_EQ(rs.Field("Small"), Variant(int16_t{4}));  // 3.5 -> 4
+
+    const struct {
+        const char* sql;
+        int error;
+    } failing[] = {
+        {"INSERT INTO tSample (Code) VALUES ('long')", err::FieldTooSmall},
+        {"UPDATE tSample SET Small = 40000", err::Overflow},
+        {"INSERT INTO tSample (Code) VALUES ('A')", err::DuplicateKey},
+        {"INSERT INTO tNothing (Code) VALUES ('x')", err::InputTableNotFound},
+        {"UPDATE tSample SET Missing = 1", err::TooFewParameters},
+    };
+    for (const auto& f : failing) {
+        SCOPED_TRACE(f.sql);
+        try {
+            db.Execute(f.sql, dbFailOnError);
+            FAIL() << "no error";
+        } catch (const JetError& e) {
+            EXPECT_EQ(e.number(), f.error);
+        }
+    }
+    EXPECT_EQ(count(), 2);
+    // Without fail-on-error the offending rows are skipped silently.
+    EXPECT_EQ(db.Execute("INSERT INTO tSample (Code) VALUES ('A')"), 0);
+    EXPECT_EQ(db.Execute("UPDATE tSample SET Small = 40000"), 0);
+    EXPECT_EQ(count(), 2);
+}
+
+TEST_F(ValuesTest, DuplicateKeyIgnoresCase) {
+    auto rs = db.OpenRecordset("tSample");
+    rs.AddNew();
+    rs.SetField("Code", "abc");
+    rs.Update();
+    rs.AddNew();
+    rs.SetField("Code", "ABC");
+    try {
+        rs.Update();
+        FAIL() << "no error";
+    } catch (const JetError& e) {
+        EXPECT_EQ(e.number(), err::DuplicateKey);
+    }
+    EXPECT_EQ(db.OpenRecordset("SELECT * FROM tSample WHERE Code = 'Abc'").RecordCount(), 1);
+}
+
+}  // namespace
+}  // namespace orvi::jet

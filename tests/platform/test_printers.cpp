@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/printers/Printers.h"
+#include "tests/platform/printers_test_home.h"
+#include "tests/platform/settings_temp_home.h"
+
+using namespace orvi;
+
+namespace {
+const char* kQueue = "OrvilabPDF";  // the PDF queue of scripts/services.sh
+// Owned by GoogleTest once registered.
+[[maybe_unused]] auto* const home = ::testing::AddGlobalTestEnvironment(new test::PrinterTestHome);
+}  // namespace
+
+TEST(Printers, ListsTheServersQueues) {
+    const auto names = InstalledPrinters();
+    ASSERT_NE(std::find(names.begin(), names.end(), kQueue), names.end())
+        << "the CUPS queue " << kQueue << " is missing: run scripts/services.sh";
+}
+
+TEST(Printers, DefaultPrinterIsSetAndReadBack) {
+    const std::string before = DefaultPrinter();
+    SetDefaultPrinter(kQueue);
+    EXPECT_EQ(DefaultPrinter(), kQueue);
+    // Names are found without regard to case, as the print system finds them.
+    SetDefaultPrinter("orvilabpdf");
+    EXPECT_EQ(DefaultPrinter(), kQueue);
+    try {
+        SetDefaultPrinter("NoSuchPrinter");
+        ADD_FAILURE() << "an unknown printer was accepted";
+    } catch (const PrinterError& e) {
+        EXPECT_NE(std::string(e.what()).find("NoSuchPrinter"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(DefaultPrinter(), kQueue);
+    // The choice lives in this test's own HOME: removing it gives back the
+    // default the print server had before.
+    std::filesystem::remove_all(std::filesystem::path(std::getenv("HOME")) / ".cups");
+    EXPECT_EQ(DefaultPrinter(), before);
+}
+
+TEST(Printers, PageSetupPrinterIsAPerUserSetting) {
+    test::TempConfigHome home;
+    EXPECT_EQ(PageSetupPrinter(), "");
+    SetPageSetupPrinter(kQueue);
+    EXPECT_EQ(PageSetupPrinter(), kQueue);
+    SetPageSetupPrinter("מדפסת 2");
+    EXPECT_EQ(PageSetupPrinter(), "מדפסת 2");
+}

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/settings/SettingsStore.h"
+#include "tests/platform/settings_temp_home.h"
+
+using namespace orvi;
+
+namespace {
+
+std::string readFile(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+}  // namespace
+
+TEST(SettingsStore, FileLivesUnderTheConfigFolderPerApplication) {
+    test::TempConfigHome home;
+    EXPECT_EQ(SettingsFile("Orvilab3"), home.dir() / "orvilab" / "Orvilab3.ini");
+    SaveSetting("Orvilab", "Params", "ConnServer", "srv1");
+    SaveSetting("Orvilab3", "Params", "ConnServer", "srv3");
+    EXPECT_TRUE(std::filesystem::is_regular_file(home.dir() / "orvilab" / "Orvilab.ini"));
+    EXPECT_EQ(GetSetting("Orvilab", "Params", "ConnServer", "server"), "srv1");
+    EXPECT_EQ(GetSetting("Orvilab3", "Params", "ConnServer", "server"), "srv3");
+    EXPECT_EQ(GetSetting("Orvilab7", "Params", "ConnServer", "server"), "server");
+}
+
+TEST(SettingsStore, ValuesRoundTripAsText) {
+    test::TempConfigHome home;
+    const char* values[] = {
+        "",
+        "-1",
+        "Varnok Information Systems",
+        "c:\\program files\\orvilab",
+        "a, b, c",
+        "x = y",
+        "  blanks kept  ",
+        "\"quoted\"",
+        "@Variant",
+        "שלום עולם",
+        "50%;#",
+        "01/01/1980",
+        "line1\r\nline2",
+        "[x]",
+    };
+    int i = 0;
+    for (const char* v : values) SaveSetting("Orvilab", "GeneralParams", "K" + std::to_string(i++), v);
+    i = 0;
+    for (const char* v : values)
+        EXPECT_EQ(GetSetting("Orvilab", "GeneralParams", "K" + std::to_string(i++), "dflt"), v) << v;
+    EXPECT_EQ(GetSetting("Orvilab", "GeneralParams", "Absent", "dflt"), "dflt");
+    EXPECT_EQ(GetSetting("Orvilab", "NoSection", "K0", "dflt"), "dflt");
+}
+
+TEST(SettingsStore, SectionsAndKeysIgnoreCase) {
+    test::TempConfigHome home;
+    SaveSetting("Orvilab", "GeneralParams", "Language", "1");
+    EXPECT_EQ(GetSetting("Orvilab", "generalparams", "LANGUAGE", "0"), "1");
+    // Saving under another spelling replaces the one value instead of adding a second.
+    SaveSetting("Orvilab", "GENERALPARAMS", "language", "0");
+    EXPECT_EQ(GetSetting("Orvilab", "GeneralParams", "Language", "9"), "0");
+    const std::string text = readFile(SettingsFile("Orvilab"));
+    EXPECT_NE(text.find("[GeneralParams]"), std::string::npos) << text;
+    EXPECT_EQ(text.find("GENERALPARAMS"), std::string::npos) << text;
+    EXPECT_EQ(text.find("language"), std::string::npos) << text;
+    // Keys written by hand in another case are found too.
+    std::ofstream(SettingsFile("Orvilab5")) << "[packing]\nmatchfield=3\n";
+    EXPECT_EQ(GetSetting("Orvilab5", "Packing", "MatchField", "0"), "3");
+}
+
+TEST(SettingsStore, UnusableStoreGivesDefaultsAndClearErrors) {
+    test::TempConfigHome home;
+    // The store's file is a folder: reads give defaults, saves fail with the path named.
+    std::filesystem::create_directories(SettingsFile("Orvilab"));
+    EXPECT_EQ(GetSetting("Orvilab", "Params", "ConnUID", "sa"), "sa");
+    EXPECT_NE(SettingsProblem("Orvilab").find("Orvilab.ini"), std::string::npos);
+    EXPECT_THROW(SaveSetting("Orvilab", "Params", "ConnUID", "x"), SettingsError);
+    try {
+        SaveSetting("Orvilab", "Params", "ConnUID", "x");
+    } catch (const SettingsError& e) {
+        EXPECT_NE(std::string(e.what()).find("Orvilab.ini"), std::string::npos) << e.what();
+    }
+    std::filesystem::remove_all(home.dir() / "orvilab");
+
+    // The settings folder cannot be created: the save fails, nothing else happens.
+    std::ofstream(home.dir() / "orvilab") << "not a folder";
+    EXPECT_THROW(SaveSetting("Orvilab", "Params", "ConnUID", "x"), SettingsError);
+    EXPECT_EQ(GetSetting("Orvilab", "Params", "ConnUID", "sa"), "sa");
+}
+
+TEST(SettingsStore, DamagedFileReadsAsDefaultsAndIsNotOverwritten) {
+    test::TempConfigHome home;
+    std::filesystem::create_directories(SettingsFolder());
+    const char raw[] = "\0\xff\n[Params\nConnUID=x\n\x01\x02";
+    const std::string garbage(raw, sizeof raw - 1);
+    std::ofstream(SettingsFile("Orvilab"), std::ios::binary) << garbage;
+    EXPECT_EQ(GetSetting("Orvilab", "Params", "ConnUID", "sa"), "sa");
+    EXPECT_NE(SettingsProblem("Orvilab").find("damaged"), std::string::npos);
+    EXPECT_THROW(SaveSetting("Orvilab", "Params", "ConnUID", "y"), SettingsError);
+    EXPECT_EQ(readFile(SettingsFile("Orvilab")), garbage);
+}
