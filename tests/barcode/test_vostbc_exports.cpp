@@ -491,6 +491,17 @@ TEST(VostBCExports, DrawImageOnTarget) {
     int maxRight = 0;
     for (size_t i = 1; i < rec.rects.size(); ++i) maxRight = std::max(maxRight, rec.rects[i][2]);
     EXPECT_LT(maxRight, 300);
+    // UPC/EAN: its own code for a short frame; fitted, one module is the frame over 113.
+    V1SetMatchFrame(h, 0);
+    V1SetBarType(h, 10);
+    ASSERT_EQ(V1SetData(h, "590123412345"), 0);
+    EXPECT_EQ(V1DrawImage(h, &target, 0, 0, 200, 300), -2045);
+    V1SetMatchFrame(h, 1);
+    rec.rects.clear();
+    EXPECT_EQ(V1DrawImage(h, &target, 0, 0, 339, 300), 0);
+    maxRight = 0;
+    for (size_t i = 1; i < rec.rects.size(); ++i) maxRight = std::max(maxRight, rec.rects[i][2]);
+    EXPECT_EQ(maxRight, (113 - 9) * 3);  // the last bar ends before the 9 blank modules
 }
 
 TEST(VostBCExports, RotationTurnsThePicture) {
