@@ -27,13 +27,13 @@ extern "C" {
 typedef struct V1TextRun {
     const char* text; /* UTF-8 */
     int x, y, width, height, ascent;
-    int rotation;           /* 0..3: 0, 90, 180, 270 degrees counter-clockwise */
-    const char* face;       /* font family, e.g. "ARIAL" */
-    int pixelHeight;        /* em height in target pixels */
-    int stretchPercent;     /* horizontal scale of the glyphs, 100 = none */
-    int weight;             /* 0..1000, 400 regular, 700 bold; 0 = regular */
+    int rotation;       /* 0..3: 0, 90, 180, 270 degrees counter-clockwise */
+    const char* face;   /* font family, e.g. "ARIAL" */
+    int pixelHeight;    /* em height in target pixels */
+    int stretchPercent; /* horizontal scale of the glyphs, 100 = none */
+    int weight;         /* 0..1000, 400 regular, 700 bold; 0 = regular */
     int italic, underline, strikeout;
-    unsigned int color;     /* 0x00BBGGRR */
+    unsigned int color; /* 0x00BBGGRR */
 } V1TextRun;
 
 /* A drawing target: what V1DrawImage draws into and what the output calls take
@@ -78,8 +78,10 @@ VOSTBC_API int V1SetBackColor(int h, int color);
 VOSTBC_API int V1GetBackColor(int h, int* color);
 VOSTBC_API int V1SetForeColor(int h, int color);
 VOSTBC_API int V1GetForeColor(int h, int* color);
-VOSTBC_API int V1SetFont(int h, const char* face, int size, int italic, int strikeout, int underline, int weight);
-VOSTBC_API int V1GetFont(int h, char* face32, int* size, int* italic, int* strikeout, int* underline, int* weight);
+VOSTBC_API int V1SetFont(int h, const char* face, int size, int italic, int strikeout, int underline,
+                         int weight);
+VOSTBC_API int V1GetFont(int h, char* face32, int* size, int* italic, int* strikeout, int* underline,
+                         int* weight);
 
 VOSTBC_API int V1SetShowDesc(int h, int on);
 VOSTBC_API int V1GetShowDesc(int h, int* on);

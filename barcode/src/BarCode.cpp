@@ -59,6 +59,8 @@ int BarCode::SetBarType(int code, bool clearData) {
     font_.face = std::string(kDefaultFontFace);
     font_.height = kDefaultFontHeight;
     if (code == kBarTypePostNet || code == kBarTypeFim) setFlag(FlagShowDesc, false);
+    // The density belongs to the symbology: its element counts changed.
+    recomputeDensity();
     markChanged();
     return Ok;
 }

@@ -25,13 +25,7 @@ bool isStartStop(char c) {
 }
 
 void writeCharacter(char c, Encoded& out) {
-    std::string_view p = kPatterns[kCharacters.find(c)];
-    for (size_t i = 0; i < p.size(); ++i) {
-        bool bar = i % 2 == 0;
-        bool wide = p[i] == '1';
-        out.elements += bar ? (wide ? 'p' : 'j') : (wide ? 'm' : 'l');
-    }
-    out.elements += 'l';
+    appendTwoWidth(kPatterns[kCharacters.find(c)], '1', out);
 }
 }  // namespace
 

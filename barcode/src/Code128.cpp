@@ -249,13 +249,7 @@ int EncodeCode128(const EncodeInput& in, Encoded& out) {
     for (size_t i = 1; i < values.size(); ++i) sum += static_cast<int>(i) * values[i];
     out.checkValue = sum % 103;
     if (in.checkDigit) values.push_back(out.checkValue);
-    for (int v : values) {
-        bool bar = true;
-        for (char w : kWidths[static_cast<size_t>(v)]) {
-            out.elements.append(static_cast<size_t>(w - '0'), bar ? 'j' : 'l');
-            bar = !bar;
-        }
-    }
+    for (int v : values) appendWidths(kWidths[static_cast<size_t>(v)], out);
     appendModules(kStopModules, out);
     appendModules(kFinalModules, out);
     // The nine spaces after the final bar are not part of the symbol's length.

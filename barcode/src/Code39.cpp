@@ -31,13 +31,7 @@ constexpr std::array<std::string_view, 44> kPatterns = {
 };
 
 void writeCharacter(int value, Encoded& out) {
-    std::string_view p = kPatterns[static_cast<size_t>(value)];
-    for (size_t i = 0; i < p.size(); ++i) {
-        bool bar = i % 2 == 0;
-        bool wide = p[i] == 'w';
-        out.elements += bar ? (wide ? 'p' : 'j') : (wide ? 'm' : 'l');
-    }
-    out.elements += 'l';
+    appendTwoWidth(kPatterns[static_cast<size_t>(value)], 'w', out);
 }
 }  // namespace
 

@@ -38,11 +38,7 @@ int shiftValue(char shift) {
 }
 
 void writeValue(int value, Encoded& out) {
-    bool bar = true;
-    for (char w : kWidths[static_cast<size_t>(value)]) {
-        out.elements.append(static_cast<size_t>(w - '0'), bar ? 'j' : 'l');
-        bar = !bar;
-    }
+    appendWidths(kWidths[static_cast<size_t>(value)], out);
 }
 
 int weightedSum(const std::vector<int>& values, int maxWeight) {

@@ -50,18 +50,17 @@ int LayoutElements(const BarCode& bc, const Encoded& enc, TextEngine& text, cons
     if (bc.barType() == kBarTypeFim) xInch = 0.03125, heightInch = 0.625;
     bool bearer = enc.bearer && bc.flag(FlagITFBearer);
 
-    double f = std::max(1.0, ax.unitsAlong * 0.005);
+    int f = static_cast<int>(MinimumNarrow(ax.unitsAlong));
     long N = enc.narrowCount;
     long W = enc.wideCount + (bearer ? 2 : 0);
     bool matchFrame = bc.flag(FlagMatchFrame) && ax.frameAlong > 0 && ax.frameAcross > 0;
     Widths wd;
     int barH = 0;
     if (matchFrame) {
-        wd = FitToFrame(ax.frameAlong, N, W, static_cast<int>(f));
+        wd = FitToFrame(ax.frameAlong, N, W, f);
         barH = ax.frameAcross;
     } else {
-        wd.narrow = FloorUnits(xInch * ax.unitsAlong);
-        if (wd.narrow < static_cast<int>(f)) wd.narrow = static_cast<int>(std::ceil(f));
+        wd.narrow = NarrowUnits(xInch, ax.unitsAlong);
         wd.wide = FloorUnits(wd.narrow * ratio);
         barH = FloorUnits(heightInch * ax.unitsAcross);
         if (ax.frameAcross > 0 && ax.frameAcross < barH) barH = ax.frameAcross;

@@ -12,4 +12,27 @@ void appendModules(std::string_view modules, Encoded& out) {
     for (char m : modules) out.elements += m == '1' ? 'j' : 'l';
 }
 
+void appendTwoWidth(std::string_view pattern, char wide, Encoded& out) {
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        bool bar = i % 2 == 0;
+        bool isWide = pattern[i] == wide;
+        out.elements += bar ? (isWide ? 'p' : 'j') : (isWide ? 'm' : 'l');
+    }
+    out.elements += 'l';
+}
+
+void appendWidths(std::string_view widths, Encoded& out) {
+    bool bar = true;
+    for (char w : widths) {
+        out.elements.append(static_cast<size_t>(w - '0'), bar ? 'j' : 'l');
+        bar = !bar;
+    }
+}
+
+bool AllDigits(std::string_view s) {
+    for (char c : s)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
 }  // namespace orvi::barcode

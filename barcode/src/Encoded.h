@@ -43,5 +43,12 @@ struct Encoded {
 void countElements(Encoded& out);
 // Appends single-module elements: '1' a bar, '0' a space.
 void appendModules(std::string_view modules, Encoded& out);
+// Appends a character of a two-width symbology: its elements alternate bar and
+// space from a bar, `wide` marking a wide one; then one narrow space.
+void appendTwoWidth(std::string_view pattern, char wide, Encoded& out);
+// Appends a character given as bar and space widths in modules, bar first.
+void appendWidths(std::string_view widths, Encoded& out);
+// True when every character is a decimal digit.
+bool AllDigits(std::string_view s);
 
 }  // namespace orvi::barcode

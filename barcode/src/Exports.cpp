@@ -42,6 +42,11 @@ int getFlag(int h, int* out, orvi::barcode::Flag f) {
     return 0;
 }
 
+orvi::barcode::OutputContext Context() {
+    Registry& r = Registry::instance();
+    return {r.text(), [&r] { return r.referenceResolution(); }};
+}
+
 int copyText(const std::string& s, char* buffer) {
     if (buffer) std::memcpy(buffer, s.c_str(), s.size() + 1);
     return static_cast<int>(s.size());
@@ -204,22 +209,19 @@ VOSTBC_FLAG(ITFBearer, FlagITFBearer)
 
 VOSTBC_API int V1DrawImage(int h, const V1DrawTarget* target, int left, int top, int right, int bottom) {
     return withSymbol(h, [&](BarCode& bc) {
-        return orvi::barcode::DrawImage(bc, Registry::instance().text(), target, left, top, right, bottom);
+        return orvi::barcode::DrawImage(bc, Context(), target, left, top, right, bottom);
     });
 }
 VOSTBC_API int V1OutputMetaFile(int h, const char* path, const V1DrawTarget* target) {
-    return withSymbol(h, [&](BarCode& bc) {
-        return orvi::barcode::OutputMetaFile(bc, Registry::instance().text(), path, target);
-    });
+    return withSymbol(
+        h, [&](BarCode& bc) { return orvi::barcode::OutputMetaFile(bc, Context(), path, target); });
 }
 VOSTBC_API int V1OutputBitmap(int h, const char* path, const V1DrawTarget* target) {
-    return withSymbol(h, [&](BarCode& bc) {
-        return orvi::barcode::OutputBitmap(bc, Registry::instance().text(), path, target);
-    });
+    return withSymbol(h,
+                      [&](BarCode& bc) { return orvi::barcode::OutputBitmap(bc, Context(), path, target); });
 }
 VOSTBC_API int V1ClipBoardCopy(int h) {
-    return withSymbol(
-        h, [&](BarCode& bc) { return orvi::barcode::ClipBoardCopy(bc, Registry::instance().text()); });
+    return withSymbol(h, [&](BarCode& bc) { return orvi::barcode::ClipBoardCopy(bc, Context()); });
 }
 VOSTBC_API int V1GetImageWidth(int h) {
     return withSymbol(h, [](BarCode& bc) { return bc.imageWidthMils(); });

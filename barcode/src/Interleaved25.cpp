@@ -26,11 +26,8 @@ int Mod10Weight3Right(std::string_view digits) {
 }
 
 int EncodeInterleaved25(const EncodeInput& in, Encoded& out) {
-    std::string digits;
-    for (char c : in.data) {
-        if (c < '0' || c > '9') return ErrItfDigit;
-        digits += c;
-    }
+    if (!AllDigits(in.data)) return ErrItfDigit;
+    std::string digits(in.data);
     out = Encoded{};
     if (in.checkDigit) {
         out.checkValue = Mod10Weight3Right(digits);

@@ -1,5 +1,6 @@
 #include "Layout.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -10,6 +11,16 @@ namespace orvi::barcode {
 
 int FloorUnits(double v) {
     return static_cast<int>(std::floor(v + 1e-6));
+}
+
+double MinimumNarrow(int unitsAlong) {
+    return std::max(1.0, unitsAlong * 0.005);
+}
+
+int NarrowUnits(double xInch, int unitsAlong) {
+    double f = MinimumNarrow(unitsAlong);
+    int n = FloorUnits(xInch * unitsAlong);
+    return n < static_cast<int>(f) ? static_cast<int>(std::ceil(f)) : n;
 }
 
 LayoutTarget LayoutUnits(const BarCode& bc) {

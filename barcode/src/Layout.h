@@ -49,4 +49,10 @@ Axes AxesOf(const BarCode& bc, const LayoutTarget& target);
 // number (0.01 inch at 200 dpi is 2 dots, not 1).
 int FloorUnits(double v);
 
+// The smallest narrow width along the symbol: 0.005 inch, at least one unit.
+double MinimumNarrow(int unitsAlong);
+// The narrow width of X inches: whole units, rounded down; one below the
+// minimum's whole part is raised to the minimum, rounded up.
+int NarrowUnits(double xInch, int unitsAlong);
+
 }  // namespace orvi::barcode

@@ -44,6 +44,21 @@ constexpr uint32_t kNullPen = 0x80000008;
 constexpr uint32_t kSystemFont = 0x8000000D;
 constexpr uint32_t kTransparent = 1;
 constexpr uint32_t kClipped = 4;
+constexpr int kDefaultCharset = 1;
+constexpr int kHebrewCharset = 177;
+
+// A line as 8-bit text: Latin-1, with Hebrew letters in the Hebrew code page
+// (when `hebrew`); what neither holds becomes '?'.
+std::string EightBit(std::string_view text, bool hebrew = true) {
+    std::string out;
+    for (char32_t c : DecodeText(text)) {
+        if (hebrew && c >= 0x05D0 && c <= 0x05EA)
+            out += static_cast<char>(0xE0 + (c - 0x05D0));
+        else
+            out += static_cast<char>(c < 0x100 ? c : '?');
+    }
+    return out;
+}
 
 class Bytes {
 public:
@@ -122,11 +137,12 @@ public:
 };
 }  // namespace
 
-std::vector<uint8_t> EmfBytes(const DisplayList& list, TextEngine& text, double sx, double sy,
-                              Resolution dpi) {
+std::vector<uint8_t> EmfBytes(const DisplayList& list, TextEngine& text, double sx, double sy) {
     EmfWriter w;
     int width = px(list.width, sx), height = px(list.height, sy);
-    int dpiX = std::max(1, dpi.x), dpiY = std::max(1, dpi.y);
+    // The device's resolution, for the picture's size in millimetres.
+    int dpiX = std::max(1, static_cast<int>(std::lround(sx * list.unitsPerInchX)));
+    int dpiY = std::max(1, static_cast<int>(std::lround(sy * list.unitsPerInchY)));
     // Header: bounds in pixels (inclusive), frame in 0.01 mm, reference device
     // as a page of the picture's size.
     w.out.u32(EMR_HEADER);
@@ -225,7 +241,7 @@ std::vector<uint8_t> EmfBytes(const DisplayList& list, TextEngine& text, double 
     return w.out.take();
 }
 
-std::vector<uint8_t> WmfBytes(const DisplayList& list, double sx, double sy) {
+std::vector<uint8_t> WmfBytes(const DisplayList& list, TextEngine& text, double sx, double sy) {
     Bytes body;
     uint32_t maxRecord = 0;
     auto record = [&](uint16_t function, std::initializer_list<int> words) {
@@ -256,16 +272,21 @@ std::vector<uint8_t> WmfBytes(const DisplayList& list, double sx, double sy) {
             continue;
         }
         TextOp t = ScaleText(std::get<TextOp>(op), sx, sy);
-        // LOGFONT with an 8-bit face name; the text goes out as Latin-1 where it can.
-        std::vector<int> font = {-std::abs(t.font.height),
-                                 t.font.averageWidth,
-                                 t.rotation * 900,
-                                 t.rotation * 900,
-                                 t.font.weight,
-                                 (t.font.italic ? 1 : 0) | (t.font.underline ? 0x100 : 0),
-                                 (t.font.strikeout ? 1 : 0) | (1 << 8),
-                                 0 | (3 << 8),
-                                 0};
+        // LOGFONT with an 8-bit face name. The text goes out in the Hebrew code
+        // page when it holds Hebrew, else as Latin-1.
+        ResolvedFont rf = text.resolve(t.font);
+        std::string eight = EightBit(t.text);
+        bool hebrew = eight != EightBit(t.text, false);
+        std::vector<int> font = {
+            -rf.emHeight,
+            t.font.averageWidth,
+            t.rotation * 900,
+            t.rotation * 900,
+            t.font.weight,
+            (t.font.italic ? 1 : 0) | (t.font.underline ? 0x100 : 0),
+            (t.font.strikeout ? 1 : 0) | ((hebrew ? kHebrewCharset : kDefaultCharset) << 8),
+            0,   // output and clipping precision
+            3};  // no antialiasing, default pitch
         std::string face = t.font.face.substr(0, 31);
         face.resize(32, '\0');
         for (size_t i = 0; i < 32; i += 2)
@@ -278,8 +299,7 @@ std::vector<uint8_t> WmfBytes(const DisplayList& list, double sx, double sy) {
         record(META_SELECTOBJECT, {1});
         auto [lo, hi] = colorWords(t.color);
         record(META_SETTEXTCOLOR, {lo, hi});
-        std::string latin;
-        for (char32_t c : DecodeText(t.text)) latin += static_cast<char>(c < 0x100 ? c : '?');
+        std::string latin = eight;
         int l, tp, r, b;
         textBounds(t, l, tp, r, b);
         std::vector<int> words = {t.y, t.x, static_cast<int>(latin.size()), static_cast<int>(kClipped), l, tp,

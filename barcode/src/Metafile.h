@@ -6,14 +6,12 @@
 #include <vector>
 
 #include "DisplayList.h"
-#include "ReferenceDevice.h"
 #include "TextEngine.h"
 
 namespace orvi::barcode {
 
-// sx, sy: device pixels per layout unit; dpi: the device's resolution.
-std::vector<uint8_t> EmfBytes(const DisplayList& list, TextEngine& text, double sx, double sy,
-                              Resolution dpi);
-std::vector<uint8_t> WmfBytes(const DisplayList& list, double sx, double sy);
+// sx, sy: device pixels per layout unit.
+std::vector<uint8_t> EmfBytes(const DisplayList& list, TextEngine& text, double sx, double sy);
+std::vector<uint8_t> WmfBytes(const DisplayList& list, TextEngine& text, double sx, double sy);
 
 }  // namespace orvi::barcode

@@ -21,11 +21,8 @@ int MsiCheckDigit(std::string_view digits) {
 }
 
 int EncodeMsi(const EncodeInput& in, Encoded& out) {
-    std::string digits;
-    for (char c : in.data) {
-        if (c < '0' || c > '9') return ErrMsiDigit;
-        digits += c;
-    }
+    if (!AllDigits(in.data)) return ErrMsiDigit;
+    std::string digits(in.data);
     out = Encoded{};
     out.checkValue = MsiCheckDigit(digits);
     if (in.checkDigit) digits += static_cast<char>('0' + out.checkValue);

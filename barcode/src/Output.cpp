@@ -26,18 +26,18 @@ namespace orvi::barcode {
 namespace {
 // Resolution of the device the picture is made for: the target's, or the
 // reference device's when there is none.
-Resolution DeviceResolution(const V1DrawTarget* target) {
+Resolution DeviceResolution(const OutputContext& ctx, const V1DrawTarget* target) {
     if (target && target->dpiX > 0 && target->dpiY > 0) return {target->dpiX, target->dpiY};
-    return ReferenceResolution();
+    return ctx.reference();
 }
 
-// Lays the symbol out for a file or the clipboard. Empty or rejected data gives
-// an error: no picture is made from it.
-int Render(BarCode& bc, TextEngine& text, DisplayList& list) {
+// Lays the symbol out for an output. Empty or rejected data gives an error: no
+// picture is made from it.
+int Render(BarCode& bc, TextEngine& text, const LayoutTarget& target, DisplayList& list) {
     bc.setError(Ok);
     if (bc.dataError()) return bc.dataError();
     if (bc.data().empty()) return ErrNoData;
-    int e = Generate(bc, text, LayoutUnits(bc), list);
+    int e = Generate(bc, text, target, list);
     bc.setError(e);
     return e;
 }
@@ -47,12 +47,12 @@ struct PixelScale {
     double sx, sy;
     int ppmX, ppmY;
 };
-PixelScale ScaleFor(const BarCode& bc, const V1DrawTarget* target) {
+PixelScale ScaleFor(const BarCode& bc, const OutputContext& ctx, const V1DrawTarget* target) {
     if (bc.userResolutionMode()) {
         int rx = std::abs(bc.userResoX()), ry = std::abs(bc.userResoY());
         return {1.0, 1.0, rx * 10000 / 254, ry * 10000 / 254};
     }
-    Resolution d = DeviceResolution(target);
+    Resolution d = DeviceResolution(ctx, target);
     return {d.x / 2540.0, d.y / 2540.0, d.x * 10000 / 254, d.y * 10000 / 254};
 }
 
@@ -77,9 +77,6 @@ bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
     return true;
 }
 
-bool containsUpper(const std::string& name, const char* ext) {
-    return name.find(ext) != std::string::npos;
-}
 }  // namespace
 
 std::pair<std::string, int> CompleteOutputName(const std::string& path,
@@ -91,49 +88,43 @@ std::pair<std::string, int> CompleteOutputName(const std::string& path,
     for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     int index = 0;
     for (const char* ext : accepted) {
-        if (containsUpper(name, ext)) return {folder + name, index};
+        if (name.find(ext) != std::string::npos) return {folder + name, index};
         ++index;
     }
     return {folder + name + extension, -1};
 }
 
-int DrawImage(BarCode& bc, TextEngine& text, const V1DrawTarget* target, int left, int top, int right,
+int DrawImage(BarCode& bc, const OutputContext& ctx, const V1DrawTarget* target, int left, int top, int right,
               int bottom) {
     if (left > right) std::swap(left, right);
     if (top > bottom) std::swap(top, bottom);
     if (left == right || top == bottom) return 0;
     if (!target || !target->fillRect || target->dpiX <= 0 || target->dpiY <= 0) return ExpUnknownHandle;
-    bc.setError(Ok);
-    if (bc.dataError()) return -bc.dataError();
-    if (bc.data().empty()) return -ErrNoData;
     // The frame in layout units: target pixels in user resolution mode,
     // otherwise 0.01 mm. Absurd frames are cut to a size no label reaches.
     constexpr long kMaxFrame = 1000000;
     LayoutTarget lt = LayoutUnits(bc);
-    PixelScale s = ScaleFor(bc, target);
+    PixelScale s = ScaleFor(bc, ctx, target);
     lt.frameWidth =
         static_cast<int>(std::min<long>(kMaxFrame, std::lround((static_cast<long>(right) - left) / s.sx)));
     lt.frameHeight =
         static_cast<int>(std::min<long>(kMaxFrame, std::lround((static_cast<long>(bottom) - top) / s.sy)));
     DisplayList list;
-    if (int e = Generate(bc, text, lt, list)) {
-        bc.setError(e);
-        return -e;
-    }
-    DrawOnTarget(list, text, *target, left, top, s.sx, s.sy);
+    if (int e = Render(bc, ctx.text, lt, list)) return -e;
+    DrawOnTarget(list, ctx.text, *target, left, top, s.sx, s.sy);
     return 0;
 }
 
-int OutputBitmap(BarCode& bc, TextEngine& text, const char* path, const V1DrawTarget* target) {
+int OutputBitmap(BarCode& bc, const OutputContext& ctx, const char* path, const V1DrawTarget* target) {
     if (!path || !*path) return ExpBitmapPathEmpty;
     auto [name, format] = CompleteOutputName(path, {".BMP", ".TIF"}, ".BMP");
     if (!RemoveExisting(name)) return ExpBitmapRemove;
     DisplayList list;
-    if (int e = Render(bc, text, list)) return -e;
-    PixelScale s = ScaleFor(bc, target);
+    if (int e = Render(bc, ctx.text, LayoutUnits(bc), list)) return -e;
+    PixelScale s = ScaleFor(bc, ctx, target);
     std::vector<uint8_t> bytes;
     try {
-        Raster r = RenderRaster(list, text, s.sx, s.sy);
+        Raster r = RenderRaster(list, ctx.text, s.sx, s.sy);
         bytes = format == 1 ? TiffBytes(r, s.ppmX, s.ppmY) : BmpBytes(r, s.ppmX, s.ppmY);
     } catch (const std::length_error&) {
         return -ErrBitmapCreate;
@@ -142,34 +133,30 @@ int OutputBitmap(BarCode& bc, TextEngine& text, const char* path, const V1DrawTa
     return 0;
 }
 
-int OutputMetaFile(BarCode& bc, TextEngine& text, const char* path, const V1DrawTarget* target) {
+int OutputMetaFile(BarCode& bc, const OutputContext& ctx, const char* path, const V1DrawTarget* target) {
     if (!path || !*path) return ExpMetaPathEmpty;
     auto [name, format] = CompleteOutputName(path, {".WMF", ".EMF"}, ".EMF");
     if (!RemoveExisting(name)) return ExpMetaRemove;
     DisplayList list;
-    if (int e = Render(bc, text, list)) return -e;
-    PixelScale s = ScaleFor(bc, target);
-    Resolution dpi{static_cast<int>(std::lround(s.sx * list.unitsPerInchX)),
-                   static_cast<int>(std::lround(s.sy * list.unitsPerInchY))};
+    if (int e = Render(bc, ctx.text, LayoutUnits(bc), list)) return -e;
+    PixelScale s = ScaleFor(bc, ctx, target);
     std::vector<uint8_t> bytes =
-        format == 0 ? WmfBytes(list, s.sx, s.sy) : EmfBytes(list, text, s.sx, s.sy, dpi);
+        format == 0 ? WmfBytes(list, ctx.text, s.sx, s.sy) : EmfBytes(list, ctx.text, s.sx, s.sy);
     // The metafile file cannot be created: the same code as for a bitmap file.
     if (!WriteFile(name, bytes)) return -ErrBitmapCreate;
     return 0;
 }
 
-int ClipBoardCopy(BarCode& bc, TextEngine& text) {
+int ClipBoardCopy(BarCode& bc, const OutputContext& ctx) {
     DisplayList list;
-    if (int e = Render(bc, text, list)) return -e;
+    if (int e = Render(bc, ctx.text, LayoutUnits(bc), list)) return -e;
     auto hook = reinterpret_cast<V1ClipboardHook>(::dlsym(RTLD_DEFAULT, VOSTBC_CLIPBOARD_HOOK));
     if (!hook) return ExpClipboardOpen;
-    PixelScale s = ScaleFor(bc, nullptr);
-    Resolution dpi{static_cast<int>(std::lround(s.sx * list.unitsPerInchX)),
-                   static_cast<int>(std::lround(s.sy * list.unitsPerInchY))};
-    std::vector<uint8_t> emf = EmfBytes(list, text, s.sx, s.sy, dpi);
+    PixelScale s = ScaleFor(bc, ctx, nullptr);
+    std::vector<uint8_t> emf = EmfBytes(list, ctx.text, s.sx, s.sy);
     std::vector<uint8_t> bmp;
     try {
-        bmp = BmpBytes(RenderRaster(list, text, s.sx, s.sy), s.ppmX, s.ppmY);
+        bmp = BmpBytes(RenderRaster(list, ctx.text, s.sx, s.sy), s.ppmX, s.ppmY);
     } catch (const std::length_error&) {
         return ExpClipboardSet;
     }

@@ -17,13 +17,10 @@ constexpr std::array<std::string_view, 10> kPatterns = {"11000", "00011", "00101
 int EncodePostNet(const EncodeInput& in, Encoded& out) {
     size_t n = in.data.size();
     if (n != 5 && n != 6 && n != 9 && n != 11) return ErrPostNetLength;
-    std::string digits;
+    if (!AllDigits(in.data)) return ErrPostNetDigit;
+    std::string digits(in.data);
     int sum = 0;
-    for (char c : in.data) {
-        if (c < '0' || c > '9') return ErrPostNetDigit;
-        digits += c;
-        sum += c - '0';
-    }
+    for (char c : digits) sum += c - '0';
     out = Encoded{};
     out.checkValue = (10 - sum % 10) % 10;
     if (in.checkDigit) digits += static_cast<char>('0' + out.checkValue);

@@ -45,4 +45,9 @@ TextEngine& Registry::text() {
     return *text_;
 }
 
+Resolution Registry::referenceResolution() {
+    if (!reference_) reference_ = FindReferenceResolution();
+    return *reference_;
+}
+
 }  // namespace orvi::barcode

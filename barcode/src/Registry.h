@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "BarCode.h"
+#include "ReferenceDevice.h"
 #include "TextEngine.h"
 
 namespace orvi::barcode {
@@ -23,10 +25,13 @@ public:
     // The symbol of a handle, or null.
     BarCode* find(int handle);
     TextEngine& text();
+    // The reference device's resolution, looked up once per process.
+    Resolution referenceResolution();
 
 private:
     std::map<uint16_t, std::unique_ptr<BarCode>> instances_;
     std::unique_ptr<TextEngine> text_;
+    std::optional<Resolution> reference_;
 };
 
 }  // namespace orvi::barcode

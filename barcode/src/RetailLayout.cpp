@@ -13,13 +13,13 @@ int LayoutRetail(const BarCode& bc, const Encoded& enc, TextEngine& text, const 
     Axes ax = AxesOf(bc, target);
     long modules = 0;
     for (const RetailSegment& s : enc.segments) modules += static_cast<long>(s.modules.size());
-    int f = static_cast<int>(std::ceil(std::max(1.0, ax.unitsAlong * 0.005) - 1e-9));
+    int f = static_cast<int>(std::ceil(MinimumNarrow(ax.unitsAlong) - 1e-9));
     int module = 0, barH = 0;
     if (bc.flag(FlagMatchFrame) && ax.frameAlong > 0) {
         module = std::max<int>(f, static_cast<int>(ax.frameAlong / modules));
         barH = ax.frameAcross;
     } else {
-        module = std::max(f, FloorUnits(bc.inches(bc.dimX()) * ax.unitsAlong));
+        module = NarrowUnits(bc.inches(bc.dimX()), ax.unitsAlong);
         barH = FloorUnits(bc.inches(bc.barHeight()) * ax.unitsAcross);
     }
     long length = module * modules;

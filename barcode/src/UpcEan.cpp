@@ -35,12 +35,6 @@ std::string digitPattern(char digit, char set) {
     return std::string(c.rbegin(), c.rend());
 }
 
-bool allDigits(std::string_view s) {
-    for (char c : s)
-        if (c < '0' || c > '9') return false;
-    return true;
-}
-
 void blank(Encoded& out, int modules, char printed = 0, bool small = false) {
     out.segments.push_back({std::string(static_cast<size_t>(modules), '0'), printed, false, small});
 }
@@ -106,7 +100,7 @@ std::string suppressZeros(std::string_view m, std::string_view p) {
 
 int EncodeUpcA(const EncodeInput& in, Encoded& out) {
     std::string_view d = in.data;
-    if (!allDigits(d)) return ErrUpcaDigit;
+    if (!AllDigits(d)) return ErrUpcaDigit;
     std::string main;
     std::string_view extra;
     if (in.checkDigit) {
@@ -138,7 +132,7 @@ int EncodeUpcA(const EncodeInput& in, Encoded& out) {
 
 int EncodeUpcE(const EncodeInput& in, Encoded& out) {
     std::string_view d = in.data;
-    if (!allDigits(d)) return ErrUpceDigit;
+    if (!AllDigits(d)) return ErrUpceDigit;
     std::string six;
     char check = 0;
     std::string_view extra;
@@ -179,7 +173,7 @@ int EncodeUpcE(const EncodeInput& in, Encoded& out) {
 int EncodeEan(const EncodeInput& in, Encoded& out) {
     bool ean8 = in.barType == 9;
     std::string_view d = in.data;
-    if (!allDigits(d)) return ErrEanDigit;
+    if (!AllDigits(d)) return ErrEanDigit;
     size_t mainLength = ean8 ? 8 : 13;
     std::string main;
     if (in.checkDigit) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Decode.h"
+#include "Instance.h"
 #include "TempDir.h"
 #include "VostBC.h"
 
@@ -25,23 +26,6 @@ struct Row {
     std::vector<std::string> zxing;
 };
 
-// Opens an instance with the settings of the HTML label run: inch, 200 x 200 dpi.
-class Instance {
-public:
-    Instance() : h_(V1OpenInstance()) {
-        V1SetUnit(h_, 0);
-        V1SetUserResoX(h_, 200);
-        V1SetUserResoY(h_, 200);
-    }
-    ~Instance() { V1CloseInstance(h_); }
-    Instance(const Instance&) = delete;
-    Instance& operator=(const Instance&) = delete;
-    int h() const { return h_; }
-
-private:
-    int h_;
-};
-
 std::string Describe(const std::vector<std::string>& v) {
     std::string s;
     for (const auto& t : v) s += "[" + t + "]";
@@ -49,7 +33,11 @@ std::string Describe(const std::vector<std::string>& v) {
 }
 
 void WriteAndDecode(const Row& row, const std::string& file, bool tiff) {
+    // The settings of the HTML label run: inch, 200 x 200 dpi.
     Instance in;
+    V1SetUnit(in.h(), 0);
+    V1SetUserResoX(in.h(), 200);
+    V1SetUserResoY(in.h(), 200);
     ASSERT_EQ(V1SetBarType(in.h(), row.type), 0);
     V1SetCheckDigit(in.h(), row.checkDigit);
     V1SetC39Ascii(in.h(), row.c39Ascii);
@@ -137,22 +125,21 @@ const std::vector<Row> kRows = {
      {"5901234123457", "5901234123457 86104"}},
 };
 
-TEST(VostBCDecode, BmpAt200DpiReadsBackInBothDecoders) {
+void WriteAndDecodeAll(const std::string& prefix, bool tiff) {
     TempDir dir;
     int i = 0;
     for (const Row& row : kRows) {
         SCOPED_TRACE("row " + std::to_string(i));
-        WriteAndDecode(row, dir / ("B" + std::to_string(i++) + ".BMP"), false);
+        WriteAndDecode(row, dir / (prefix + std::to_string(i++) + (tiff ? ".TIF" : ".BMP")), tiff);
     }
 }
 
+TEST(VostBCDecode, BmpAt200DpiReadsBackInBothDecoders) {
+    WriteAndDecodeAll("B", false);
+}
+
 TEST(VostBCDecode, TiffReadsBackInZbar) {
-    TempDir dir;
-    int i = 0;
-    for (const Row& row : kRows) {
-        SCOPED_TRACE("row " + std::to_string(i));
-        WriteAndDecode(row, dir / ("T" + std::to_string(i++) + ".TIF"), true);
-    }
+    WriteAndDecodeAll("T", true);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Decode.h"
+#include "Instance.h"
 #include "TempDir.h"
 #include "VostBC.h"
 
@@ -17,18 +18,6 @@ namespace orvi::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-class Instance {
-public:
-    Instance() : h_(V1OpenInstance()) {}
-    ~Instance() { V1CloseInstance(h_); }
-    Instance(const Instance&) = delete;
-    Instance& operator=(const Instance&) = delete;
-    operator int() const { return h_; }
-
-private:
-    int h_;
-};
 
 TEST(VostBCExports, HandlesAreUniqueAndPositive) {
     int first = V1OpenInstance();
@@ -285,6 +274,10 @@ TEST(VostBCExports, UnitsDescriptionAndFont) {
     EXPECT_NEAR(V1GetBarDensity(h), 1 / (0.01 * 11) * 0.03937008, 1e-3);
     V1SetUnit(h, 0);
     EXPECT_NEAR(V1GetBarDensity(h), 1 / (0.01 * 11), 1e-2);
+    // Code 39: six narrow and three wide elements of 2.2 X per character.
+    V1SetBarType(h, 0);
+    EXPECT_NEAR(V1GetBarDensity(h), 1 / (0.01 * (6 + 3 * 2.2)), 1e-2);
+    V1SetBarType(h, 1);
 
     char buf[81];
     V1SetData(h, "ABC");
@@ -397,6 +390,36 @@ TEST(VostBCExports, OutputFailures) {
     EXPECT_EQ(V1ClipBoardCopy(h), -2000);
 }
 
+TEST(VostBCExports, NarrowWidthFromXAndResolution) {
+    // Code 128 ABC123456 is 112 modules plus one narrow width; the narrow width
+    // is X in dots, rounded down, at least 0.005 inch (1.5 dots at 300 dpi: 2).
+    struct Case {
+        int unit;
+        float x;
+        int dpi;
+        int narrow;
+    } cases[] = {
+        {0, 0.01f, 200, 2},                      // 0.01 inch at 200 dpi is 2 dots, not 1.99
+        {1, 0.005f, 300, 2},                     // below the minimum: the minimum, rounded up
+        {1, 0.1f, 300, 1},                       // 1.18 dots
+        {0, 0.02f, 300, 6},  {1, 0.5f, 203, 3},  // 3.99 dots
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        Instance h;
+        V1SetUnit(h, c.unit);
+        V1SetUserResoX(h, c.dpi);
+        V1SetUserResoY(h, c.dpi);
+        ASSERT_EQ(V1SetDimX(h, c.x), 0);
+        V1SetShowDesc(h, 0);
+        ASSERT_EQ(V1SetData(h, "ABC123456"), 0);
+        std::string file = dir / "N.BMP";
+        ASSERT_EQ(V1OutputBitmap(h, file.c_str(), nullptr), 0);
+        EXPECT_EQ(Le32(ReadBytes(file), 18), 113u * static_cast<unsigned>(c.narrow))
+            << c.x << " at " << c.dpi;
+    }
+}
+
 TEST(VostBCExports, BitmapGeometryAt200Dpi) {
     TempDir dir;
     Instance h;
@@ -459,12 +482,26 @@ TEST(VostBCExports, DrawImageOnTarget) {
     rec.rects.clear();
     EXPECT_EQ(V1DrawImage(h, &target, 0, 0, 20, 100), -2044);
     EXPECT_TRUE(rec.rects.empty());
+    // The same call again still reports the error.
+    EXPECT_EQ(V1DrawImage(h, &target, 0, 0, 20, 100), -2044);
+    EXPECT_TRUE(rec.rects.empty());
     // Fitting to the frame stays strictly inside it.
     V1SetMatchFrame(h, 1);
     EXPECT_EQ(V1DrawImage(h, &target, 0, 0, 300, 100), 0);
     int maxRight = 0;
     for (size_t i = 1; i < rec.rects.size(); ++i) maxRight = std::max(maxRight, rec.rects[i][2]);
     EXPECT_LT(maxRight, 300);
+    // UPC/EAN: its own code for a short frame; fitted, one module is the frame over 113.
+    V1SetMatchFrame(h, 0);
+    V1SetBarType(h, 10);
+    ASSERT_EQ(V1SetData(h, "590123412345"), 0);
+    EXPECT_EQ(V1DrawImage(h, &target, 0, 0, 200, 300), -2045);
+    V1SetMatchFrame(h, 1);
+    rec.rects.clear();
+    EXPECT_EQ(V1DrawImage(h, &target, 0, 0, 339, 300), 0);
+    maxRight = 0;
+    for (size_t i = 1; i < rec.rects.size(); ++i) maxRight = std::max(maxRight, rec.rects[i][2]);
+    EXPECT_EQ(maxRight, (113 - 9) * 3);  // the last bar ends before the 9 blank modules
 }
 
 TEST(VostBCExports, RotationTurnsThePicture) {
@@ -519,6 +556,163 @@ TEST(VostBCExports, MetafileRecords) {
     // Start A, A, B, C, check and stop: 3 bars each, the stop 4, plus the background.
     EXPECT_EQ(rectangles, 5u * 3 + 4 + 1);
     EXPECT_EQ(texts, 1u);
+}
+
+}  // namespace
+}  // namespace orvi::test
+
+namespace orvi::test {
+namespace {
+
+TEST(VostBCExports, BitmapWithoutUserResolutionFollowsTheDevice) {
+    // Laid out in 0.01 mm and drawn at the device's resolution: the target's
+    // when one is given, otherwise the finest printer's (or the display's).
+    TempDir dir;
+    Instance h;
+    V1SetShowDesc(h, 0);
+    ASSERT_EQ(V1SetData(h, "DEVICE-128"), 0);
+    V1DrawTarget printer{nullptr, 300, 300, nullptr, nullptr};
+    std::string file = dir / "P.BMP";
+    ASSERT_EQ(V1OutputBitmap(h, file.c_str(), &printer), 0);
+    std::vector<uint8_t> b = ReadBytes(file);
+    EXPECT_EQ(Le32(b, 38), 11811u);
+    // X 0.01 inch is 25 units of 0.01 mm, about 3 dots at 300 dpi.
+    EXPECT_NEAR(static_cast<double>(Le32(b, 18)), V1GetImageWidth(h) * 300 / 1000.0, 2);
+    EXPECT_EQ(DecodeZbar(WithQuietZone(ReadBmp1(file), 40)), std::vector<std::string>{"DEVICE-128"});
+    EXPECT_EQ(V1OutputBitmap(h, (dir / "R.BMP").c_str(), nullptr), 0);
+}
+
+}  // namespace
+}  // namespace orvi::test
+
+namespace orvi::test {
+namespace {
+
+struct TextRecorder {
+    std::vector<std::string> lines;
+    std::vector<int> xs;
+    int barsLeft = 1 << 30;
+    static void fill(void* u, int l, int, int, int, unsigned c) {
+        if (c == 0)
+            static_cast<TextRecorder*>(u)->barsLeft = std::min(static_cast<TextRecorder*>(u)->barsLeft, l);
+    }
+    static void text(void* u, const V1TextRun* run) {
+        static_cast<TextRecorder*>(u)->lines.push_back(run->text);
+        static_cast<TextRecorder*>(u)->xs.push_back(run->x);
+    }
+};
+
+TextRecorder DrawDescription(const char* data, const char* desc, int multiLine) {
+    TextRecorder rec;
+    V1DrawTarget target{&rec, 200, 200, &TextRecorder::fill, &TextRecorder::text};
+    Instance h;
+    V1SetUserResoX(h, 200);
+    V1SetUserResoY(h, 200);
+    V1SetMultiLine(h, multiLine);
+    EXPECT_EQ(V1SetData(h, data), 0);
+    V1SetDesc(h, desc);
+    EXPECT_EQ(V1DrawImage(h, &target, 0, 0, 4000, 2000), 0);
+    return rec;
+}
+
+TEST(VostBCExports, DescriptionLines) {
+    // Words fill lines as wide as the bars or one inch, whichever is more.
+    const char* words = "one two three four five six seven eight nine ten eleven twelve";
+    TextRecorder rec = DrawDescription("A", words, 1);
+    ASSERT_GT(rec.lines.size(), 1u);
+    std::string joined;
+    for (const std::string& l : rec.lines) joined += (joined.empty() ? "" : " ") + l;
+    EXPECT_EQ(joined, words);
+    // CR and LF end a line; without line breaking the text is one line.
+    EXPECT_EQ(DrawDescription("A", "AB\r\nCD", 1).lines, (std::vector<std::string>{"AB", "CD"}));
+    EXPECT_EQ(DrawDescription("A", words, 0).lines, std::vector<std::string>{words});
+    // A description wider than the bars: the bars are centred under it.
+    TextRecorder wide = DrawDescription("A", words, 0);
+    EXPECT_GT(wide.barsLeft, wide.xs[0]);
+    // A word longer than a line is cut and goes on.
+    std::string longWord(60, 'W');
+    TextRecorder cut = DrawDescription("A", longWord.c_str(), 1);
+    ASSERT_GT(cut.lines.size(), 1u);
+    std::string rejoined;
+    for (const std::string& l : cut.lines) rejoined += l;
+    EXPECT_EQ(rejoined, longWord);
+}
+
+TEST(VostBCExports, Code128DescriptionWithoutEscapes) {
+    // With escapes in the data, a description that follows the data shows "%%"
+    // as "%" and leaves the others out; redrawing does not clean it twice.
+    TextRecorder rec;
+    V1DrawTarget target{&rec, 200, 200, &TextRecorder::fill, &TextRecorder::text};
+    Instance h;
+    V1SetUserResoX(h, 200);
+    V1SetUserResoY(h, 200);
+    V1SetC128User(h, 1);
+    ASSERT_EQ(V1SetData(h, "A%%0B%0C"), 0);
+    EXPECT_EQ(V1DrawImage(h, &target, 0, 0, 2000, 1000), 0);
+    EXPECT_EQ(V1DrawImage(h, &target, 0, 0, 2000, 1000), 0);
+    EXPECT_EQ(rec.lines, (std::vector<std::string>{"A%0BC", "A%0BC"}));
+    char buf[81];
+    V1GetDesc(h, buf);
+    EXPECT_EQ(std::string(buf), "A%%0B%0C");
+}
+
+}  // namespace
+}  // namespace orvi::test
+
+namespace orvi::test {
+namespace {
+
+TEST(VostBCExports, WindowsMetafileRecords) {
+    TempDir dir;
+    Instance h;
+    V1SetUserResoX(h, 200);
+    V1SetUserResoY(h, 200);
+    ASSERT_EQ(V1SetData(h, "ABC"), 0);
+    V1SetDesc(h, "\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d ABC");  // Hebrew and Latin
+    std::string file = dir / "M.WMF";
+    ASSERT_EQ(V1OutputMetaFile(h, file.c_str(), nullptr), 0);
+    std::vector<uint8_t> b = ReadBytes(file);
+    ASSERT_GE(b.size(), 18u);
+    EXPECT_EQ(Le16(b, 0), 2u);  // on disk
+    EXPECT_EQ(Le16(b, 2), 9u);
+    EXPECT_EQ(Le32(b, 6) * 2, b.size());
+    size_t at = 18, rectangles = 0;
+    uint16_t function = 0xFFFF;
+    uint32_t size = 0, largest = 0;
+    std::string text;
+    while (at < b.size()) {
+        size = Le32(b, at);
+        function = Le16(b, at + 4);
+        ASSERT_GE(size, 3u);
+        largest = std::max(largest, size);
+        rectangles += function == 0x041B;
+        if (function == 0x0A32) {
+            uint16_t n = Le16(b, at + 10);
+            text.assign(b.begin() + static_cast<long>(at + 22), b.begin() + static_cast<long>(at + 22 + n));
+        }
+        at += size * 2;
+    }
+    EXPECT_EQ(at, b.size());
+    EXPECT_EQ(function, 0u);  // the end record comes last
+    EXPECT_EQ(size, 3u);
+    EXPECT_EQ(Le32(b, 12), largest);
+    EXPECT_EQ(rectangles, 5u * 3 + 4 + 1);
+    EXPECT_EQ(text, "\xf9\xec\xe5\xed ABC");  // the Hebrew code page
+}
+
+TEST(VostBCExports, NegativeUserResolutionActsAsItsSize) {
+    TempDir dir;
+    std::vector<std::vector<uint8_t>> files;
+    for (int dpi : {200, -200}) {
+        Instance h;
+        V1SetUserResoX(h, dpi);
+        V1SetUserResoY(h, dpi);
+        ASSERT_EQ(V1SetData(h, "NEG"), 0);
+        std::string file = dir / "N.BMP";
+        ASSERT_EQ(V1OutputBitmap(h, file.c_str(), nullptr), 0);
+        files.push_back(ReadBytes(file));
+    }
+    EXPECT_EQ(files[0], files[1]);
 }
 
 }  // namespace
