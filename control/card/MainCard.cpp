@@ -4,10 +4,12 @@
 #include <QTabWidget>
 
 #include "control/card/CardDesign.h"
+#include "control/card/CompanyLists.h"
 #include "control/card/PrinterChoice.h"
 #include "control/card/RightToLeft.h"
 #include "control/data/CmdLine.h"
 #include "control/data/Shared.h"
+#include "control/data/frmLogon.h"
 #include "platform/forms/Units.h"
 #include "platform/settings/SettingsStore.h"
 
@@ -47,6 +49,7 @@ MainCard::MainCard(QWidget* parent) : QWidget(parent) {
     hooks_.GetSetting = [](const std::string& section, const std::string& key, const std::string& def) {
         return GetSetting(shared().AppRegName, section, key, def);
     };
+    hooks_.ConnectAndFillLists = [](MainCard& card) { InitCardCompany(card); };
 }
 
 MainCard::~MainCard() = default;
