@@ -10,10 +10,10 @@
 #include "control/card/LangText.h"
 #include "control/card/RightToLeft.h"
 #include "control/data/ConnString.h"
+#include "control/data/CtrlSetting.h"
 #include "control/data/Shared.h"
 #include "platform/forms/Units.h"
 #include "platform/forms/Widgets.h"
-#include "platform/settings/SettingsStore.h"
 
 namespace orvi {
 
@@ -147,7 +147,6 @@ bool frmLogon::ConnIsGood() {
 
 void frmLogon::SetGetRegConnParams(uint8_t mode) {
     auto f = form();
-    const auto& app = shared().AppRegName;
     const struct {
         const char* box;
         const char* key;
@@ -155,11 +154,9 @@ void frmLogon::SetGetRegConnParams(uint8_t mode) {
                     {"txtConnUID", "ConnUID"},
                     {"txtConnPWD", "ConnPWD"},
                     {"txtConnDatabase", "ConnDataBase"}};
-    for (const auto& b : bindings) {
-        auto box = f.control(b.box);
-        if (mode == 1) SaveSetting(app, "Params", b.key, box.text());
-        if (mode == 2) box.setText(GetSetting(app, "Params", b.key, box.text()));
-    }
+    for (const auto& b : bindings)
+        SetGetCtrlSetting(mode, shared().AppRegName, "Params", b.key, f.control(b.box), kKindText, Variant(),
+                          nullptr);
 }
 
 void frmLogon::CmdCheck_Click() {

@@ -294,6 +294,34 @@ TEST_F(LogonTest, WrongPasswordShowsTheServersMessageAndKeepsTheFormOpen) {
     EXPECT_EQ(GetSetting("Orvilab", "Params", "ConnPWD", "<none>"), "<none>");
 }
 
+TEST_F(LogonTest, EveryFailedTestShowsTheDriversTextThenTheFailedText) {
+    struct {
+        const char* why;
+        std::string server;
+        std::string driver;
+        std::string text;
+    } rows[] = {
+        {"closed port", "127.0.0.1," + std::to_string(adotest::closedPort()), "", "[FreeTDS]"},
+        {"no such file", (home_.dir() / "missing.db").string(), "", "does not exist"},
+        {"driver not installed", "srv", "NoSuchOdbcDriver", "NoSuchOdbcDriver"},
+    };
+    shared().LangIndex = 1;
+    useCompany("srv");
+    open(false);
+    for (const auto& r : rows) {
+        SaveSetting("Orvilab", "Params", "OdbcDriver", r.driver);
+        control("txtConnServer").setText(r.server);
+        ui_.queueAnswer(forms::MsgAnswer::OK);
+        const size_t before = ui_.messages().size();
+        logon_->CmdCheck_Click();
+        ASSERT_EQ(ui_.messages().size(), before + 1) << r.why;
+        EXPECT_NE(ui_.messages().back().text.find(r.text), std::string::npos)
+            << r.why << ": " << ui_.messages().back().text;
+        EXPECT_EQ(ui_.messages().back().icon, forms::MsgIcon::Critical);
+        EXPECT_EQ(control("LblMsg").caption(), "Test is unsuccessfull") << r.why;
+    }
+}
+
 TEST_F(LogonTest, OkWithGoodValuesSavesAllFourAndCancelSavesNothing) {
     useCompany("srv");
     open(true);
