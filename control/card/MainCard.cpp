@@ -9,7 +9,6 @@
 #include "control/card/RightToLeft.h"
 #include "control/data/CmdLine.h"
 #include "control/data/Shared.h"
-#include "control/data/frmLogon.h"
 #include "platform/forms/Units.h"
 #include "platform/settings/SettingsStore.h"
 
@@ -44,12 +43,12 @@ MainCard::MainCard(QWidget* parent) : QWidget(parent) {
     setFont(small);
     resize(forms::twipsToPixels(kCardWidth), forms::twipsToPixels(kCardHeight));
     mainTab_ = BuildCardControls(this);
+    hooks_.ConnectAndFillLists = [](MainCard& card) { InitCardCompany(card); };
 
     hooks_.FillCmbPrinters = [](forms::Control combo) { FillCmbPrinters(combo); };
     hooks_.GetSetting = [](const std::string& section, const std::string& key, const std::string& def) {
         return GetSetting(shared().AppRegName, section, key, def);
     };
-    hooks_.ConnectAndFillLists = [](MainCard& card) { InitCardCompany(card); };
 }
 
 MainCard::~MainCard() = default;
