@@ -84,6 +84,8 @@ void InitCardCompany(MainCard& mainCard) {
     guarded([&] { FillCmbItemGroup(card.control("cmbCopyByItmGrp")); });
 }
 
+void CmdConnect_Click(MainCard& card) { ShowLogonForm(card.LogonForm(), true); }
+
 void CleanLocalTables(const std::string& dbPath, forms::Form card) {
     jet::Database db = jet::Database::Open(dbPath);
     if (ticked(card, "ChkClean")) {

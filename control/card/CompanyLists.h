@@ -21,6 +21,11 @@ class MainCard;
 // and cmbCopyByItmGrp. Every error is passed over.
 void InitCardCompany(MainCard& card);
 
+// The card's connect command: shows the card's one logon form modally. When
+// the form is already on screen (opened modeless at start-up) it is brought
+// to the front instead: never a second form.
+void CmdConnect_Click(MainCard& card);
+
 // Empties tItems (and tAlterPrices with it when special prices are imported)
 // when ChkClean is ticked, and tAlterKeys when ChkCleanAlterKeys is ticked,
 // showing each step in Message1. dbPath is a local database that reaches the

@@ -385,7 +385,7 @@ TEST_F(LogonTest, StartUpOpensTheFormModelessWhenTheTestFailsAndConnectFindsItOp
     // the card's controls still answer.
     frmLogon* first = logon.get();
     logon->show();
-    ShowLogonForm(card.card().LogonForm(), true);
+    CmdConnect_Click(card.card());
     EXPECT_EQ(card.card().LogonForm().get(), first);
     EXPECT_EQ(ui_.shownForms().size(), 2u);
     card.control("cmbPriceField").addItem("still usable");
