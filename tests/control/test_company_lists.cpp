@@ -388,6 +388,12 @@ TEST_F(LogonTest, StartUpOpensTheFormModelessWhenTheTestFailsAndConnectFindsItOp
     CmdConnect_Click(card.card());
     EXPECT_EQ(card.card().LogonForm().get(), first);
     EXPECT_EQ(ui_.shownForms().size(), 2u);
+    // The same through the real dialogs: the open form is raised, nothing waits.
+    shared().Ui = nullptr;
+    CmdConnect_Click(card.card());
+    shared().Ui = &ui_;
+    EXPECT_EQ(card.card().LogonForm().get(), first);
+    EXPECT_TRUE(first->isVisible());
     card.control("cmbPriceField").addItem("still usable");
     logon->hide();
 }
