@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "control/card/CardDesign.h"
+#include "control/card/CompanyLists.h"
 #include "control/card/PrinterChoice.h"
 #include "control/card/RightToLeft.h"
 #include "control/card/SettingsCommands.h"
@@ -48,6 +49,7 @@ MainCard::MainCard(QWidget* parent) : QWidget(parent) {
     setFont(small);
     resize(forms::twipsToPixels(kCardWidth), forms::twipsToPixels(kCardHeight));
     mainTab_ = BuildCardControls(this);
+    hooks_.ConnectAndFillLists = [](MainCard& card) { InitCardCompany(card); };
 
     hooks_.FillCmbPrinters = [](forms::Control combo) { FillCmbPrinters(combo); };
     hooks_.LoadLanguageChoice = [](forms::Control combo) {

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -21,6 +22,7 @@ class QTabWidget;
 namespace orvi {
 
 class MainCard;
+class frmLogon;
 
 // The procedures start-up and FillCmbDocNumber call on in other parts of the
 // system, one hook each. The card wires every one that exists; a hook left
@@ -71,6 +73,9 @@ public:
     // cmbPriceField2 and cmbPriceField3 (start-up step 11).
     void CopyPriceFieldLists();
 
+    // The card's one logon form, created on first use (start-up, CmdConnect).
+    std::unique_ptr<frmLogon>& LogonForm() { return logonForm_; }
+
 private:
     std::string ReadStartupOption(const std::string& key, const std::string& commandLine) const;
     void ChooseLanguage(const std::string& commandLine);
@@ -84,6 +89,7 @@ private:
     // The English set-up turns the design around; a second start-up of the
     // same card must not turn it back.
     bool languageTextsSet_ = false;
+    std::unique_ptr<frmLogon> logonForm_;
 };
 
 }  // namespace orvi

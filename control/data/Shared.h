@@ -21,7 +21,7 @@ struct SharedState {
     std::string AppRegName = "Orvilab";
     // 0 Hebrew, 1 English; -1 is read as Hebrew.
     int16_t LangIndex = 0;
-    // Price lists not to show in the card's lists (start-up option), or empty.
+    // Price lists the item information pages leave out (start-up option), or empty.
     std::string ExcludePL;
 
     // Company database connection values.

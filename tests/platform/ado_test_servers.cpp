@@ -6,8 +6,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -60,29 +63,80 @@ bool readMessage(int fd, uint8_t& type, std::vector<uint8_t>& payload) {
     }
 }
 
+// Sends a message in packets of at most 4096 bytes, the default packet size.
 void writeMessage(int fd, uint8_t type, const std::vector<uint8_t>& payload) {
-    std::vector<uint8_t> p = {type, 0x01, 0, 0, 0, 0, 1, 0};
-    const size_t length = payload.size() + 8;
-    p[2] = static_cast<uint8_t>(length >> 8);
-    p[3] = static_cast<uint8_t>(length & 0xFF);
-    p.insert(p.end(), payload.begin(), payload.end());
-    size_t sent = 0;
-    while (sent < p.size()) {
-        const ssize_t w = ::write(fd, p.data() + sent, p.size() - sent);
-        if (w <= 0) return;
-        sent += static_cast<size_t>(w);
-    }
+    constexpr size_t kPacket = 4096;
+    size_t at = 0;
+    uint8_t id = 1;
+    do {
+        const size_t part = std::min(kPacket - 8, payload.size() - at);
+        const bool last = at + part == payload.size();
+        const size_t length = part + 8;
+        std::vector<uint8_t> p = {type,
+                                  static_cast<uint8_t>(last ? 0x01 : 0x00),
+                                  static_cast<uint8_t>(length >> 8),
+                                  static_cast<uint8_t>(length & 0xFF),
+                                  0,
+                                  0,
+                                  id++,
+                                  0};
+        p.insert(p.end(), payload.begin() + static_cast<long>(at),
+                 payload.begin() + static_cast<long>(at + part));
+        for (size_t sent = 0; sent < p.size();) {
+            const ssize_t w = ::write(fd, p.data() + sent, p.size() - sent);
+            if (w <= 0) return;
+            sent += static_cast<size_t>(w);
+        }
+        at += part;
+    } while (at < payload.size());
 }
 
 void putLe(std::vector<uint8_t>& v, uint64_t x, int bytes) {
     for (int i = 0; i < bytes; ++i) v.push_back(static_cast<uint8_t>(x >> (8 * i)));
 }
 
-void putUcs2(std::vector<uint8_t>& v, const std::string& ascii) {
-    for (char c : ascii) {
-        v.push_back(static_cast<uint8_t>(c));
-        v.push_back(0);
+// UTF-8 text (Basic Multilingual Plane) as UCS-2, little-endian.
+void putUcs2(std::vector<uint8_t>& v, const std::string& utf8) {
+    for (size_t i = 0; i < utf8.size();) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        char16_t u = c;
+        if (c >= 0xE0 && i + 2 < utf8.size()) {
+            u = static_cast<char16_t>(((c & 0x0F) << 12) | ((utf8[i + 1] & 0x3F) << 6) |
+                                      (utf8[i + 2] & 0x3F));
+            i += 3;
+        } else if (c >= 0xC0 && i + 1 < utf8.size()) {
+            u = static_cast<char16_t>(((c & 0x1F) << 6) | (utf8[i + 1] & 0x3F));
+            i += 2;
+        } else {
+            ++i;
+        }
+        v.push_back(static_cast<uint8_t>(u & 0xFF));
+        v.push_back(static_cast<uint8_t>(u >> 8));
     }
+}
+
+size_t ucs2Length(const std::string& utf8) {
+    std::vector<uint8_t> v;
+    putUcs2(v, utf8);
+    return v.size() / 2;
+}
+
+// UCS-2 code units as UTF-8 (enough for the tests' texts: the BMP).
+std::string fromUcs2(const std::u16string& text) {
+    std::string out;
+    for (char16_t c : text) {
+        if (c < 0x80) {
+            out.push_back(static_cast<char>(c));
+        } else if (c < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        }
+    }
+    return out;
 }
 
 // UCS-2 text of a LOGIN7 field (offset and length in characters at `at`).
@@ -101,20 +155,39 @@ std::string login7Text(const std::vector<uint8_t>& p, size_t at, bool password) 
         }
         text.push_back(static_cast<char16_t>(lo | (hi << 8)));
     }
-    std::string out;
-    for (char16_t c : text) {  // enough for the tests' texts: UTF-8 of the BMP
-        if (c < 0x80) {
-            out.push_back(static_cast<char>(c));
-        } else if (c < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else {
-            out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        }
+    return fromUcs2(text);
+}
+
+// Reads the pre-login and the login of a client, answering the pre-login
+// with a version and "encryption not supported". The LOGIN7 payload, or
+// nothing when the client left or spoke otherwise.
+std::optional<std::vector<uint8_t>> acceptLogin(int c) {
+    uint8_t type = 0;
+    std::vector<uint8_t> msg;
+    if (!readMessage(c, type, msg) || type != 0x12) return std::nullopt;
+    writeMessage(c, 0x04,
+                 {0x00, 0x00, 0x0B, 0x00, 0x06, 0x01, 0x00, 0x11, 0x00, 0x01, 0xFF, 0x0F, 0x00, 0x07, 0xD0,
+                  0x00, 0x00, 0x02});
+    if (!readMessage(c, type, msg) || type != 0x10) return std::nullopt;
+    return msg;
+}
+
+void putDone(std::vector<uint8_t>& r, uint16_t status, uint16_t command, uint64_t rows) {
+    r.push_back(0xFD);
+    putLe(r, status, 2);
+    putLe(r, command, 2);
+    putLe(r, rows, 8);
+}
+
+// Waits for a client while the flag is clear; -1 when it was set.
+int acceptClient(int fd, const std::atomic<bool>& stop) {
+    while (!stop) {
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, 50) <= 0) continue;
+        const int c = ::accept(fd, nullptr, nullptr);
+        if (c >= 0) return c;
     }
-    return out;
+    return -1;
 }
 
 }  // namespace
@@ -155,46 +228,143 @@ std::string RefusingServer::lastPassword() const {
 }
 
 void RefusingServer::serve() {
-    while (!stop_) {
-        pollfd p{fd_, POLLIN, 0};
-        if (::poll(&p, 1, 50) <= 0) continue;
-        const int c = ::accept(fd_, nullptr, nullptr);
-        if (c < 0) continue;
+    for (int c; (c = acceptClient(fd_, stop_)) >= 0; ::close(c)) {
+        const auto login = acceptLogin(c);
+        if (!login) continue;
+        {
+            std::lock_guard<std::mutex> lock(g_recordMutex);
+            user_ = login7Text(*login, 40, false);
+            password_ = login7Text(*login, 44, true);
+        }
+        const std::string text = "Login failed for user '" + login7Text(*login, 40, false) + "'.";
+        std::vector<uint8_t> body;
+        putLe(body, 18456, 4);
+        body.push_back(1);   // state
+        body.push_back(14);  // class
+        putLe(body, ucs2Length(text), 2);
+        putUcs2(body, text);
+        body.push_back(4);
+        putUcs2(body, "TEST");
+        body.push_back(0);  // procedure
+        putLe(body, 1, 4);  // line
+        std::vector<uint8_t> r = {0xAA};
+        putLe(r, body.size(), 2);
+        r.insert(r.end(), body.begin(), body.end());
+        putDone(r, 0x0002, 0, 0);  // with the error bit
+        writeMessage(c, 0x04, r);
+    }
+}
+
+QueryServer::QueryServer() {
+    fd_ = listenOnLoopback(port_, true);
+    thread_ = std::thread([this] { serve(); });
+}
+
+QueryServer::~QueryServer() {
+    stop_ = true;
+    thread_.join();
+    ::close(fd_);
+}
+
+std::string QueryServer::lastQuery() const {
+    std::lock_guard<std::mutex> lock(g_recordMutex);
+    return query_;
+}
+
+namespace {
+
+// The fixed result: column metadata, two rows, and the closing DONE.
+std::vector<uint8_t> fixedResult() {
+    const uint8_t collation[] = {0x09, 0x04, 0xD0, 0x00, 0x34};
+    std::vector<uint8_t> r = {0x81};
+    putLe(r, 5, 2);
+    auto column = [&](const std::string& name, std::initializer_list<uint8_t> type, bool text) {
+        putLe(r, 0, 4);       // user type
+        putLe(r, 0x0001, 2);  // nullable
+        r.insert(r.end(), type);
+        if (text) r.insert(r.end(), std::begin(collation), std::end(collation));
+        r.push_back(static_cast<uint8_t>(ucs2Length(name)));
+        putUcs2(r, name);
+    };
+    column("Name", {0xE7, 0x40, 0x1F}, true);  // nvarchar(4000)
+    column("Qty", {0x26, 4}, false);           // int
+    column("Price", {0x6D, 8}, false);         // float
+    column("DocDate", {0x6F, 8}, false);       // datetime
+    column("Note", {0xE7, 0x40, 0x1F}, true);
+
+    auto text = [&](const std::string& t) {
+        putLe(r, ucs2Length(t) * 2, 2);
+        putUcs2(r, t);
+    };
+    auto row = [&](const std::string& name, int32_t qty, double price, int32_t days,
+                   const std::string* note) {
+        r.push_back(0xD1);
+        text(name);
+        r.push_back(4);
+        putLe(r, static_cast<uint32_t>(qty), 4);
+        r.push_back(8);
+        uint64_t bits;
+        std::memcpy(&bits, &price, 8);
+        putLe(r, bits, 8);
+        r.push_back(8);
+        putLe(r, static_cast<uint32_t>(days), 4);
+        putLe(r, 300u * 3600u * 10u, 4);  // 10:00:00 in 1/300 seconds
+        if (note)
+            text(*note);
+        else
+            putLe(r, 0xFFFF, 2);  // Null
+    };
+    std::string longNote;
+    for (int i = 0; i < 1500; ++i) longNote += "ש";
+    // Days from 1 January 1900: 20 October 2026 and 1 January 1900 itself.
+    row("גבינה לבנה 5%", 12, 9.9, 46313, &longNote);
+    row("Milk", -3, 0.5, 0, nullptr);
+    putDone(r, 0x0010, 0xC1, 2);
+    return r;
+}
+
+}  // namespace
+
+void QueryServer::serve() {
+    for (int c; (c = acceptClient(fd_, stop_)) >= 0; ::close(c)) {
+        if (!acceptLogin(c)) continue;
+        std::vector<uint8_t> ack = {0xAD};
+        std::vector<uint8_t> body = {1, 0x74, 0x00, 0x00, 0x04};
+        body.push_back(4);
+        putUcs2(body, "TEST");
+        body.insert(body.end(), {15, 0, 0x07, 0xD0});
+        putLe(ack, body.size(), 2);
+        ack.insert(ack.end(), body.begin(), body.end());
+        putDone(ack, 0, 0, 0);
+        writeMessage(c, 0x04, ack);
+
         uint8_t type = 0;
         std::vector<uint8_t> msg;
-        // Pre-login: answer with a version and "encryption not supported".
-        if (readMessage(c, type, msg) && type == 0x12) {
-            std::vector<uint8_t> r = {0x00, 0x00, 0x0B, 0x00, 0x06, 0x01, 0x00, 0x11, 0x00,
-                                      0x01, 0xFF, 0x0F, 0x00, 0x07, 0xD0, 0x00, 0x00, 0x02};
-            writeMessage(c, 0x04, r);
-            if (readMessage(c, type, msg) && type == 0x10) {
-                {
-                    std::lock_guard<std::mutex> lock(g_recordMutex);
-                    user_ = login7Text(msg, 40, false);
-                    password_ = login7Text(msg, 44, true);
-                }
-                const std::string text = "Login failed for user '" + login7Text(msg, 40, false) + "'.";
-                std::vector<uint8_t> body;
-                putLe(body, 18456, 4);
-                body.push_back(1);   // state
-                body.push_back(14);  // class
-                putLe(body, text.size(), 2);
-                putUcs2(body, text);
-                body.push_back(4);
-                putUcs2(body, "TEST");
-                body.push_back(0);  // procedure
-                putLe(body, 1, 4);  // line
-                std::vector<uint8_t> r2 = {0xAA};
-                putLe(r2, body.size(), 2);
-                r2.insert(r2.end(), body.begin(), body.end());
-                r2.push_back(0xFD);  // DONE with the error bit
-                putLe(r2, 0x0002, 2);
-                putLe(r2, 0, 2);
-                putLe(r2, 0, 8);
-                writeMessage(c, 0x04, r2);
+        while (!stop_ && readMessage(c, type, msg)) {
+            if (type != 0x01) {  // anything but a query: done
+                std::vector<uint8_t> done;
+                putDone(done, 0, 0, 0);
+                writeMessage(c, 0x04, done);
+                continue;
+            }
+            const size_t headers =
+                msg.size() >= 4 ? (msg[0] | (msg[1] << 8) | (msg[2] << 16) | (msg[3] << 24)) : 0;
+            std::u16string sql;
+            for (size_t i = headers; i + 1 < msg.size(); i += 2)
+                sql.push_back(static_cast<char16_t>(msg[i] | (msg[i + 1] << 8)));
+            const std::string text = fromUcs2(sql);
+            {
+                std::lock_guard<std::mutex> lock(g_recordMutex);
+                query_ = text;
+            }
+            if (text.find("SELECT") != std::string::npos) {
+                writeMessage(c, 0x04, fixedResult());
+            } else {
+                std::vector<uint8_t> done;
+                putDone(done, 0, 0, 0);
+                writeMessage(c, 0x04, done);
             }
         }
-        ::close(c);
     }
 }
 

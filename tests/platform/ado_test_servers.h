@@ -43,4 +43,24 @@ private:
     std::thread thread_;
 };
 
+// Accepts any login and answers every query with one fixed result set:
+// a Hebrew name (nvarchar), a quantity (int), a price (float), a date
+// (datetime) and a note (nvarchar, Null in the second row and a text of 1500
+// Hebrew letters in the first). Records the last query text it was sent.
+class QueryServer {
+public:
+    QueryServer();
+    ~QueryServer();
+    int port() const { return port_; }
+    std::string lastQuery() const;
+
+private:
+    void serve();
+    int fd_ = -1;
+    int port_ = 0;
+    std::atomic<bool> stop_{false};
+    std::string query_;
+    std::thread thread_;
+};
+
 }  // namespace orvi::adotest

@@ -192,3 +192,30 @@ TEST(AdoFailures, WrongPasswordGivesTheServersLoginMessageAndTheValuesArriveWhol
     EXPECT_EQ(server.lastUser(), "sa");
     EXPECT_EQ(server.lastPassword(), "p;w}d=1");
 }
+
+TEST(AdoSqlServer, RowsThroughFreeTdsKeepHebrewNullsNumbersAndDates) {
+    adotest::QueryServer server;
+    Connection c;
+    c.open(sqlServer("127.0.0.1," + std::to_string(server.port()), "sa", "pw"), 5);
+    EXPECT_TRUE(c.takesNationalLiterals());
+    auto rs =
+        c.openRecordset("SELECT Name, Qty, Price, DocDate, Note FROM T WHERE Name = " + c.textLiteral("חלב"));
+    EXPECT_EQ(server.lastQuery(), "SELECT Name, Qty, Price, DocDate, Note FROM T WHERE Name = N'חלב'");
+    ASSERT_FALSE(rs.eof());
+    EXPECT_EQ(rs.field("name").toString(), "גבינה לבנה 5%");
+    EXPECT_EQ(rs.field("QTY"), Variant(int32_t{12}));
+    EXPECT_EQ(rs.field("Price"), Variant(9.9));
+    EXPECT_EQ(rs.field("DocDate").type(), Variant::Type::Date);
+    EXPECT_DOUBLE_EQ(rs.field("DocDate").toDate(), dateSerial(2026, 10, 20) + timeSerial(10, 0, 0));
+    std::string longNote;
+    for (int i = 0; i < 1500; ++i) longNote += "ש";
+    EXPECT_EQ(rs.field("Note").toString(), longNote);
+    rs.moveNext();
+    ASSERT_FALSE(rs.eof());
+    EXPECT_EQ(rs.field("Name").toString(), "Milk");
+    EXPECT_EQ(rs.field("Qty").toLong(), -3);
+    EXPECT_DOUBLE_EQ(rs.field("DocDate").toDate(), dateSerial(1900, 1, 1) + timeSerial(10, 0, 0));
+    EXPECT_TRUE(rs.field("Note").isNull());
+    rs.moveNext();
+    EXPECT_TRUE(rs.eof());
+}

@@ -1,0 +1,237 @@
+#include "control/card/CompanyLists.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <exception>
+
+#include "control/card/CurrentUi.h"
+#include "control/card/LangText.h"
+#include "control/card/MainCard.h"
+#include "control/data/ConnParams.h"
+#include "control/data/ConnString.h"
+#include "control/data/Convert.h"
+#include "control/data/Shared.h"
+#include "control/data/frmLogon.h"
+#include "control/output/SBOInfo.h"
+#include "platform/jet/Database.h"
+
+namespace orvi {
+
+namespace {
+
+// Login time-out of the list fillers (the connection object's default).
+constexpr int kListTimeout = 15;
+
+std::string trimmed(std::string_view s) {
+    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return std::string(s);
+}
+
+bool ticked(const forms::Form& card, std::string_view name) {
+    return card.control(name).property("Value").toInteger() == 1;
+}
+
+// Fills a combo box from a query of number and name columns; calls onRow
+// with every row's number, named or not.
+template <typename OnRow>
+void fillCombo(forms::Control combo, const std::string& sql, const char* numberColumn, const char* nameColumn,
+               OnRow onRow) {
+    try {
+        ado::Connection connection = OpenCompanyConnection(SharedConnString(), kListTimeout);
+        ado::Recordset rs = connection.openRecordset(sql);
+        if (rs.eof()) return;
+        combo.clear();
+        for (; !rs.eof(); rs.moveNext()) {
+            const Variant& number = rs.field(numberColumn);
+            const std::string name = NzTrimStr(rs.field(nameColumn));
+            if (!name.empty()) combo.setItemData(combo.addItem(name), number.toLong());
+            onRow(number);
+        }
+    } catch (const std::exception&) {
+        // The lists are a convenience: no connection leaves them as they are.
+    }
+}
+
+void setProgress(forms::Form& card, int32_t width) {
+    card.control("ProgressFill").setProperty("Width", Variant(width));
+}
+
+}  // namespace
+
+void InitCardCompany(MainCard& mainCard) {
+    const forms::Form card = mainCard.Controls();
+    auto guarded = [](auto&& step) {
+        try {
+            step();
+        } catch (const std::exception&) {
+            // Start-up goes on whatever fails.
+        }
+    };
+    guarded([] { LoadConnParams(); });
+    if (shared().ConnDataBase == kDefaultConnDataBase) return;
+
+    bool connected = false;
+    guarded([&] { connected = SBOInfo().GetDBVersion(SharedConnString(), true) >= 0; });
+    if (!connected) {
+        guarded([&] { ShowLogonForm(mainCard.LogonForm(), false); });
+        return;
+    }
+    guarded([&] { FillCmbPriceList(card.control("cmbPriceField")); });
+    guarded([&] { mainCard.CopyPriceFieldLists(); });
+    guarded([&] { FillCmbItemGroup(card.control("cmbItmQGrp")); });
+    guarded([&] { FillCmbItemGroup(card.control("cmbCopyByItmGrp")); });
+}
+
+void CmdConnect_Click(MainCard& card) { ShowLogonForm(card.LogonForm(), true); }
+
+void CleanLocalTables(const std::string& dbPath, forms::Form card) {
+    jet::Database db = jet::Database::Open(dbPath);
+    if (ticked(card, "ChkClean")) {
+        card.control("Message1").setCaption(LangText(42));
+        db.Execute("DELETE FROM tItems");
+        if (ticked(card, "ChkImportAlterPrices")) db.Execute("DELETE FROM tAlterPrices");
+    }
+    if (ticked(card, "ChkCleanAlterKeys")) {
+        card.control("Message1").setCaption(LangText(43));
+        db.Execute("DELETE FROM tAlterKeys");
+    }
+    db.Close();
+}
+
+void FillCmbPriceList(forms::Control combo) {
+    fillCombo(combo, "SELECT ListNum, ListName FROM OPLN Order By ListNum", "ListNum", "ListName",
+              [](const Variant& number) { shared().MaxPriceListNum = number.toInteger(); });
+}
+
+void FillCmbItemGroup(forms::Control combo) {
+    fillCombo(combo, "SELECT ItmsTypCod, ItmsGrpNam FROM OITG Order By ItmsTypCod", "ItmsTypCod",
+              "ItmsGrpNam", [](const Variant&) {});
+}
+
+bool FillGridPriceListCombo(std::string& colComboList) {
+    try {
+        ado::Connection connection = OpenCompanyConnection(SharedConnString(), kListTimeout);
+        ado::Recordset rs = connection.openRecordset("SELECT ListNum, ListName FROM OPLN Order By ListNum");
+        if (rs.eof()) return false;
+        std::string list;
+        for (; !rs.eof(); rs.moveNext()) {
+            const std::string n = rs.field("ListNum").toString();
+            list += "|#" + n + ";" + n + " - " + NzTrimStr(rs.field("ListName"));
+        }
+        colComboList = list;
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool ImportCurrencies(forms::Form card, const std::string& connString, const std::string& dbPath) {
+    std::string code;
+    try {
+        setProgress(card, 0);
+        jet::Database db = jet::Database::Open(dbPath);
+        jet::Recordset local = db.OpenRecordset("tCurrencies");
+        ado::Connection connection = OpenCompanyConnection(connString, 60);
+        const int32_t count = connection.openRecordset("SELECT Count(CurrCode) As ItemCount FROM OCRN")
+                                  .field("ItemCount")
+                                  .toLong();
+        ado::Recordset rs = connection.openRecordset(
+            "SELECT Distinct CurrCode, CurrName, ChkName, DocCurrCod FROM OCRN WHERE CurrCode <> " +
+            connection.textLiteral("?") + " And CurrName <> " + connection.textLiteral("¦") +
+            " And CurrName <> " + connection.textLiteral("|"));
+        const int32_t frameWidth = card.control("ProgressFrame").width();
+        for (int32_t row = 1; !rs.eof(); rs.moveNext(), ++row) {
+            code = NzTrimStr(rs.field("CurrCode"));
+            try {
+                std::string quoted;
+                for (char c : code) quoted += c == '\'' ? std::string("''") : std::string(1, c);
+                local.FindFirst("CURRENCY='" + quoted + "'");
+                if (local.NoMatch()) {
+                    local.AddNew();
+                    local.SetField("Currency", Variant(code));
+                } else {
+                    local.Edit();
+                }
+                const struct {
+                    const char* from;
+                    const char* to;
+                } copies[] = {{"CurrName", "Desc"}, {"ChkName", "WizSign"}, {"DocCurrCod", "Sign"}};
+                for (const auto& c : copies) {
+                    const std::string v = NzTrimStr(rs.field(c.from));
+                    if (!v.empty()) local.SetField(c.to, Variant(v));
+                }
+                local.Update();
+            } catch (const jet::JetError& e) {
+                // A duplicate key is skipped; so is any failure on the two
+                // separator rows that some companies keep in the table.
+                if (e.number() != jet::err::DuplicateKey && code != "|" && code != "¦") throw;
+                try {
+                    local.CancelUpdate();
+                } catch (const std::exception&) {
+                }
+            }
+            if (count > 0 && row <= count && row % 20 == 0)
+                setProgress(card, static_cast<int32_t>(static_cast<int64_t>(frameWidth) * row / count));
+        }
+        rs.close();
+        local.Close();
+        db.Close();
+        setProgress(card, 0);
+        return true;
+    } catch (const std::exception& e) {
+        CurrentUi().msgBox(e.what(), forms::MsgButtons::OK, forms::MsgIcon::Critical,
+                           LangText(1) + " : " + code);
+        return false;
+    }
+}
+
+PriceListExclusion ParseExcludePL(std::string_view text) {
+    PriceListExclusion x;
+    if (text.empty()) return x;
+    if (text == "All") {
+        x.kind = PriceListExclusion::Kind::All;
+        return x;
+    }
+    std::string_view list = text;
+    x.kind = PriceListExclusion::Kind::AllBut;
+    if (text.size() > 5 && text.substr(0, 5) == "Only:") {
+        x.kind = PriceListExclusion::Kind::Only;
+        list = text.substr(5);
+    }
+    size_t start = 0;
+    while (start <= list.size()) {
+        const size_t comma = list.find(',', start);
+        const std::string item = trimmed(
+            list.substr(start, comma == std::string_view::npos ? list.size() - start : comma - start));
+        int value = 0;
+        const char* first = item.data();
+        const char* last = item.data() + item.size();
+        const bool digits =
+            !item.empty() && std::all_of(item.begin() + (item[0] == '-' ? 1 : 0), item.end(),
+                                         [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+        auto [ptr, ec] = std::from_chars(first, last, value);
+        if (!digits || ec != std::errc() || ptr != last) {
+            x = PriceListExclusion{};
+            x.valid = false;
+            return x;
+        }
+        x.lists.push_back(value);
+        if (comma == std::string_view::npos) break;
+        start = comma + 1;
+    }
+    return x;
+}
+
+std::string PriceListFilter(const PriceListExclusion& exclusion, std::string_view column) {
+    using Kind = PriceListExclusion::Kind;
+    if (!exclusion.valid || exclusion.kind == Kind::None) return {};
+    const std::string col(column);
+    if (exclusion.kind == Kind::All) return " AND " + col + " < 0";
+    std::string list;
+    for (int n : exclusion.lists) list += (list.empty() ? "" : ",") + std::to_string(n);
+    return " AND " + col + (exclusion.kind == Kind::Only ? " In (" : " Not In (") + list + ")";
+}
+
+}  // namespace orvi

@@ -1,0 +1,414 @@
+// The card's company lists, the currency import, the local clean-up, the
+// logon form and the start-up connection, on real widgets offscreen.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+
+#include "company_fixture.h"
+#include "control/card/CompanyLists.h"
+#include "control/card/LangText.h"
+#include "control/card/MainCard.h"
+#include "control/data/frmLogon.h"
+#include "platform/forms/Widgets.h"
+#include "platform/jet/Database.h"
+#include "platform/settings/SettingsStore.h"
+#include "tests/platform/ado_test_servers.h"
+
+using namespace orvi;
+using namespace orvi::test;
+
+namespace {
+
+QApplication& app() {
+    static int argc = 1;
+    static char name[] = "test_company_lists";
+    static char* argv[] = {name, nullptr};
+    static QApplication a(argc, argv);
+    return a;
+}
+
+// The real card, whose controls these procedures reach by name.
+class CardControls {
+public:
+    CardControls() { card_.StartupHooks().FillCmbPrinters = nullptr; }
+    MainCard& card() { return card_; }
+    forms::Form form() { return card_.Controls(); }
+    forms::Control control(const char* name) { return form().control(name); }
+    std::vector<std::pair<std::string, int32_t>> entries(const char* name) {
+        std::vector<std::pair<std::string, int32_t>> out;
+        auto c = control(name);
+        for (int i = 0; i < c.listCount(); ++i) out.emplace_back(c.list(i), c.itemData(i));
+        return out;
+    }
+    void setChecks(int clean, int prices, int keys) {
+        control("ChkClean").setProperty("Value", Variant(int16_t(clean)));
+        control("ChkImportAlterPrices").setProperty("Value", Variant(int16_t(prices)));
+        control("ChkCleanAlterKeys").setProperty("Value", Variant(int16_t(keys)));
+    }
+
+private:
+    QApplication& app_ = app();  // before any widget
+    MainCard card_;
+};
+
+const char* kPriceLists =
+    "CREATE TABLE OPLN (ListNum smallint, ListName nvarchar(32));"
+    "INSERT INTO OPLN VALUES (5, 'E'), (1, 'A'), (2, NULL), (3, '  '), (4, ' דלתא ');";
+
+class CompanyListsTest : public CompanyTest {
+protected:
+    CardControls card_;
+};
+
+}  // namespace
+
+TEST_F(CompanyListsTest, PriceListsAndItemGroupsOfTheDemoCompanyInNumberOrder) {
+    useCompany(demoCompanyFile());
+    FillCmbPriceList(card_.control("cmbPriceField"));
+    const auto lists = card_.entries("cmbPriceField");
+    ASSERT_EQ(lists.size(), 6u);
+    EXPECT_EQ(lists[0], std::make_pair(std::string("מחירון בסיס"), 1));
+    EXPECT_EQ(lists[3], std::make_pair(std::string("Export USD"), 4));
+    EXPECT_EQ(lists[5].second, 6);
+    EXPECT_EQ(shared().MaxPriceListNum, 6);
+
+    FillCmbItemGroup(card_.control("cmbItmQGrp"));
+    const auto groups = card_.entries("cmbItmQGrp");
+    ASSERT_EQ(groups.size(), 64u);
+    EXPECT_EQ(groups[0], std::make_pair(std::string("כשר"), 1));
+    EXPECT_EQ(groups[63].second, 64);
+}
+
+TEST_F(CompanyListsTest, NamelessListsAreLeftOutButCountEmptyOrUnreachableCompaniesChangeNothing) {
+    CompanyFile company(home_.dir(), "lists.db", kPriceLists);
+    useCompany(company.path());
+    auto combo = card_.control("cmbPriceField");
+    combo.addItem("design");
+    FillCmbPriceList(combo);
+    const std::vector<std::pair<std::string, int32_t>> expected = {{"A", 1}, {"דלתא", 4}, {"E", 5}};
+    EXPECT_EQ(card_.entries("cmbPriceField"), expected);
+    EXPECT_EQ(shared().MaxPriceListNum, 5);
+
+    std::string gridList = "old";
+    EXPECT_TRUE(FillGridPriceListCombo(gridList));
+    EXPECT_EQ(gridList, "|#1;1 - A|#2;2 - |#3;3 - |#4;4 - דלתא|#5;5 - E");
+
+    CompanyFile empty(home_.dir(), "nolists.db",
+                      "CREATE TABLE OPLN (ListNum smallint, ListName nvarchar(32));");
+    useCompany(empty.path());
+    FillCmbPriceList(combo);
+    EXPECT_EQ(card_.entries("cmbPriceField"), expected);
+    EXPECT_FALSE(FillGridPriceListCombo(gridList));
+
+    useCompany((home_.dir() / "nowhere.db").string());
+    FillCmbPriceList(combo);
+    FillCmbItemGroup(combo);
+    EXPECT_EQ(card_.entries("cmbPriceField"), expected);
+    EXPECT_TRUE(ui_.messages().empty());
+}
+
+TEST(ExcludePL, OnlyWholeNumbersReachTheFilter) {
+    struct {
+        const char* option;
+        const char* filter;
+    } rows[] = {
+        {"", ""},
+        {"All", " AND PL.PriceList < 0"},
+        {"all", ""},  // not a list of numbers: refused, every list shown
+        {"Only:1,3", " AND PL.PriceList In (1,3)"},
+        {"Only: 2 , 12 ,7", " AND PL.PriceList In (2,12,7)"},
+        {"2,5", " AND PL.PriceList Not In (2,5)"},
+        {"Only:", ""},
+        {"1,2) OR (1=1", ""},
+        {"1;DROP TABLE x", ""},
+        {"1,,2", ""},
+        {"1.5", ""},
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(PriceListFilter(ParseExcludePL(r.option), "PL.PriceList"), r.filter) << r.option;
+    EXPECT_FALSE(ParseExcludePL("1,2) OR (1=1").valid);
+}
+
+namespace {
+
+// The currency table of the main database, in a file of the test's own.
+std::string mainDatabaseCopy(const std::filesystem::path& dir) {
+    const auto path = dir / "orvilab.vdb";
+    std::filesystem::remove(path);
+    auto db = jet::Database::Create(path);
+    db.CreateTable({"tCurrencies",
+                    {jet::FieldDef::Text("Currency", 3), jet::FieldDef::Text("Desc", 100),
+                     jet::FieldDef::Text("WizSign", 20), jet::FieldDef::Text("Sign", 20)},
+                    {{"PrimaryKey", {"Currency"}, true, true}}});
+    db.Execute(
+        "INSERT INTO tCurrencies (Currency, \"Desc\", WizSign, Sign) VALUES ('ILS', 'שקל', '₪', 'ש\"ח')");
+    return path.string();
+}
+
+struct Currency {
+    std::string code, desc, wizSign, sign;
+    bool operator==(const Currency&) const = default;
+};
+
+std::vector<Currency> currencies(const std::string& db) {
+    auto d = jet::Database::Open(db);
+    auto rs = d.OpenRecordset("SELECT * FROM tCurrencies ORDER BY Currency");
+    std::vector<Currency> out;
+    auto text = [](const Variant& v) { return v.isNull() ? std::string("<null>") : v.toString(); };
+    for (; !rs.Eof(); rs.MoveNext())
+        out.push_back({text(rs.Field("Currency")), text(rs.Field("Desc")), text(rs.Field("WizSign")),
+                       text(rs.Field("Sign"))});
+    return out;
+}
+
+}  // namespace
+
+TEST_F(CompanyListsTest, CurrencyImportAddsAndUpdatesAndKeepsLocalValuesTheCompanyLacks) {
+    const std::string db = mainDatabaseCopy(home_.dir());
+    {
+        auto d = jet::Database::Open(db);
+        d.Execute("DELETE FROM tCurrencies");
+        d.Execute(
+            "INSERT INTO tCurrencies (Currency, \"Desc\", WizSign, Sign) VALUES ('chf', 'Franc', 'Fr', "
+            "'CHF')");
+    }
+    card_.control("ProgressFill").setProperty("Width", Variant(int32_t(1500)));
+    EXPECT_TRUE(ImportCurrencies(card_.form(), companyConnString(demoCompanyFile()), db));
+    const std::vector<Currency> expected = {
+        {"chf", "פרנק שוויצרי", "פרנקים", "CHF"},  // found whatever the case; its sign kept
+        {"EUR", "אירו", "אירו", "€"},
+        {"GBP", "לירה שטרלינג", "לירות", "£"},
+        {"ILS", "שקל חדש", "שקלים", "₪"},
+        {"JPY", "ין יפני", "ין", "¥"},
+        {"USD", "דולר ארה\"ב", "דולרים", "$"},
+    };
+    EXPECT_EQ(currencies(db), expected);
+    EXPECT_EQ(card_.control("ProgressFill").width(), 0);
+
+    // The separator rows and the "?" code stay out; a second run changes nothing.
+    CompanyFile company(
+        home_.dir(), "currencies.db",
+        "CREATE TABLE OCRN (CurrCode nvarchar(3), CurrName nvarchar(20), ChkName nvarchar(20),"
+        " DocCurrCod nvarchar(3));"
+        "INSERT INTO OCRN VALUES ('?', 'Unknown', NULL, NULL), ('|', '|', NULL, NULL),"
+        " ('X', '¦', NULL, NULL), ('EUR', NULL, '  ', NULL);");
+    EXPECT_TRUE(ImportCurrencies(card_.form(), companyConnString(company.path()), db));
+    EXPECT_EQ(currencies(db), expected);
+    EXPECT_TRUE(ui_.messages().empty());
+}
+
+TEST_F(CompanyListsTest, CurrencyImportReportsAFailureWithTheCodeInTheTitle) {
+    const std::string db = mainDatabaseCopy(home_.dir());
+    CompanyFile company(
+        home_.dir(), "long.db",
+        "CREATE TABLE OCRN (CurrCode nvarchar(3), CurrName nvarchar(20), ChkName nvarchar(20),"
+        " DocCurrCod nvarchar(3));"
+        "INSERT INTO OCRN VALUES ('TOOLONG', 'x', NULL, NULL);");
+    shared().LangIndex = 1;
+    ui_.queueAnswer(forms::MsgAnswer::OK);
+    EXPECT_FALSE(ImportCurrencies(card_.form(), companyConnString(company.path()), db));
+    ASSERT_EQ(ui_.messages().size(), 1u);
+    EXPECT_EQ(ui_.messages()[0].title, "Error : TOOLONG");
+    EXPECT_EQ(ui_.messages()[0].icon, forms::MsgIcon::Critical);
+}
+
+TEST_F(CompanyListsTest, CleanUpEmptiesWhatTheOptionsAsk) {
+    struct {
+        int clean, prices, keys;
+        long items, alterPrices, alterKeys;
+    } rows[] = {
+        {1, 1, 1, 0, 0, 0},
+        {1, 0, 0, 0, 1, 1},
+        {0, 1, 0, 1, 1, 1},
+        {0, 0, 1, 1, 1, 0},
+    };
+    const auto path = home_.dir() / "items.vdb";
+    for (const auto& r : rows) {
+        std::filesystem::remove(path);
+        {
+            auto d = jet::Database::Create(path);
+            for (const char* t : {"tItems", "tAlterPrices", "tAlterKeys"}) {
+                d.CreateTable({t, {jet::FieldDef::Text("ItemKey", 20)}, {}});
+                d.Execute(std::string("INSERT INTO ") + t + " (ItemKey) VALUES ('A1')");
+            }
+        }
+        card_.setChecks(r.clean, r.prices, r.keys);
+        CleanLocalTables(path.string(), card_.form());
+        auto d = jet::Database::Open(path);
+        auto count = [&](const char* t) {
+            return d.OpenRecordset(std::string("SELECT * FROM ") + t).RecordCount();
+        };
+        EXPECT_EQ(count("tItems"), r.items);
+        EXPECT_EQ(count("tAlterPrices"), r.alterPrices);
+        EXPECT_EQ(count("tAlterKeys"), r.alterKeys);
+    }
+}
+
+namespace {
+
+class LogonTest : public CompanyTest {
+protected:
+    LogonTest() { app(); }
+    frmLogon& open(bool modal) {
+        ShowLogonForm(logon_, modal);
+        return *logon_;
+    }
+    forms::Control control(const char* name) { return forms::Form(logon_.get()).control(name); }
+    std::unique_ptr<frmLogon> logon_;
+};
+
+}  // namespace
+
+TEST_F(LogonTest, OpensWithTheValuesInUseAndAMaskedPassword) {
+    useCompany("srv");
+    shared().ConnPWD = "secret";
+    open(true);
+    EXPECT_EQ(control("txtConnServer").text(), "srv");
+    EXPECT_EQ(control("txtConnUID").text(), "manager");
+    EXPECT_EQ(control("txtConnPWD").text(), "secret");
+    EXPECT_EQ(control("txtConnDatabase").text(), "SBODemo");
+    EXPECT_EQ(logon_->findChild<QLineEdit*>("txtConnPWD")->echoMode(), QLineEdit::Password);
+    ASSERT_EQ(ui_.shownForms().size(), 1u);
+    EXPECT_TRUE(ui_.shownForms()[0].modal);
+}
+
+TEST_F(LogonTest, WrongPasswordShowsTheServersMessageAndKeepsTheFormOpen) {
+    adotest::RefusingServer server;
+    shared().LangIndex = 1;
+    useCompany("127.0.0.1," + std::to_string(server.port()));
+    shared().ConnUID = "sa";
+    open(false);
+    control("txtConnPWD").setText("wrong");
+    ui_.queueAnswer(forms::MsgAnswer::OK);
+    logon_->CmdCheck_Click();
+    ASSERT_EQ(ui_.messages().size(), 1u);
+    EXPECT_NE(ui_.messages()[0].text.find("Login failed for user 'sa'."), std::string::npos);
+    EXPECT_EQ(ui_.messages()[0].title, "Error");
+    EXPECT_EQ(control("LblMsg").caption(), "Test is unsuccessfull");
+    EXPECT_EQ(server.lastPassword(), "wrong");
+
+    ui_.queueAnswer(forms::MsgAnswer::OK);
+    logon_->cmdOK_Click();
+    EXPECT_TRUE(logon_->IsLoaded());
+    EXPECT_EQ(GetSetting("Orvilab", "Params", "ConnPWD", "<none>"), "<none>");
+}
+
+TEST_F(LogonTest, EveryFailedTestShowsTheDriversTextThenTheFailedText) {
+    struct {
+        const char* why;
+        std::string server;
+        std::string driver;
+        std::string text;
+    } rows[] = {
+        {"closed port", "127.0.0.1," + std::to_string(adotest::closedPort()), "", "[FreeTDS]"},
+        {"no such file", (home_.dir() / "missing.db").string(), "", "does not exist"},
+        {"driver not installed", "srv", "NoSuchOdbcDriver", "NoSuchOdbcDriver"},
+    };
+    shared().LangIndex = 1;
+    useCompany("srv");
+    open(false);
+    for (const auto& r : rows) {
+        SaveSetting("Orvilab", "Params", "OdbcDriver", r.driver);
+        control("txtConnServer").setText(r.server);
+        ui_.queueAnswer(forms::MsgAnswer::OK);
+        const size_t before = ui_.messages().size();
+        logon_->CmdCheck_Click();
+        ASSERT_EQ(ui_.messages().size(), before + 1) << r.why;
+        EXPECT_NE(ui_.messages().back().text.find(r.text), std::string::npos)
+            << r.why << ": " << ui_.messages().back().text;
+        EXPECT_EQ(ui_.messages().back().icon, forms::MsgIcon::Critical);
+        EXPECT_EQ(control("LblMsg").caption(), "Test is unsuccessfull") << r.why;
+    }
+}
+
+TEST_F(LogonTest, OkWithGoodValuesSavesAllFourAndCancelSavesNothing) {
+    useCompany("srv");
+    open(true);
+    control("txtConnServer").setText(demoCompanyFile());
+    logon_->CmdCheck_Click();
+    EXPECT_EQ(control("LblMsg").caption(), LangText(2));
+    logon_->cmdCancel_Click();
+    EXPECT_FALSE(logon_->IsLoaded());
+    EXPECT_EQ(GetSetting("Orvilab", "Params", "ConnServer", "<none>"), "<none>");
+    EXPECT_EQ(shared().ConnServer, "srv");
+
+    open(true);  // loaded anew from the shared values
+    EXPECT_EQ(control("txtConnServer").text(), "srv");
+    control("txtConnServer").setText(demoCompanyFile());
+    control("txtConnPWD").setText("p;w");
+    ui_.queueAnswer(forms::MsgAnswer::OK);
+    logon_->cmdOK_Click();
+    ASSERT_EQ(ui_.messages().size(), 1u);
+    EXPECT_EQ(ui_.messages()[0].title, "Notice");
+    EXPECT_EQ(ui_.messages()[0].text, LangText(86));
+    EXPECT_EQ(ui_.messages()[0].icon, forms::MsgIcon::Information);
+    EXPECT_FALSE(logon_->IsLoaded());
+    EXPECT_EQ(shared().ConnServer, demoCompanyFile());
+    EXPECT_EQ(GetSetting("Orvilab", "Params", "ConnServer", ""), demoCompanyFile());
+    EXPECT_EQ(GetSetting("Orvilab", "Params", "ConnUID", ""), "manager");
+    EXPECT_EQ(GetSetting("Orvilab", "Params", "ConnPWD", ""), "p;w");
+    EXPECT_EQ(GetSetting("Orvilab", "Params", "ConnDataBase", ""), "SBODemo");
+}
+
+TEST_F(LogonTest, EnglishCaptionsAndMirroredLayout) {
+    shared().LangIndex = 1;
+    open(true);
+    EXPECT_EQ(forms::Form(logon_.get()).self().caption(), "Connection to Sap Business One");
+    EXPECT_EQ(forms::Form(logon_.get()).control("lblStep3", 2).caption(), "Server:");
+    EXPECT_EQ(control("CmdCheck").caption(), "Test");
+    EXPECT_EQ(control("LblMsg").caption(), "Please test connection after any change");
+    // Labels now stand to the left of their boxes.
+    EXPECT_LT(forms::Form(logon_.get()).control("lblStep3", 2).left(), control("txtConnServer").left());
+}
+
+TEST_F(LogonTest, StartUpOpensTheFormModelessWhenTheTestFailsAndConnectFindsItOpen) {
+    CardControls card;
+    const auto designed = card.entries("cmbPriceField");
+    // The default database name: the company is not contacted at all.
+    card.card().InitCard();
+    EXPECT_FALSE(card.card().LogonForm());
+    EXPECT_EQ(shared().ConnDataBase, "cptfwc67");
+
+    SaveSetting("Orvilab", "Params", "ConnServer", (home_.dir() / "missing.db").string());
+    SaveSetting("Orvilab", "Params", "ConnDataBase", "SBODemo");
+    card.card().InitCard();
+    auto& logon = card.card().LogonForm();
+    ASSERT_TRUE(logon);
+    ASSERT_EQ(ui_.shownForms().size(), 1u);
+    EXPECT_FALSE(ui_.shownForms()[0].modal);
+    EXPECT_TRUE(ui_.messages().empty());  // the test itself is silent
+    EXPECT_EQ(card.entries("cmbPriceField"), designed);
+    EXPECT_EQ(forms::Form(logon.get()).control("txtConnDatabase").text(), "SBODemo");
+
+    // The connect command while the form is open: the same form, no crash;
+    // the card's controls still answer.
+    frmLogon* first = logon.get();
+    logon->show();
+    CmdConnect_Click(card.card());
+    EXPECT_EQ(card.card().LogonForm().get(), first);
+    EXPECT_EQ(ui_.shownForms().size(), 2u);
+    // The same through the real dialogs: the open form is raised, nothing waits.
+    shared().Ui = nullptr;
+    CmdConnect_Click(card.card());
+    shared().Ui = &ui_;
+    EXPECT_EQ(card.card().LogonForm().get(), first);
+    EXPECT_TRUE(first->isVisible());
+    card.control("cmbPriceField").addItem("still usable");
+    logon->hide();
+}
+
+TEST_F(LogonTest, StartUpFillsTheCompanyListsWhenTheTestSucceeds) {
+    CardControls card;
+    SaveSetting("Orvilab", "Params", "ConnServer", demoCompanyFile());
+    SaveSetting("Orvilab", "Params", "ConnUID", "manager");
+    SaveSetting("Orvilab", "Params", "ConnDataBase", "SBODemo");
+    card.card().InitCard();
+    EXPECT_FALSE(card.card().LogonForm());
+    EXPECT_EQ(card.entries("cmbPriceField").size(), 6u);
+    EXPECT_EQ(card.entries("cmbPriceField2"), card.entries("cmbPriceField"));
+    EXPECT_EQ(card.entries("cmbPriceField3"), card.entries("cmbPriceField"));
+    EXPECT_EQ(card.entries("cmbItmQGrp").size(), 64u);
+    EXPECT_EQ(card.entries("cmbCopyByItmGrp"), card.entries("cmbItmQGrp"));
+    EXPECT_EQ(shared().MaxPriceListNum, 6);
+}
