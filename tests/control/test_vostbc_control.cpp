@@ -16,12 +16,6 @@
 #include "control/output/QPainterDrawTarget.h"
 #include "control/output/VostBCLibrary.h"
 
-// Qt's platform plugin keeps allocations past its unloading, where the leak
-// checker can no longer name them; leaks are not checked in this program.
-extern "C" const char* __asan_default_options() {
-    return "detect_leaks=0";
-}
-
 namespace orvi {
 namespace {
 
