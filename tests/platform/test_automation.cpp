@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/automation/Automation.h"
+#include "tests/support/ErrorNumber.h"
 
 using namespace orvi;
 using namespace orvi::automation;
@@ -28,15 +29,6 @@ public:
     Variant value = Variant(int32_t{0});
 };
 
-int errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const VbError& e) {
-        return e.number();
-    }
-    return 0;
-}
-
 }  // namespace
 
 TEST(Automation, CreatesByIdentifierAndCallsByName) {
@@ -47,7 +39,7 @@ TEST(Automation, CreatesByIdentifierAndCallsByName) {
     const std::vector<Variant> args{Variant(int32_t{2})};
     EXPECT_EQ(o->call("add", args).toLong(), 7);
     EXPECT_EQ(o->get("Value").toLong(), 7);
-    EXPECT_EQ(errorOf([&] { o->get("Nope"); }), kNoSuchMember);
+    EXPECT_EQ(test::errorNumberOf([&] { o->get("Nope"); }), kNoSuchMember);
     EXPECT_EQ(o->window(), nullptr);
 }
 

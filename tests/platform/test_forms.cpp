@@ -16,6 +16,7 @@
 #include "platform/forms/ScriptedUi.h"
 #include "platform/forms/Widgets.h"
 #include "tests/platform/forms_test_app.h"
+#include "tests/support/ErrorNumber.h"
 
 using namespace orvi;
 using namespace orvi::forms;
@@ -56,15 +57,6 @@ struct Fixture {
     }
     Form form() const { return Form(root.get()); }
 };
-
-int vbErrorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const VbError& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 }  // namespace
 
@@ -107,7 +99,7 @@ TEST(Forms, PropertyConversionsFollowBasic) {
     };
     fx.tabs->setCurrentIndex(1);  // so that txtName's Left reads as designed
     for (auto& c : cases) {
-        const int err = vbErrorOf([&] { c.c.setProperty(c.property, c.set); });
+        const int err = test::errorNumberOf([&] { c.c.setProperty(c.property, c.set); });
         EXPECT_EQ(err, c.error) << c.c.name() << "." << c.property;
         if (c.error == 0) {
             EXPECT_EQ(c.c.property(c.property), c.expect) << c.c.name() << "." << c.property;
@@ -134,8 +126,8 @@ TEST(Forms, OptionButtonsCanAllBeCleared) {
 TEST(Forms, NamesArraysContainersAndHiddenTabs) {
     Fixture fx;
     Form f = fx.form();
-    EXPECT_EQ(vbErrorOf([&] { f.control("nothere"); }), kControlNotFound);
-    EXPECT_EQ(vbErrorOf([&] { f.control("OptA", 7); }), kNoArrayElement);
+    EXPECT_EQ(test::errorNumberOf([&] { f.control("nothere"); }), kControlNotFound);
+    EXPECT_EQ(test::errorNumberOf([&] { f.control("OptA", 7); }), kNoArrayElement);
     EXPECT_EQ(f.indexes("OptA"), (std::vector<int>{0, 1}));
     EXPECT_EQ(f.control("OptA", 1).name(), "OptA");
     EXPECT_EQ(f.control("OptA", 1).index(), 1);
@@ -162,9 +154,9 @@ TEST(Forms, NamesArraysContainersAndHiddenTabs) {
     EXPECT_EQ(frame.left(), 300 - kHiddenTabOffset);
     EXPECT_EQ(line.property("X1").toLong(), 100);
     EXPECT_EQ(line.property("X2").toLong(), 900);
-    EXPECT_EQ(vbErrorOf([&] { f.control("MainTab").setProperty("Tab", Variant(int16_t{2})); }),
+    EXPECT_EQ(test::errorNumberOf([&] { f.control("MainTab").setProperty("Tab", Variant(int16_t{2})); }),
               kInvalidPropertyValue);
-    EXPECT_EQ(vbErrorOf([&] { line.property("RightToLeft"); }), kNoSuchMember);
+    EXPECT_EQ(test::errorNumberOf([&] { line.property("RightToLeft"); }), kNoSuchMember);
 }
 
 TEST(Forms, ListsLabelsAndDirection) {
@@ -179,7 +171,7 @@ TEST(Forms, ListsLabelsAndDirection) {
     EXPECT_EQ(combo.itemData(1), 42);
     EXPECT_EQ(combo.itemData(0), 0);
     EXPECT_EQ(combo.list(1), "y");
-    EXPECT_EQ(vbErrorOf([&] { combo.itemData(2); }), 381);
+    EXPECT_EQ(test::errorNumberOf([&] { combo.itemData(2); }), 381);
 
     Control label = f.control("lblTitle");
     label.setCaption("כותרת");

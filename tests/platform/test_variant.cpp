@@ -1,4 +1,5 @@
 #include "platform/variant/Variant.h"
+#include "tests/support/ErrorNumber.h"
 
 #include <gtest/gtest.h>
 
@@ -6,19 +7,6 @@
 
 using orvi::Variant;
 using orvi::VbError;
-
-namespace {
-
-int errorOf(auto&& f) {
-    try {
-        f();
-    } catch (const VbError& e) {
-        return e.number();
-    }
-    return 0;
-}
-
-}  // namespace
 
 TEST(Variant, TextOfEachKind) {
     struct Case {
@@ -44,8 +32,8 @@ TEST(Variant, TextOfEachKind) {
 TEST(Variant, NullIsAnErrorWhereAValueIsNeeded) {
     const Variant n = Variant::null();
     EXPECT_TRUE(n.isNull());
-    EXPECT_EQ(errorOf([&] { (void)n.toString(); }), VbError::InvalidUseOfNull);
-    EXPECT_EQ(errorOf([&] { (void)n.toDouble(); }), VbError::InvalidUseOfNull);
+    EXPECT_EQ(orvi::test::errorNumberOf([&] { (void)n.toString(); }), VbError::InvalidUseOfNull);
+    EXPECT_EQ(orvi::test::errorNumberOf([&] { (void)n.toDouble(); }), VbError::InvalidUseOfNull);
 }
 
 TEST(Variant, IntegerConversionRoundsHalfToEvenAndOverflows) {
@@ -60,7 +48,7 @@ TEST(Variant, IntegerConversionRoundsHalfToEvenAndOverflows) {
     };
     for (const auto& c : cases) {
         int got = 0;
-        const int err = errorOf([&] { got = c.v.toInteger(); });
+        const int err = orvi::test::errorNumberOf([&] { got = c.v.toInteger(); });
         if (c.expected < 0 && c.expected > -100 && err) {
             EXPECT_EQ(-err, c.expected) << c.v.toString();
         } else {
@@ -68,7 +56,7 @@ TEST(Variant, IntegerConversionRoundsHalfToEvenAndOverflows) {
             EXPECT_EQ(got, c.expected) << c.v.toString();
         }
     }
-    EXPECT_EQ(errorOf([] { (void)Variant(3e9).toLong(); }), VbError::Overflow);
+    EXPECT_EQ(orvi::test::errorNumberOf([] { (void)Variant(3e9).toLong(); }), VbError::Overflow);
 }
 
 TEST(Variant, ValTakesTheLeadingNumber) {
@@ -96,5 +84,5 @@ TEST(Variant, DaySerialsRollOverAsDateSerialDoes) {
     EXPECT_EQ(c.second, 30);
     EXPECT_EQ(Variant("31/12/99").toDate(), orvi::dateSerial(1999, 12, 31));
     EXPECT_EQ(Variant("2005-02-01").toDate(), orvi::dateSerial(2005, 2, 1));
-    EXPECT_EQ(errorOf([] { (void)Variant("not a date").toDate(); }), VbError::TypeMismatch);
+    EXPECT_EQ(orvi::test::errorNumberOf([] { (void)Variant("not a date").toDate(); }), VbError::TypeMismatch);
 }

@@ -5,18 +5,10 @@
 
 #include "platform/jet/Database.h"
 #include "tests/platform/jet/TempFolder.h"
+#include "tests/support/ErrorNumber.h"
 
 namespace orvi::jet {
 namespace {
-
-int errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const JetError& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 TableDef linesTable() {
     return {"tLines",
@@ -41,25 +33,25 @@ TEST(JetDatabase, SchemaSurvivesReopen) {
     EXPECT_EQ(db.TableNames(), std::vector<std::string>{"tLines"});
     ASSERT_EQ(db.QueryDefs().size(), 1u);
     EXPECT_EQ(db.QueryDefs()[0].first, "qLines");
-    EXPECT_EQ(errorOf([&] { db.CreateTable(linesTable()); }), err::TableExists);
-    EXPECT_EQ(errorOf([&] { db.AppendField("tLines", FieldDef::Long("extra")); }), err::FieldExists);
-    EXPECT_EQ(errorOf([&] { db.CreateIndex("tLines", {"SecondKey", {"Head"}}); }), err::IndexExists);
-    EXPECT_EQ(errorOf([&] { db.CreateQueryDef("qLines", "SELECT 1"); }), err::ObjectExists);
+    EXPECT_EQ(test::errorNumberOf([&] { db.CreateTable(linesTable()); }), err::TableExists);
+    EXPECT_EQ(test::errorNumberOf([&] { db.AppendField("tLines", FieldDef::Long("extra")); }), err::FieldExists);
+    EXPECT_EQ(test::errorNumberOf([&] { db.CreateIndex("tLines", {"SecondKey", {"Head"}}); }), err::IndexExists);
+    EXPECT_EQ(test::errorNumberOf([&] { db.CreateQueryDef("qLines", "SELECT 1"); }), err::ObjectExists);
 }
 
 TEST(JetDatabase, FileErrors) {
     test::TempFolder folder;
     std::ofstream(folder / "junk.vdb") << "this is not a database, just some text that is long enough";
     Database::Create(folder / "ok.vdb");
-    EXPECT_EQ(errorOf([&] { Database::Open(folder / "missing.vdb"); }), err::FileNotFound);
-    EXPECT_EQ(errorOf([&] { Database::Open(folder / "junk.vdb"); }), err::UnrecognizedFormat);
-    EXPECT_EQ(errorOf([&] { Database::Create(folder / "ok.vdb"); }), err::DatabaseExists);
-    EXPECT_EQ(errorOf([&] { Database::Create(folder / "no" / "such.vdb"); }), err::InvalidPath);
+    EXPECT_EQ(test::errorNumberOf([&] { Database::Open(folder / "missing.vdb"); }), err::FileNotFound);
+    EXPECT_EQ(test::errorNumberOf([&] { Database::Open(folder / "junk.vdb"); }), err::UnrecognizedFormat);
+    EXPECT_EQ(test::errorNumberOf([&] { Database::Create(folder / "ok.vdb"); }), err::DatabaseExists);
+    EXPECT_EQ(test::errorNumberOf([&] { Database::Create(folder / "no" / "such.vdb"); }), err::InvalidPath);
     auto db = Database::Open(folder / "ok.vdb");
-    EXPECT_EQ(errorOf([&] { db.OpenRecordset("SELECT * FROM tMissing"); }), err::InputTableNotFound);
-    EXPECT_EQ(errorOf([&] { db.LinkTable(folder / "missing.vdb", "tX"); }), err::FileNotFound);
-    EXPECT_EQ(errorOf([&] { db.LinkTable(folder / "ok.vdb", "tX"); }), err::ObjectNotFound);
-    EXPECT_EQ(errorOf([&] { db.LinkTable(folder / "junk.vdb", "tX"); }), err::UnrecognizedFormat);
+    EXPECT_EQ(test::errorNumberOf([&] { db.OpenRecordset("SELECT * FROM tMissing"); }), err::InputTableNotFound);
+    EXPECT_EQ(test::errorNumberOf([&] { db.LinkTable(folder / "missing.vdb", "tX"); }), err::FileNotFound);
+    EXPECT_EQ(test::errorNumberOf([&] { db.LinkTable(folder / "ok.vdb", "tX"); }), err::ObjectNotFound);
+    EXPECT_EQ(test::errorNumberOf([&] { db.LinkTable(folder / "junk.vdb", "tX"); }), err::UnrecognizedFormat);
 }
 
 TEST(JetDatabase, LinkedTablesReadAndWriteAfterReopen) {
@@ -99,8 +91,8 @@ TEST(JetDatabase, LinkedTablesReadAndWriteAfterReopen) {
     // A link whose file has gone opens, and fails when the table is used.
     std::filesystem::remove(folder / "items.vdb");
     auto stale = Database::Open(folder / "work.tmp");
-    EXPECT_EQ(errorOf([&] { stale.OpenRecordset("tItems"); }), err::FileNotFound);
-    EXPECT_EQ(errorOf([&] { stale.OpenRecordset("qJoined").RecordCount(); }), err::InputTableNotFound);
+    EXPECT_EQ(test::errorNumberOf([&] { stale.OpenRecordset("tItems"); }), err::FileNotFound);
+    EXPECT_EQ(test::errorNumberOf([&] { stale.OpenRecordset("qJoined").RecordCount(); }), err::InputTableNotFound);
 }
 
 TEST(JetDatabase, RecordsetNavigationAndEditing) {
@@ -141,12 +133,12 @@ TEST(JetDatabase, RecordsetNavigationAndEditing) {
     EXPECT_EQ(rs.Field("ItemKey"), Variant("K4"));
     rs.MoveNext();
     EXPECT_TRUE(rs.Eof());
-    EXPECT_EQ(errorOf([&] { rs.MoveNext(); }), err::NoCurrentRecord);
-    EXPECT_EQ(errorOf([&] { rs.Field("nothing"); }), err::ItemNotFound);
-    EXPECT_EQ(errorOf([&] { rs.Update(); }), err::UpdateWithoutEdit);
+    EXPECT_EQ(test::errorNumberOf([&] { rs.MoveNext(); }), err::NoCurrentRecord);
+    EXPECT_EQ(test::errorNumberOf([&] { rs.Field("nothing"); }), err::ItemNotFound);
+    EXPECT_EQ(test::errorNumberOf([&] { rs.Update(); }), err::UpdateWithoutEdit);
     rs.MoveFirst();
     rs.AddNew();
-    EXPECT_EQ(errorOf([&] { rs.SetField("RecID", int32_t{99}); }), err::FieldNotUpdatable);
+    EXPECT_EQ(test::errorNumberOf([&] { rs.SetField("RecID", int32_t{99}); }), err::FieldNotUpdatable);
     rs.CancelUpdate();
 
     auto check = db.OpenRecordset("SELECT LineNum, Include, Quantity FROM tLines ORDER BY Include, LineNum");
@@ -156,7 +148,7 @@ TEST(JetDatabase, RecordsetNavigationAndEditing) {
     auto join = db.OpenRecordset(
         "SELECT a.ItemKey FROM tLines a, tLines b WHERE a.RecID = b.RecID ORDER BY a.LineNum");
     EXPECT_FALSE(join.Updatable());
-    EXPECT_EQ(errorOf([&] { join.AddNew(); }), err::ReadOnly);
+    EXPECT_EQ(test::errorNumberOf([&] { join.AddNew(); }), err::ReadOnly);
     join.FindFirst("ItemKey = 'k4'");
     ASSERT_FALSE(join.NoMatch());
     EXPECT_EQ(join.Field("ItemKey"), Variant("K4"));
@@ -181,7 +173,7 @@ TEST(JetDatabase, RecordsetNavigationAndEditing) {
     auto empty = db.OpenRecordset("SELECT * FROM tLines WHERE Head = 2");
     EXPECT_TRUE(empty.Eof());
     EXPECT_TRUE(empty.Bof());
-    EXPECT_EQ(errorOf([&] { empty.MoveFirst(); }), err::NoCurrentRecord);
+    EXPECT_EQ(test::errorNumberOf([&] { empty.MoveFirst(); }), err::NoCurrentRecord);
 }
 
 TEST(JetDatabase, TransactionsRollBack) {
@@ -200,7 +192,7 @@ TEST(JetDatabase, TransactionsRollBack) {
         db.Execute("INSERT INTO tLines (Head) VALUES (3)", dbFailOnError);
     }  // ended without Commit
     EXPECT_EQ(db.OpenRecordset("tLines").RecordCount(), 1);
-    EXPECT_EQ(errorOf([&] { db.CommitTrans(); }), 3034);
+    EXPECT_EQ(test::errorNumberOf([&] { db.CommitTrans(); }), 3034);
 }
 
 TEST(JetDatabase, BatchTransactionCommitsEveryBatch) {
