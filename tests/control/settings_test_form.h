@@ -18,26 +18,10 @@
 #include "control/card/SettingsGroups.h"
 #include "control/data/CtrlSetting.h"
 #include "platform/forms/Widgets.h"
+#include "tests/support/QtApplication.h"
 
 namespace orvi::test {
 
-// The application object of the test program, made before the first test and
-// destroyed after the last one, before the program's static objects go (so Qt
-// frees its font caches and leak checks see nothing of them).
-class QtAppEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override { app_ = std::make_unique<QApplication>(argc_, argv_); }
-    void TearDown() override { app_.reset(); }
-
-private:
-    int argc_ = 1;
-    char name_[16] = "test_settings";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QApplication> app_;
-};
-// Owned by GoogleTest once registered.
-[[maybe_unused]] inline auto* const qtAppEnvironment =
-    ::testing::AddGlobalTestEnvironment(new QtAppEnvironment);
 
 template <class W>
 W* addControl(QWidget* parent, const std::string& name) {

@@ -16,7 +16,7 @@
 #include "platform/forms/ScriptedUi.h"
 #include "platform/jet/Database.h"
 #include "platform/settings/SettingsStore.h"
-#include "tests/platform/forms_test_app.h"
+#include "tests/support/QtApplication.h"
 
 using namespace orvi;
 using forms::Control;

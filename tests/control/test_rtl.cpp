@@ -12,7 +12,7 @@
 #include "control/card/RightToLeft.h"
 #include "control/data/Shared.h"
 #include "platform/forms/Widgets.h"
-#include "tests/platform/forms_test_app.h"
+#include "tests/support/QtApplication.h"
 
 using namespace orvi;
 using forms::Control;

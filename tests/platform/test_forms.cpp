@@ -15,7 +15,7 @@
 #include "platform/forms/Control.h"
 #include "platform/forms/ScriptedUi.h"
 #include "platform/forms/Widgets.h"
-#include "tests/platform/forms_test_app.h"
+#include "tests/support/QtApplication.h"
 #include "tests/support/ErrorNumber.h"
 
 using namespace orvi;
