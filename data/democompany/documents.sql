@@ -47,412 +47,119 @@ SELECT a.ObjType, a.DocEntry, l.n,
        CASE WHEN (a.DocEntry + l.n) % 3 = 0 THEN '02' ELSE '01' END
 FROM DocAll a JOIN l ON l.n < 1 + (a.DocEntry * 7 + a.ObjType) % 6;
 
+-- The rows of every header and line table, by kind (Kind 0: the drafts).
+CREATE TEMP VIEW HeaderRows AS
+SELECT a.ObjType AS Kind, a.DocEntry, a.DocNum, 'I' AS DocType, 'N' AS CANCELED,
+       CASE WHEN a.k % 5 = 0 THEN 'C' ELSE 'O' END AS DocStatus,
+       CAST(coalesce(a.DraftOf, a.ObjType) AS TEXT) AS ObjType, a.DocDate, date(a.DocDate, '+14 days') AS DocDueDate,
+       c.CardCode, c.CardName, c.Address || char(13) || char(10) || c.City AS Address,
+       c.MailAddres || char(13) || char(10) || c.MailCity AS Address2,
+       CASE WHEN a.k % 3 <> 0 THEN 'REF-' || a.DocNum END AS NumAtCard, a.CntctCode,
+       CASE WHEN a.k % 4 = 1 THEN CAST(a.k % 5 + 1 AS TEXT) END AS StampNum,
+       CASE WHEN a.k % 2 = 0 THEN 'מסמך לדוגמה מספר ' || a.DocNum END AS Comments,
+       CASE WHEN a.k % 3 = 1 THEN printf('RR%09dIL', a.DocNum) END AS TrackNo,
+       a.TrnspCode, c.Currency AS DocCur, 0 AS DocTotal,
+       CASE a.k % 3 WHEN 0 THEN 'אבי' WHEN 1 THEN 'Moshe' END AS U_Driver,
+       CASE WHEN a.k % 2 = 1 THEN a.k % 4 + 1 END AS U_Boxes
+FROM DocAll a JOIN OCRD c ON c.CardCode = a.CardCode;
+
+-- A line of a kind that follows another (a delivery after an order, ...)
+-- names the document of the kind before it with the same key.
+CREATE TEMP VIEW LineRows AS
+SELECT l.ObjType AS Kind, l.DocEntry, l.LineNum, i.ItemCode, i.ItemName AS Dscription, l.Quantity, p.Price, p.Currency,
+       round(l.Quantity * p.Price, 2) AS LineTotal, l.WhsCode, i.CodeBars, i.SuppCatNum AS VendorNum,
+       (SELECT s.Substitute FROM OSCN s WHERE s.ItemCode = i.ItemCode AND s.CardCode = a.CardCode) AS SubCatNum,
+       NULL AS SerialNum,
+       CASE WHEN (l.DocEntry + l.LineNum) % 4 = 0 THEN printf('LOT%04d', l.DocEntry * 10 + l.LineNum) END AS BlockNum,
+       CASE WHEN i.TreeType IN ('S', 'A') THEN 'S' ELSE 'N' END AS TreeType,
+       (l.LineNum + 1) * 10.0 AS Length1, 20.0 AS Width1, round(l.Quantity * 0.25, 2) AS Weight1,
+       CASE WHEN d.BaseType > 0 THEN CAST(d.BaseType * 1000 + l.DocEntry AS TEXT) END AS BaseRef,
+       coalesce(d.BaseType, -1) AS BaseType,
+       CASE WHEN d.BaseType > 0 THEN l.DocEntry END AS BaseEntry,
+       CASE WHEN d.BaseType > 0 THEN l.LineNum END AS BaseLine,
+       CASE WHEN l.LineNum = 0 THEN 'בדיקת איכות' END AS U_LotRemark
+FROM LineAll l JOIN DocAll a ON a.ObjType = l.ObjType AND a.DocEntry = l.DocEntry
+JOIN OITM i ON i.ItemCode = l.ItemCode JOIN ITM1 p ON p.ItemCode = i.ItemCode AND p.PriceList = 1
+LEFT JOIN DocKind d ON d.ObjType = l.ObjType;
+
+
 INSERT INTO OINV (DocEntry, DocNum, DocType, CANCELED, DocStatus, ObjType, DocDate, DocDueDate, CardCode, CardName, Address, Address2, NumAtCard, CntctCode, StampNum, Comments, TrackNo, TrnspCode, DocCur, DocTotal, U_Driver, U_Boxes)
-SELECT a.DocEntry, a.DocNum, 'I', 'N', CASE WHEN a.k % 5 = 0 THEN 'C' ELSE 'O' END,
-       CAST(coalesce(a.DraftOf, a.ObjType) AS TEXT), a.DocDate, date(a.DocDate, '+14 days'),
-       c.CardCode, c.CardName, c.Address || char(13) || char(10) || c.City, c.MailAddres || char(13) || char(10) || c.MailCity,
-       CASE WHEN a.k % 3 <> 0 THEN 'REF-' || a.DocNum END, a.CntctCode,
-       CASE WHEN a.k % 4 = 1 THEN CAST(a.k % 5 + 1 AS TEXT) END,
-       CASE WHEN a.k % 2 = 0 THEN 'מסמך לדוגמה מספר ' || a.DocNum END,
-       CASE WHEN a.k % 3 = 1 THEN printf('RR%09dIL', a.DocNum) END,
-       a.TrnspCode, c.Currency, 0,
-       CASE a.k % 3 WHEN 0 THEN 'אבי' WHEN 1 THEN 'Moshe' END,
-       CASE WHEN a.k % 2 = 1 THEN a.k % 4 + 1 END
-FROM DocAll a JOIN OCRD c ON c.CardCode = a.CardCode
-WHERE a.ObjType = 13;
+SELECT DocEntry, DocNum, DocType, CANCELED, DocStatus, ObjType, DocDate, DocDueDate, CardCode, CardName, Address, Address2, NumAtCard, CntctCode, StampNum, Comments, TrackNo, TrnspCode, DocCur, DocTotal, U_Driver, U_Boxes FROM HeaderRows WHERE Kind = 13;
 INSERT INTO INV1 (DocEntry, LineNum, ItemCode, Dscription, Quantity, Price, Currency, LineTotal, WhsCode, CodeBars, VendorNum, SubCatNum, SerialNum, BlockNum, TreeType, Length1, Width1, Weight1, BaseRef, BaseType, BaseEntry, BaseLine, U_LotRemark)
-SELECT l.DocEntry, l.LineNum, i.ItemCode, i.ItemName, l.Quantity, p.Price, p.Currency, round(l.Quantity * p.Price, 2),
-       l.WhsCode, i.CodeBars, i.SuppCatNum,
-       (SELECT s.Substitute FROM OSCN s WHERE s.ItemCode = i.ItemCode AND s.CardCode = h.CardCode),
-       NULL, CASE WHEN (l.DocEntry + l.LineNum) % 4 = 0 THEN printf('LOT%04d', l.DocEntry * 10 + l.LineNum) END,
-       CASE WHEN i.TreeType IN ('S', 'A') THEN 'S' ELSE 'N' END,
-       (l.LineNum + 1) * 10.0, 20.0, round(l.Quantity * 0.25, 2),
-       CAST(15 * 1000 + l.DocEntry AS TEXT), 15, l.DocEntry, l.LineNum,
-       CASE WHEN l.LineNum = 0 THEN 'בדיקת איכות' END
-FROM LineAll l JOIN OITM i ON i.ItemCode = l.ItemCode JOIN ITM1 p ON p.ItemCode = i.ItemCode AND p.PriceList = 1
-JOIN OINV h ON h.DocEntry = l.DocEntry
-WHERE l.ObjType = 13;
-UPDATE OINV SET DocTotal = (SELECT round(sum(LineTotal), 2) FROM INV1 WHERE INV1.DocEntry = OINV.DocEntry);
-
+SELECT DocEntry, LineNum, ItemCode, Dscription, Quantity, Price, Currency, LineTotal, WhsCode, CodeBars, VendorNum, SubCatNum, SerialNum, BlockNum, TreeType, Length1, Width1, Weight1, BaseRef, BaseType, BaseEntry, BaseLine, U_LotRemark FROM LineRows WHERE Kind = 13;
 INSERT INTO ORIN (DocEntry, DocNum, DocType, CANCELED, DocStatus, ObjType, DocDate, DocDueDate, CardCode, CardName, Address, Address2, NumAtCard, CntctCode, StampNum, Comments, TrackNo, TrnspCode, DocCur, DocTotal, U_Driver, U_Boxes)
-SELECT a.DocEntry, a.DocNum, 'I', 'N', CASE WHEN a.k % 5 = 0 THEN 'C' ELSE 'O' END,
-       CAST(coalesce(a.DraftOf, a.ObjType) AS TEXT), a.DocDate, date(a.DocDate, '+14 days'),
-       c.CardCode, c.CardName, c.Address || char(13) || char(10) || c.City, c.MailAddres || char(13) || char(10) || c.MailCity,
-       CASE WHEN a.k % 3 <> 0 THEN 'REF-' || a.DocNum END, a.CntctCode,
-       CASE WHEN a.k % 4 = 1 THEN CAST(a.k % 5 + 1 AS TEXT) END,
-       CASE WHEN a.k % 2 = 0 THEN 'מסמך לדוגמה מספר ' || a.DocNum END,
-       CASE WHEN a.k % 3 = 1 THEN printf('RR%09dIL', a.DocNum) END,
-       a.TrnspCode, c.Currency, 0,
-       CASE a.k % 3 WHEN 0 THEN 'אבי' WHEN 1 THEN 'Moshe' END,
-       CASE WHEN a.k % 2 = 1 THEN a.k % 4 + 1 END
-FROM DocAll a JOIN OCRD c ON c.CardCode = a.CardCode
-WHERE a.ObjType = 14;
+SELECT DocEntry, DocNum, DocType, CANCELED, DocStatus, ObjType, DocDate, DocDueDate, CardCode, CardName, Address, Address2, NumAtCard, CntctCode, StampNum, Comments, TrackNo, TrnspCode, DocCur, DocTotal, U_Driver, U_Boxes FROM HeaderRows WHERE Kind = 14;
 INSERT INTO RIN1 (DocEntry, LineNum, ItemCode, Dscription, Quantity, Price, Currency, LineTotal, WhsCode, CodeBars, VendorNum, SubCatNum, SerialNum, BlockNum, TreeType, Length1, Width1, Weight1, BaseRef, BaseType, BaseEntry, BaseLine, U_LotRemark)
-SELECT l.DocEntry, l.LineNum, i.ItemCode, i.ItemName, l.Quantity, p.Price, p.Currency, round(l.Quantity * p.Price, 2),
-       l.WhsCode, i.CodeBars, i.SuppCatNum,
-       (SELECT s.Substitute FROM OSCN s WHERE s.ItemCode = i.ItemCode AND s.CardCode = h.CardCode),
-       NULL, CASE WHEN (l.DocEntry + l.LineNum) % 4 = 0 THEN printf('LOT%04d', l.DocEntry * 10 + l.LineNum) END,
-       CASE WHEN i.TreeType IN ('S', 'A') THEN 'S' ELSE 'N' END,
-       (l.LineNum + 1) * 10.0, 20.0, round(l.Quantity * 0.25, 2),
-       CAST(13 * 1000 + l.DocEntry AS TEXT), 13, l.DocEntry, l.LineNum,
-       CASE WHEN l.LineNum = 0 THEN 'בדיקת איכות' END
-FROM LineAll l JOIN OITM i ON i.ItemCode = l.ItemCode JOIN ITM1 p ON p.ItemCode = i.ItemCode AND p.PriceList = 1
-JOIN ORIN h ON h.DocEntry = l.DocEntry
-WHERE l.ObjType = 14;
-UPDATE ORIN SET DocTotal = (SELECT round(sum(LineTotal), 2) FROM RIN1 WHERE RIN1.DocEntry = ORIN.DocEntry);
-
+SELECT DocEntry, LineNum, ItemCode, Dscription, Quantity, Price, Currency, LineTotal, WhsCode, CodeBars, VendorNum, SubCatNum, SerialNum, BlockNum, TreeType, Length1, Width1, Weight1, BaseRef, BaseType, BaseEntry, BaseLine, U_LotRemark FROM LineRows WHERE Kind = 14;
 INSERT INTO ODLN (DocEntry, DocNum, DocType, CANCELED, DocStatus, ObjType, DocDate, DocDueDate, CardCode, CardName, Address, Address2, NumAtCard, CntctCode, StampNum, Comments, TrackNo, TrnspCode, DocCur, DocTotal, U_Driver, U_Boxes)
-SELECT a.DocEntry, a.DocNum, 'I', 'N', CASE WHEN a.k % 5 = 0 THEN 'C' ELSE 'O' END,
-       CAST(coalesce(a.DraftOf, a.ObjType) AS TEXT), a.DocDate, date(a.DocDate, '+14 days'),
-       c.CardCode, c.CardName, c.Address || char(13) || char(10) || c.City, c.MailAddres || char(13) || char(10) || c.MailCity,
-       CASE WHEN a.k % 3 <> 0 THEN 'REF-' || a.DocNum END, a.CntctCode,
-       CASE WHEN a.k % 4 = 1 THEN CAST(a.k % 5 + 1 AS TEXT) END,
-       CASE WHEN a.k % 2 = 0 THEN 'מסמך לדוגמה מספר ' || a.DocNum END,
-       CASE WHEN a.k % 3 = 1 THEN printf('RR%09dIL', a.DocNum) END,
-       a.TrnspCode, c.Currency, 0,
-       CASE a.k % 3 WHEN 0 THEN 'אבי' WHEN 1 THEN 'Moshe' END,
-       CASE WHEN a.k % 2 = 1 THEN a.k % 4 + 1 END
-FROM DocAll a JOIN OCRD c ON c.CardCode = a.CardCode
-WHERE a.ObjType = 15;
+SELECT DocEntry, DocNum, DocType, CANCELED, DocStatus, ObjType, DocDate, DocDueDate, CardCode, CardName, Address, Address2, NumAtCard, CntctCode, StampNum, Comments, TrackNo, TrnspCode, DocCur, DocTotal, U_Driver, U_Boxes FROM HeaderRows WHERE Kind = 15;
 INSERT INTO DLN1 (DocEntry, LineNum, ItemCode, Dscription, Quantity, Price, Currency, LineTotal, WhsCode, CodeBars, VendorNum, SubCatNum, SerialNum, BlockNum, TreeType, Length1, Width1, Weight1, BaseRef, BaseType, BaseEntry, BaseLine, U_LotRemark)
-SELECT l.DocEntry, l.LineNum, i.ItemCode, i.ItemName, l.Quantity, p.Price, p.Currency, round(l.Quantity * p.Price, 2),
-       l.WhsCode, i.CodeBars, i.SuppCatNum,
-       (SELECT s.Substitute FROM OSCN s WHERE s.ItemCode = i.ItemCode AND s.CardCode = h.CardCode),
-       NULL, CASE WHEN (l.DocEntry + l.LineNum) % 4 = 0 THEN printf('LOT%04d', l.DocEntry * 10 + l.LineNum) END,
-       CASE WHEN i.TreeType IN ('S', 'A') THEN 'S' ELSE 'N' END,
-       (l.LineNum + 1) * 10.0, 20.0, round(l.Quantity * 0.25, 2),
-       CAST(17 * 1000 + l.DocEntry AS TEXT), 17, l.DocEntry, l.LineNum,
-       CASE WHEN l.LineNum = 0 THEN 'בדיקת איכות' END
-FROM LineAll l JOIN OITM i ON i.ItemCode = l.ItemCode JOIN ITM1 p ON p.ItemCode = i.ItemCode AND p.PriceList = 1
-JOIN ODLN h ON h.DocEntry = l.DocEntry
-WHERE l.ObjType = 15;
-UPDATE ODLN SET DocTotal = (SELECT round(sum(LineTotal), 2) FROM DLN1 WHERE DLN1.DocEntry = ODLN.DocEntry);
-
+SELECT DocEntry, LineNum, ItemCode, Dscription, Quantity, Price, Currency, LineTotal, WhsCode, CodeBars, VendorNum, SubCatNum, SerialNum, BlockNum, TreeType, Length1, Width1, Weight1, BaseRef, BaseType, BaseEntry, BaseLine, U_LotRemark FROM LineRows WHERE Kind = 15;
 INSERT INTO ORDN (DocEntry, DocNum, DocType, CANCELED, DocStatus, ObjType, DocDate, DocDueDate, CardCode, CardName, Address, Address2, NumAtCard, CntctCode, StampNum, Comments, TrackNo, TrnspCode, DocCur, DocTotal, U_Driver, U_Boxes)
-SELECT a.DocEntry, a.DocNum, 'I', 'N', CASE WHEN a.k % 5 = 0 THEN 'C' ELSE 'O' END,
-       CAST(coalesce(a.DraftOf, a.ObjType) AS TEXT), a.DocDate, date(a.DocDate, '+14 days'),
-       c.CardCode, c.CardName, c.Address || char(13) || char(10) || c.City, c.MailAddres || char(13) || char(10) || c.MailCity,
-       CASE WHEN a.k % 3 <> 0 THEN 'REF-' || a.DocNum END, a.CntctCode,
-       CASE WHEN a.k % 4 = 1 THEN CAST(a.k % 5 + 1 AS TEXT) END,
-       CASE WHEN a.k % 2 = 0 THEN 'מסמך לדוגמה מספר ' || a.DocNum END,
-       CASE WHEN a.k % 3 = 1 THEN printf('RR%09dIL', a.DocNum) END,
-       a.TrnspCode, c.Currency, 0,
-       CASE a.k % 3 WHEN 0 THEN 'אבי' WHEN 1 THEN 'Moshe' END,
-       CASE WHEN a.k % 2 = 1 THEN a.k % 4 + 1 END
-FROM DocAll a JOIN OCRD c ON c.CardCode = a.CardCode
-WHERE a.ObjType = 16;
+SELECT DocEntry, DocNum, DocType, CANCELED, DocStatus, ObjType, DocDate, DocDueDate, CardCode, CardName, Address, Address2, NumAtCard, CntctCode, StampNum, Comments, TrackNo, TrnspCode, DocCur, DocTotal, U_Driver, U_Boxes FROM HeaderRows WHERE Kind = 16;
 INSERT INTO RDN1 (DocEntry, LineNum, ItemCode, Dscription, Quantity, Price, Currency, LineTotal, WhsCode, CodeBars, VendorNum, SubCatNum, SerialNum, BlockNum, TreeType, Length1, Width1, Weight1, BaseRef, BaseType, BaseEntry, BaseLine, U_LotRemark)
-SELECT l.DocEntry, l.LineNum, i.ItemCode, i.ItemName, l.Quantity, p.Price, p.Currency, round(l.Quantity * p.Price, 2),
-       l.WhsCode, i.CodeBars, i.SuppCatNum,
-       (SELECT s.Substitute FROM OSCN s WHERE s.ItemCode = i.ItemCode AND s.CardCode = h.CardCode),
-       NULL, CASE WHEN (l.DocEntry + l.LineNum) % 4 = 0 THEN printf('LOT%04d', l.DocEntry * 10 + l.LineNum) END,
-       CASE WHEN i.TreeType IN ('S', 'A') THEN 'S' ELSE 'N' END,
-       (l.LineNum + 1) * 10.0, 20.0, round(l.Quantity * 0.25, 2),
-       CAST(17 * 1000 + l.DocEntry AS TEXT), 17, l.DocEntry, l.LineNum,
-       CASE WHEN l.LineNum = 0 THEN 'בדיקת איכות' END
-FROM LineAll l JOIN OITM i ON i.ItemCode = l.ItemCode JOIN ITM1 p ON p.ItemCode = i.ItemCode AND p.PriceList = 1
-JOIN ORDN h ON h.DocEntry = l.DocEntry
-WHERE l.ObjType = 16;
-UPDATE ORDN SET DocTotal = (SELECT round(sum(LineTotal), 2) FROM RDN1 WHERE RDN1.DocEntry = ORDN.DocEntry);
-
+SELECT DocEntry, LineNum, ItemCode, Dscription, Quantity, Price, Currency, LineTotal, WhsCode, CodeBars, VendorNum, SubCatNum, SerialNum, BlockNum, TreeType, Length1, Width1, Weight1, BaseRef, BaseType, BaseEntry, BaseLine, U_LotRemark FROM LineRows WHERE Kind = 16;
 INSERT INTO ORDR (DocEntry, DocNum, DocType, CANCELED, DocStatus, ObjType, DocDate, DocDueDate, CardCode, CardName, Address, Address2, NumAtCard, CntctCode, StampNum, Comments, TrackNo, TrnspCode, DocCur, DocTotal, U_Driver, U_Boxes)
-SELECT a.DocEntry, a.DocNum, 'I', 'N', CASE WHEN a.k % 5 = 0 THEN 'C' ELSE 'O' END,
-       CAST(coalesce(a.DraftOf, a.ObjType) AS TEXT), a.DocDate, date(a.DocDate, '+14 days'),
-       c.CardCode, c.CardName, c.Address || char(13) || char(10) || c.City, c.MailAddres || char(13) || char(10) || c.MailCity,
-       CASE WHEN a.k % 3 <> 0 THEN 'REF-' || a.DocNum END, a.CntctCode,
-       CASE WHEN a.k % 4 = 1 THEN CAST(a.k % 5 + 1 AS TEXT) END,
-       CASE WHEN a.k % 2 = 0 THEN 'מסמך לדוגמה מספר ' || a.DocNum END,
-       CASE WHEN a.k % 3 = 1 THEN printf('RR%09dIL', a.DocNum) END,
-       a.TrnspCode, c.Currency, 0,
-       CASE a.k % 3 WHEN 0 THEN 'אבי' WHEN 1 THEN 'Moshe' END,
-       CASE WHEN a.k % 2 = 1 THEN a.k % 4 + 1 END
-FROM DocAll a JOIN OCRD c ON c.CardCode = a.CardCode
-WHERE a.ObjType = 17;
+SELECT DocEntry, DocNum, DocType, CANCELED, DocStatus, ObjType, DocDate, DocDueDate, CardCode, CardName, Address, Address2, NumAtCard, CntctCode, StampNum, Comments, TrackNo, TrnspCode, DocCur, DocTotal, U_Driver, U_Boxes FROM HeaderRows WHERE Kind = 17;
 INSERT INTO RDR1 (DocEntry, LineNum, ItemCode, Dscription, Quantity, Price, Currency, LineTotal, WhsCode, CodeBars, VendorNum, SubCatNum, SerialNum, BlockNum, TreeType, Length1, Width1, Weight1, BaseRef, BaseType, BaseEntry, BaseLine, U_LotRemark)
-SELECT l.DocEntry, l.LineNum, i.ItemCode, i.ItemName, l.Quantity, p.Price, p.Currency, round(l.Quantity * p.Price, 2),
-       l.WhsCode, i.CodeBars, i.SuppCatNum,
-       (SELECT s.Substitute FROM OSCN s WHERE s.ItemCode = i.ItemCode AND s.CardCode = h.CardCode),
-       NULL, CASE WHEN (l.DocEntry + l.LineNum) % 4 = 0 THEN printf('LOT%04d', l.DocEntry * 10 + l.LineNum) END,
-       CASE WHEN i.TreeType IN ('S', 'A') THEN 'S' ELSE 'N' END,
-       (l.LineNum + 1) * 10.0, 20.0, round(l.Quantity * 0.25, 2),
-       CAST(23 * 1000 + l.DocEntry AS TEXT), 23, l.DocEntry, l.LineNum,
-       CASE WHEN l.LineNum = 0 THEN 'בדיקת איכות' END
-FROM LineAll l JOIN OITM i ON i.ItemCode = l.ItemCode JOIN ITM1 p ON p.ItemCode = i.ItemCode AND p.PriceList = 1
-JOIN ORDR h ON h.DocEntry = l.DocEntry
-WHERE l.ObjType = 17;
-UPDATE ORDR SET DocTotal = (SELECT round(sum(LineTotal), 2) FROM RDR1 WHERE RDR1.DocEntry = ORDR.DocEntry);
-
+SELECT DocEntry, LineNum, ItemCode, Dscription, Quantity, Price, Currency, LineTotal, WhsCode, CodeBars, VendorNum, SubCatNum, SerialNum, BlockNum, TreeType, Length1, Width1, Weight1, BaseRef, BaseType, BaseEntry, BaseLine, U_LotRemark FROM LineRows WHERE Kind = 17;
 INSERT INTO OPCH (DocEntry, DocNum, DocType, CANCELED, DocStatus, ObjType, DocDate, DocDueDate, CardCode, CardName, Address, Address2, NumAtCard, CntctCode, StampNum, Comments, TrackNo, TrnspCode, DocCur, DocTotal, U_Driver, U_Boxes)
-SELECT a.DocEntry, a.DocNum, 'I', 'N', CASE WHEN a.k % 5 = 0 THEN 'C' ELSE 'O' END,
-       CAST(coalesce(a.DraftOf, a.ObjType) AS TEXT), a.DocDate, date(a.DocDate, '+14 days'),
-       c.CardCode, c.CardName, c.Address || char(13) || char(10) || c.City, c.MailAddres || char(13) || char(10) || c.MailCity,
-       CASE WHEN a.k % 3 <> 0 THEN 'REF-' || a.DocNum END, a.CntctCode,
-       CASE WHEN a.k % 4 = 1 THEN CAST(a.k % 5 + 1 AS TEXT) END,
-       CASE WHEN a.k % 2 = 0 THEN 'מסמך לדוגמה מספר ' || a.DocNum END,
-       CASE WHEN a.k % 3 = 1 THEN printf('RR%09dIL', a.DocNum) END,
-       a.TrnspCode, c.Currency, 0,
-       CASE a.k % 3 WHEN 0 THEN 'אבי' WHEN 1 THEN 'Moshe' END,
-       CASE WHEN a.k % 2 = 1 THEN a.k % 4 + 1 END
-FROM DocAll a JOIN OCRD c ON c.CardCode = a.CardCode
-WHERE a.ObjType = 18;
+SELECT DocEntry, DocNum, DocType, CANCELED, DocStatus, ObjType, DocDate, DocDueDate, CardCode, CardName, Address, Address2, NumAtCard, CntctCode, StampNum, Comments, TrackNo, TrnspCode, DocCur, DocTotal, U_Driver, U_Boxes FROM HeaderRows WHERE Kind = 18;
 INSERT INTO PCH1 (DocEntry, LineNum, ItemCode, Dscription, Quantity, Price, Currency, LineTotal, WhsCode, CodeBars, VendorNum, SubCatNum, SerialNum, BlockNum, TreeType, Length1, Width1, Weight1, BaseRef, BaseType, BaseEntry, BaseLine, U_LotRemark)
-SELECT l.DocEntry, l.LineNum, i.ItemCode, i.ItemName, l.Quantity, p.Price, p.Currency, round(l.Quantity * p.Price, 2),
-       l.WhsCode, i.CodeBars, i.SuppCatNum,
-       (SELECT s.Substitute FROM OSCN s WHERE s.ItemCode = i.ItemCode AND s.CardCode = h.CardCode),
-       NULL, CASE WHEN (l.DocEntry + l.LineNum) % 4 = 0 THEN printf('LOT%04d', l.DocEntry * 10 + l.LineNum) END,
-       CASE WHEN i.TreeType IN ('S', 'A') THEN 'S' ELSE 'N' END,
-       (l.LineNum + 1) * 10.0, 20.0, round(l.Quantity * 0.25, 2),
-       CAST(20 * 1000 + l.DocEntry AS TEXT), 20, l.DocEntry, l.LineNum,
-       CASE WHEN l.LineNum = 0 THEN 'בדיקת איכות' END
-FROM LineAll l JOIN OITM i ON i.ItemCode = l.ItemCode JOIN ITM1 p ON p.ItemCode = i.ItemCode AND p.PriceList = 1
-JOIN OPCH h ON h.DocEntry = l.DocEntry
-WHERE l.ObjType = 18;
-UPDATE OPCH SET DocTotal = (SELECT round(sum(LineTotal), 2) FROM PCH1 WHERE PCH1.DocEntry = OPCH.DocEntry);
-
+SELECT DocEntry, LineNum, ItemCode, Dscription, Quantity, Price, Currency, LineTotal, WhsCode, CodeBars, VendorNum, SubCatNum, SerialNum, BlockNum, TreeType, Length1, Width1, Weight1, BaseRef, BaseType, BaseEntry, BaseLine, U_LotRemark FROM LineRows WHERE Kind = 18;
 INSERT INTO ORPC (DocEntry, DocNum, DocType, CANCELED, DocStatus, ObjType, DocDate, DocDueDate, CardCode, CardName, Address, Address2, NumAtCard, CntctCode, StampNum, Comments, TrackNo, TrnspCode, DocCur, DocTotal, U_Driver, U_Boxes)
-SELECT a.DocEntry, a.DocNum, 'I', 'N', CASE WHEN a.k % 5 = 0 THEN 'C' ELSE 'O' END,
-       CAST(coalesce(a.DraftOf, a.ObjType) AS TEXT), a.DocDate, date(a.DocDate, '+14 days'),
-       c.CardCode, c.CardName, c.Address || char(13) || char(10) || c.City, c.MailAddres || char(13) || char(10) || c.MailCity,
-       CASE WHEN a.k % 3 <> 0 THEN 'REF-' || a.DocNum END, a.CntctCode,
-       CASE WHEN a.k % 4 = 1 THEN CAST(a.k % 5 + 1 AS TEXT) END,
-       CASE WHEN a.k % 2 = 0 THEN 'מסמך לדוגמה מספר ' || a.DocNum END,
-       CASE WHEN a.k % 3 = 1 THEN printf('RR%09dIL', a.DocNum) END,
-       a.TrnspCode, c.Currency, 0,
-       CASE a.k % 3 WHEN 0 THEN 'אבי' WHEN 1 THEN 'Moshe' END,
-       CASE WHEN a.k % 2 = 1 THEN a.k % 4 + 1 END
-FROM DocAll a JOIN OCRD c ON c.CardCode = a.CardCode
-WHERE a.ObjType = 19;
+SELECT DocEntry, DocNum, DocType, CANCELED, DocStatus, ObjType, DocDate, DocDueDate, CardCode, CardName, Address, Address2, NumAtCard, CntctCode, StampNum, Comments, TrackNo, TrnspCode, DocCur, DocTotal, U_Driver, U_Boxes FROM HeaderRows WHERE Kind = 19;
 INSERT INTO RPC1 (DocEntry, LineNum, ItemCode, Dscription, Quantity, Price, Currency, LineTotal, WhsCode, CodeBars, VendorNum, SubCatNum, SerialNum, BlockNum, TreeType, Length1, Width1, Weight1, BaseRef, BaseType, BaseEntry, BaseLine, U_LotRemark)
-SELECT l.DocEntry, l.LineNum, i.ItemCode, i.ItemName, l.Quantity, p.Price, p.Currency, round(l.Quantity * p.Price, 2),
-       l.WhsCode, i.CodeBars, i.SuppCatNum,
-       (SELECT s.Substitute FROM OSCN s WHERE s.ItemCode = i.ItemCode AND s.CardCode = h.CardCode),
-       NULL, CASE WHEN (l.DocEntry + l.LineNum) % 4 = 0 THEN printf('LOT%04d', l.DocEntry * 10 + l.LineNum) END,
-       CASE WHEN i.TreeType IN ('S', 'A') THEN 'S' ELSE 'N' END,
-       (l.LineNum + 1) * 10.0, 20.0, round(l.Quantity * 0.25, 2),
-       CAST(18 * 1000 + l.DocEntry AS TEXT), 18, l.DocEntry, l.LineNum,
-       CASE WHEN l.LineNum = 0 THEN 'בדיקת איכות' END
-FROM LineAll l JOIN OITM i ON i.ItemCode = l.ItemCode JOIN ITM1 p ON p.ItemCode = i.ItemCode AND p.PriceList = 1
-JOIN ORPC h ON h.DocEntry = l.DocEntry
-WHERE l.ObjType = 19;
-UPDATE ORPC SET DocTotal = (SELECT round(sum(LineTotal), 2) FROM RPC1 WHERE RPC1.DocEntry = ORPC.DocEntry);
-
+SELECT DocEntry, LineNum, ItemCode, Dscription, Quantity, Price, Currency, LineTotal, WhsCode, CodeBars, VendorNum, SubCatNum, SerialNum, BlockNum, TreeType, Length1, Width1, Weight1, BaseRef, BaseType, BaseEntry, BaseLine, U_LotRemark FROM LineRows WHERE Kind = 19;
 INSERT INTO OPDN (DocEntry, DocNum, DocType, CANCELED, DocStatus, ObjType, DocDate, DocDueDate, CardCode, CardName, Address, Address2, NumAtCard, CntctCode, StampNum, Comments, TrackNo, TrnspCode, DocCur, DocTotal, U_Driver, U_Boxes)
-SELECT a.DocEntry, a.DocNum, 'I', 'N', CASE WHEN a.k % 5 = 0 THEN 'C' ELSE 'O' END,
-       CAST(coalesce(a.DraftOf, a.ObjType) AS TEXT), a.DocDate, date(a.DocDate, '+14 days'),
-       c.CardCode, c.CardName, c.Address || char(13) || char(10) || c.City, c.MailAddres || char(13) || char(10) || c.MailCity,
-       CASE WHEN a.k % 3 <> 0 THEN 'REF-' || a.DocNum END, a.CntctCode,
-       CASE WHEN a.k % 4 = 1 THEN CAST(a.k % 5 + 1 AS TEXT) END,
-       CASE WHEN a.k % 2 = 0 THEN 'מסמך לדוגמה מספר ' || a.DocNum END,
-       CASE WHEN a.k % 3 = 1 THEN printf('RR%09dIL', a.DocNum) END,
-       a.TrnspCode, c.Currency, 0,
-       CASE a.k % 3 WHEN 0 THEN 'אבי' WHEN 1 THEN 'Moshe' END,
-       CASE WHEN a.k % 2 = 1 THEN a.k % 4 + 1 END
-FROM DocAll a JOIN OCRD c ON c.CardCode = a.CardCode
-WHERE a.ObjType = 20;
+SELECT DocEntry, DocNum, DocType, CANCELED, DocStatus, ObjType, DocDate, DocDueDate, CardCode, CardName, Address, Address2, NumAtCard, CntctCode, StampNum, Comments, TrackNo, TrnspCode, DocCur, DocTotal, U_Driver, U_Boxes FROM HeaderRows WHERE Kind = 20;
 INSERT INTO PDN1 (DocEntry, LineNum, ItemCode, Dscription, Quantity, Price, Currency, LineTotal, WhsCode, CodeBars, VendorNum, SubCatNum, SerialNum, BlockNum, TreeType, Length1, Width1, Weight1, BaseRef, BaseType, BaseEntry, BaseLine, U_LotRemark)
-SELECT l.DocEntry, l.LineNum, i.ItemCode, i.ItemName, l.Quantity, p.Price, p.Currency, round(l.Quantity * p.Price, 2),
-       l.WhsCode, i.CodeBars, i.SuppCatNum,
-       (SELECT s.Substitute FROM OSCN s WHERE s.ItemCode = i.ItemCode AND s.CardCode = h.CardCode),
-       NULL, CASE WHEN (l.DocEntry + l.LineNum) % 4 = 0 THEN printf('LOT%04d', l.DocEntry * 10 + l.LineNum) END,
-       CASE WHEN i.TreeType IN ('S', 'A') THEN 'S' ELSE 'N' END,
-       (l.LineNum + 1) * 10.0, 20.0, round(l.Quantity * 0.25, 2),
-       CAST(22 * 1000 + l.DocEntry AS TEXT), 22, l.DocEntry, l.LineNum,
-       CASE WHEN l.LineNum = 0 THEN 'בדיקת איכות' END
-FROM LineAll l JOIN OITM i ON i.ItemCode = l.ItemCode JOIN ITM1 p ON p.ItemCode = i.ItemCode AND p.PriceList = 1
-JOIN OPDN h ON h.DocEntry = l.DocEntry
-WHERE l.ObjType = 20;
-UPDATE OPDN SET DocTotal = (SELECT round(sum(LineTotal), 2) FROM PDN1 WHERE PDN1.DocEntry = OPDN.DocEntry);
-
+SELECT DocEntry, LineNum, ItemCode, Dscription, Quantity, Price, Currency, LineTotal, WhsCode, CodeBars, VendorNum, SubCatNum, SerialNum, BlockNum, TreeType, Length1, Width1, Weight1, BaseRef, BaseType, BaseEntry, BaseLine, U_LotRemark FROM LineRows WHERE Kind = 20;
 INSERT INTO ORPD (DocEntry, DocNum, DocType, CANCELED, DocStatus, ObjType, DocDate, DocDueDate, CardCode, CardName, Address, Address2, NumAtCard, CntctCode, StampNum, Comments, TrackNo, TrnspCode, DocCur, DocTotal, U_Driver, U_Boxes)
-SELECT a.DocEntry, a.DocNum, 'I', 'N', CASE WHEN a.k % 5 = 0 THEN 'C' ELSE 'O' END,
-       CAST(coalesce(a.DraftOf, a.ObjType) AS TEXT), a.DocDate, date(a.DocDate, '+14 days'),
-       c.CardCode, c.CardName, c.Address || char(13) || char(10) || c.City, c.MailAddres || char(13) || char(10) || c.MailCity,
-       CASE WHEN a.k % 3 <> 0 THEN 'REF-' || a.DocNum END, a.CntctCode,
-       CASE WHEN a.k % 4 = 1 THEN CAST(a.k % 5 + 1 AS TEXT) END,
-       CASE WHEN a.k % 2 = 0 THEN 'מסמך לדוגמה מספר ' || a.DocNum END,
-       CASE WHEN a.k % 3 = 1 THEN printf('RR%09dIL', a.DocNum) END,
-       a.TrnspCode, c.Currency, 0,
-       CASE a.k % 3 WHEN 0 THEN 'אבי' WHEN 1 THEN 'Moshe' END,
-       CASE WHEN a.k % 2 = 1 THEN a.k % 4 + 1 END
-FROM DocAll a JOIN OCRD c ON c.CardCode = a.CardCode
-WHERE a.ObjType = 21;
+SELECT DocEntry, DocNum, DocType, CANCELED, DocStatus, ObjType, DocDate, DocDueDate, CardCode, CardName, Address, Address2, NumAtCard, CntctCode, StampNum, Comments, TrackNo, TrnspCode, DocCur, DocTotal, U_Driver, U_Boxes FROM HeaderRows WHERE Kind = 21;
 INSERT INTO RPD1 (DocEntry, LineNum, ItemCode, Dscription, Quantity, Price, Currency, LineTotal, WhsCode, CodeBars, VendorNum, SubCatNum, SerialNum, BlockNum, TreeType, Length1, Width1, Weight1, BaseRef, BaseType, BaseEntry, BaseLine, U_LotRemark)
-SELECT l.DocEntry, l.LineNum, i.ItemCode, i.ItemName, l.Quantity, p.Price, p.Currency, round(l.Quantity * p.Price, 2),
-       l.WhsCode, i.CodeBars, i.SuppCatNum,
-       (SELECT s.Substitute FROM OSCN s WHERE s.ItemCode = i.ItemCode AND s.CardCode = h.CardCode),
-       NULL, CASE WHEN (l.DocEntry + l.LineNum) % 4 = 0 THEN printf('LOT%04d', l.DocEntry * 10 + l.LineNum) END,
-       CASE WHEN i.TreeType IN ('S', 'A') THEN 'S' ELSE 'N' END,
-       (l.LineNum + 1) * 10.0, 20.0, round(l.Quantity * 0.25, 2),
-       CAST(20 * 1000 + l.DocEntry AS TEXT), 20, l.DocEntry, l.LineNum,
-       CASE WHEN l.LineNum = 0 THEN 'בדיקת איכות' END
-FROM LineAll l JOIN OITM i ON i.ItemCode = l.ItemCode JOIN ITM1 p ON p.ItemCode = i.ItemCode AND p.PriceList = 1
-JOIN ORPD h ON h.DocEntry = l.DocEntry
-WHERE l.ObjType = 21;
-UPDATE ORPD SET DocTotal = (SELECT round(sum(LineTotal), 2) FROM RPD1 WHERE RPD1.DocEntry = ORPD.DocEntry);
-
+SELECT DocEntry, LineNum, ItemCode, Dscription, Quantity, Price, Currency, LineTotal, WhsCode, CodeBars, VendorNum, SubCatNum, SerialNum, BlockNum, TreeType, Length1, Width1, Weight1, BaseRef, BaseType, BaseEntry, BaseLine, U_LotRemark FROM LineRows WHERE Kind = 21;
 INSERT INTO OPOR (DocEntry, DocNum, DocType, CANCELED, DocStatus, ObjType, DocDate, DocDueDate, CardCode, CardName, Address, Address2, NumAtCard, CntctCode, StampNum, Comments, TrackNo, TrnspCode, DocCur, DocTotal, U_Driver, U_Boxes)
-SELECT a.DocEntry, a.DocNum, 'I', 'N', CASE WHEN a.k % 5 = 0 THEN 'C' ELSE 'O' END,
-       CAST(coalesce(a.DraftOf, a.ObjType) AS TEXT), a.DocDate, date(a.DocDate, '+14 days'),
-       c.CardCode, c.CardName, c.Address || char(13) || char(10) || c.City, c.MailAddres || char(13) || char(10) || c.MailCity,
-       CASE WHEN a.k % 3 <> 0 THEN 'REF-' || a.DocNum END, a.CntctCode,
-       CASE WHEN a.k % 4 = 1 THEN CAST(a.k % 5 + 1 AS TEXT) END,
-       CASE WHEN a.k % 2 = 0 THEN 'מסמך לדוגמה מספר ' || a.DocNum END,
-       CASE WHEN a.k % 3 = 1 THEN printf('RR%09dIL', a.DocNum) END,
-       a.TrnspCode, c.Currency, 0,
-       CASE a.k % 3 WHEN 0 THEN 'אבי' WHEN 1 THEN 'Moshe' END,
-       CASE WHEN a.k % 2 = 1 THEN a.k % 4 + 1 END
-FROM DocAll a JOIN OCRD c ON c.CardCode = a.CardCode
-WHERE a.ObjType = 22;
+SELECT DocEntry, DocNum, DocType, CANCELED, DocStatus, ObjType, DocDate, DocDueDate, CardCode, CardName, Address, Address2, NumAtCard, CntctCode, StampNum, Comments, TrackNo, TrnspCode, DocCur, DocTotal, U_Driver, U_Boxes FROM HeaderRows WHERE Kind = 22;
 INSERT INTO POR1 (DocEntry, LineNum, ItemCode, Dscription, Quantity, Price, Currency, LineTotal, WhsCode, CodeBars, VendorNum, SubCatNum, SerialNum, BlockNum, TreeType, Length1, Width1, Weight1, BaseRef, BaseType, BaseEntry, BaseLine, U_LotRemark)
-SELECT l.DocEntry, l.LineNum, i.ItemCode, i.ItemName, l.Quantity, p.Price, p.Currency, round(l.Quantity * p.Price, 2),
-       l.WhsCode, i.CodeBars, i.SuppCatNum,
-       (SELECT s.Substitute FROM OSCN s WHERE s.ItemCode = i.ItemCode AND s.CardCode = h.CardCode),
-       NULL, CASE WHEN (l.DocEntry + l.LineNum) % 4 = 0 THEN printf('LOT%04d', l.DocEntry * 10 + l.LineNum) END,
-       CASE WHEN i.TreeType IN ('S', 'A') THEN 'S' ELSE 'N' END,
-       (l.LineNum + 1) * 10.0, 20.0, round(l.Quantity * 0.25, 2),
-       NULL, -1, NULL, NULL,
-       CASE WHEN l.LineNum = 0 THEN 'בדיקת איכות' END
-FROM LineAll l JOIN OITM i ON i.ItemCode = l.ItemCode JOIN ITM1 p ON p.ItemCode = i.ItemCode AND p.PriceList = 1
-JOIN OPOR h ON h.DocEntry = l.DocEntry
-WHERE l.ObjType = 22;
-UPDATE OPOR SET DocTotal = (SELECT round(sum(LineTotal), 2) FROM POR1 WHERE POR1.DocEntry = OPOR.DocEntry);
-
+SELECT DocEntry, LineNum, ItemCode, Dscription, Quantity, Price, Currency, LineTotal, WhsCode, CodeBars, VendorNum, SubCatNum, SerialNum, BlockNum, TreeType, Length1, Width1, Weight1, BaseRef, BaseType, BaseEntry, BaseLine, U_LotRemark FROM LineRows WHERE Kind = 22;
 INSERT INTO OQUT (DocEntry, DocNum, DocType, CANCELED, DocStatus, ObjType, DocDate, DocDueDate, CardCode, CardName, Address, Address2, NumAtCard, CntctCode, StampNum, Comments, TrackNo, TrnspCode, DocCur, DocTotal, U_Driver, U_Boxes)
-SELECT a.DocEntry, a.DocNum, 'I', 'N', CASE WHEN a.k % 5 = 0 THEN 'C' ELSE 'O' END,
-       CAST(coalesce(a.DraftOf, a.ObjType) AS TEXT), a.DocDate, date(a.DocDate, '+14 days'),
-       c.CardCode, c.CardName, c.Address || char(13) || char(10) || c.City, c.MailAddres || char(13) || char(10) || c.MailCity,
-       CASE WHEN a.k % 3 <> 0 THEN 'REF-' || a.DocNum END, a.CntctCode,
-       CASE WHEN a.k % 4 = 1 THEN CAST(a.k % 5 + 1 AS TEXT) END,
-       CASE WHEN a.k % 2 = 0 THEN 'מסמך לדוגמה מספר ' || a.DocNum END,
-       CASE WHEN a.k % 3 = 1 THEN printf('RR%09dIL', a.DocNum) END,
-       a.TrnspCode, c.Currency, 0,
-       CASE a.k % 3 WHEN 0 THEN 'אבי' WHEN 1 THEN 'Moshe' END,
-       CASE WHEN a.k % 2 = 1 THEN a.k % 4 + 1 END
-FROM DocAll a JOIN OCRD c ON c.CardCode = a.CardCode
-WHERE a.ObjType = 23;
+SELECT DocEntry, DocNum, DocType, CANCELED, DocStatus, ObjType, DocDate, DocDueDate, CardCode, CardName, Address, Address2, NumAtCard, CntctCode, StampNum, Comments, TrackNo, TrnspCode, DocCur, DocTotal, U_Driver, U_Boxes FROM HeaderRows WHERE Kind = 23;
 INSERT INTO QUT1 (DocEntry, LineNum, ItemCode, Dscription, Quantity, Price, Currency, LineTotal, WhsCode, CodeBars, VendorNum, SubCatNum, SerialNum, BlockNum, TreeType, Length1, Width1, Weight1, BaseRef, BaseType, BaseEntry, BaseLine, U_LotRemark)
-SELECT l.DocEntry, l.LineNum, i.ItemCode, i.ItemName, l.Quantity, p.Price, p.Currency, round(l.Quantity * p.Price, 2),
-       l.WhsCode, i.CodeBars, i.SuppCatNum,
-       (SELECT s.Substitute FROM OSCN s WHERE s.ItemCode = i.ItemCode AND s.CardCode = h.CardCode),
-       NULL, CASE WHEN (l.DocEntry + l.LineNum) % 4 = 0 THEN printf('LOT%04d', l.DocEntry * 10 + l.LineNum) END,
-       CASE WHEN i.TreeType IN ('S', 'A') THEN 'S' ELSE 'N' END,
-       (l.LineNum + 1) * 10.0, 20.0, round(l.Quantity * 0.25, 2),
-       NULL, -1, NULL, NULL,
-       CASE WHEN l.LineNum = 0 THEN 'בדיקת איכות' END
-FROM LineAll l JOIN OITM i ON i.ItemCode = l.ItemCode JOIN ITM1 p ON p.ItemCode = i.ItemCode AND p.PriceList = 1
-JOIN OQUT h ON h.DocEntry = l.DocEntry
-WHERE l.ObjType = 23;
-UPDATE OQUT SET DocTotal = (SELECT round(sum(LineTotal), 2) FROM QUT1 WHERE QUT1.DocEntry = OQUT.DocEntry);
-
+SELECT DocEntry, LineNum, ItemCode, Dscription, Quantity, Price, Currency, LineTotal, WhsCode, CodeBars, VendorNum, SubCatNum, SerialNum, BlockNum, TreeType, Length1, Width1, Weight1, BaseRef, BaseType, BaseEntry, BaseLine, U_LotRemark FROM LineRows WHERE Kind = 23;
 INSERT INTO OIGN (DocEntry, DocNum, DocType, CANCELED, DocStatus, ObjType, DocDate, DocDueDate, CardCode, CardName, Address, Address2, NumAtCard, CntctCode, StampNum, Comments, TrackNo, TrnspCode, DocCur, DocTotal, U_Driver, U_Boxes)
-SELECT a.DocEntry, a.DocNum, 'I', 'N', CASE WHEN a.k % 5 = 0 THEN 'C' ELSE 'O' END,
-       CAST(coalesce(a.DraftOf, a.ObjType) AS TEXT), a.DocDate, date(a.DocDate, '+14 days'),
-       c.CardCode, c.CardName, c.Address || char(13) || char(10) || c.City, c.MailAddres || char(13) || char(10) || c.MailCity,
-       CASE WHEN a.k % 3 <> 0 THEN 'REF-' || a.DocNum END, a.CntctCode,
-       CASE WHEN a.k % 4 = 1 THEN CAST(a.k % 5 + 1 AS TEXT) END,
-       CASE WHEN a.k % 2 = 0 THEN 'מסמך לדוגמה מספר ' || a.DocNum END,
-       CASE WHEN a.k % 3 = 1 THEN printf('RR%09dIL', a.DocNum) END,
-       a.TrnspCode, c.Currency, 0,
-       CASE a.k % 3 WHEN 0 THEN 'אבי' WHEN 1 THEN 'Moshe' END,
-       CASE WHEN a.k % 2 = 1 THEN a.k % 4 + 1 END
-FROM DocAll a JOIN OCRD c ON c.CardCode = a.CardCode
-WHERE a.ObjType = 59;
+SELECT DocEntry, DocNum, DocType, CANCELED, DocStatus, ObjType, DocDate, DocDueDate, CardCode, CardName, Address, Address2, NumAtCard, CntctCode, StampNum, Comments, TrackNo, TrnspCode, DocCur, DocTotal, U_Driver, U_Boxes FROM HeaderRows WHERE Kind = 59;
 INSERT INTO IGN1 (DocEntry, LineNum, ItemCode, Dscription, Quantity, Price, Currency, LineTotal, WhsCode, CodeBars, VendorNum, SubCatNum, SerialNum, BlockNum, TreeType, Length1, Width1, Weight1, BaseRef, BaseType, BaseEntry, BaseLine, U_LotRemark)
-SELECT l.DocEntry, l.LineNum, i.ItemCode, i.ItemName, l.Quantity, p.Price, p.Currency, round(l.Quantity * p.Price, 2),
-       l.WhsCode, i.CodeBars, i.SuppCatNum,
-       (SELECT s.Substitute FROM OSCN s WHERE s.ItemCode = i.ItemCode AND s.CardCode = h.CardCode),
-       NULL, CASE WHEN (l.DocEntry + l.LineNum) % 4 = 0 THEN printf('LOT%04d', l.DocEntry * 10 + l.LineNum) END,
-       CASE WHEN i.TreeType IN ('S', 'A') THEN 'S' ELSE 'N' END,
-       (l.LineNum + 1) * 10.0, 20.0, round(l.Quantity * 0.25, 2),
-       NULL, -1, NULL, NULL,
-       CASE WHEN l.LineNum = 0 THEN 'בדיקת איכות' END
-FROM LineAll l JOIN OITM i ON i.ItemCode = l.ItemCode JOIN ITM1 p ON p.ItemCode = i.ItemCode AND p.PriceList = 1
-JOIN OIGN h ON h.DocEntry = l.DocEntry
-WHERE l.ObjType = 59;
-UPDATE OIGN SET DocTotal = (SELECT round(sum(LineTotal), 2) FROM IGN1 WHERE IGN1.DocEntry = OIGN.DocEntry);
-
+SELECT DocEntry, LineNum, ItemCode, Dscription, Quantity, Price, Currency, LineTotal, WhsCode, CodeBars, VendorNum, SubCatNum, SerialNum, BlockNum, TreeType, Length1, Width1, Weight1, BaseRef, BaseType, BaseEntry, BaseLine, U_LotRemark FROM LineRows WHERE Kind = 59;
 INSERT INTO OIGE (DocEntry, DocNum, DocType, CANCELED, DocStatus, ObjType, DocDate, DocDueDate, CardCode, CardName, Address, Address2, NumAtCard, CntctCode, StampNum, Comments, TrackNo, TrnspCode, DocCur, DocTotal, U_Driver, U_Boxes)
-SELECT a.DocEntry, a.DocNum, 'I', 'N', CASE WHEN a.k % 5 = 0 THEN 'C' ELSE 'O' END,
-       CAST(coalesce(a.DraftOf, a.ObjType) AS TEXT), a.DocDate, date(a.DocDate, '+14 days'),
-       c.CardCode, c.CardName, c.Address || char(13) || char(10) || c.City, c.MailAddres || char(13) || char(10) || c.MailCity,
-       CASE WHEN a.k % 3 <> 0 THEN 'REF-' || a.DocNum END, a.CntctCode,
-       CASE WHEN a.k % 4 = 1 THEN CAST(a.k % 5 + 1 AS TEXT) END,
-       CASE WHEN a.k % 2 = 0 THEN 'מסמך לדוגמה מספר ' || a.DocNum END,
-       CASE WHEN a.k % 3 = 1 THEN printf('RR%09dIL', a.DocNum) END,
-       a.TrnspCode, c.Currency, 0,
-       CASE a.k % 3 WHEN 0 THEN 'אבי' WHEN 1 THEN 'Moshe' END,
-       CASE WHEN a.k % 2 = 1 THEN a.k % 4 + 1 END
-FROM DocAll a JOIN OCRD c ON c.CardCode = a.CardCode
-WHERE a.ObjType = 60;
+SELECT DocEntry, DocNum, DocType, CANCELED, DocStatus, ObjType, DocDate, DocDueDate, CardCode, CardName, Address, Address2, NumAtCard, CntctCode, StampNum, Comments, TrackNo, TrnspCode, DocCur, DocTotal, U_Driver, U_Boxes FROM HeaderRows WHERE Kind = 60;
 INSERT INTO IGE1 (DocEntry, LineNum, ItemCode, Dscription, Quantity, Price, Currency, LineTotal, WhsCode, CodeBars, VendorNum, SubCatNum, SerialNum, BlockNum, TreeType, Length1, Width1, Weight1, BaseRef, BaseType, BaseEntry, BaseLine, U_LotRemark)
-SELECT l.DocEntry, l.LineNum, i.ItemCode, i.ItemName, l.Quantity, p.Price, p.Currency, round(l.Quantity * p.Price, 2),
-       l.WhsCode, i.CodeBars, i.SuppCatNum,
-       (SELECT s.Substitute FROM OSCN s WHERE s.ItemCode = i.ItemCode AND s.CardCode = h.CardCode),
-       NULL, CASE WHEN (l.DocEntry + l.LineNum) % 4 = 0 THEN printf('LOT%04d', l.DocEntry * 10 + l.LineNum) END,
-       CASE WHEN i.TreeType IN ('S', 'A') THEN 'S' ELSE 'N' END,
-       (l.LineNum + 1) * 10.0, 20.0, round(l.Quantity * 0.25, 2),
-       NULL, -1, NULL, NULL,
-       CASE WHEN l.LineNum = 0 THEN 'בדיקת איכות' END
-FROM LineAll l JOIN OITM i ON i.ItemCode = l.ItemCode JOIN ITM1 p ON p.ItemCode = i.ItemCode AND p.PriceList = 1
-JOIN OIGE h ON h.DocEntry = l.DocEntry
-WHERE l.ObjType = 60;
-UPDATE OIGE SET DocTotal = (SELECT round(sum(LineTotal), 2) FROM IGE1 WHERE IGE1.DocEntry = OIGE.DocEntry);
-
+SELECT DocEntry, LineNum, ItemCode, Dscription, Quantity, Price, Currency, LineTotal, WhsCode, CodeBars, VendorNum, SubCatNum, SerialNum, BlockNum, TreeType, Length1, Width1, Weight1, BaseRef, BaseType, BaseEntry, BaseLine, U_LotRemark FROM LineRows WHERE Kind = 60;
 INSERT INTO OWTR (DocEntry, DocNum, DocType, CANCELED, DocStatus, ObjType, DocDate, DocDueDate, CardCode, CardName, Address, Address2, NumAtCard, CntctCode, StampNum, Comments, TrackNo, TrnspCode, DocCur, DocTotal, U_Driver, U_Boxes)
-SELECT a.DocEntry, a.DocNum, 'I', 'N', CASE WHEN a.k % 5 = 0 THEN 'C' ELSE 'O' END,
-       CAST(coalesce(a.DraftOf, a.ObjType) AS TEXT), a.DocDate, date(a.DocDate, '+14 days'),
-       c.CardCode, c.CardName, c.Address || char(13) || char(10) || c.City, c.MailAddres || char(13) || char(10) || c.MailCity,
-       CASE WHEN a.k % 3 <> 0 THEN 'REF-' || a.DocNum END, a.CntctCode,
-       CASE WHEN a.k % 4 = 1 THEN CAST(a.k % 5 + 1 AS TEXT) END,
-       CASE WHEN a.k % 2 = 0 THEN 'מסמך לדוגמה מספר ' || a.DocNum END,
-       CASE WHEN a.k % 3 = 1 THEN printf('RR%09dIL', a.DocNum) END,
-       a.TrnspCode, c.Currency, 0,
-       CASE a.k % 3 WHEN 0 THEN 'אבי' WHEN 1 THEN 'Moshe' END,
-       CASE WHEN a.k % 2 = 1 THEN a.k % 4 + 1 END
-FROM DocAll a JOIN OCRD c ON c.CardCode = a.CardCode
-WHERE a.ObjType = 67;
+SELECT DocEntry, DocNum, DocType, CANCELED, DocStatus, ObjType, DocDate, DocDueDate, CardCode, CardName, Address, Address2, NumAtCard, CntctCode, StampNum, Comments, TrackNo, TrnspCode, DocCur, DocTotal, U_Driver, U_Boxes FROM HeaderRows WHERE Kind = 67;
 INSERT INTO WTR1 (DocEntry, LineNum, ItemCode, Dscription, Quantity, Price, Currency, LineTotal, WhsCode, CodeBars, VendorNum, SubCatNum, SerialNum, BlockNum, TreeType, Length1, Width1, Weight1, BaseRef, BaseType, BaseEntry, BaseLine, U_LotRemark)
-SELECT l.DocEntry, l.LineNum, i.ItemCode, i.ItemName, l.Quantity, p.Price, p.Currency, round(l.Quantity * p.Price, 2),
-       l.WhsCode, i.CodeBars, i.SuppCatNum,
-       (SELECT s.Substitute FROM OSCN s WHERE s.ItemCode = i.ItemCode AND s.CardCode = h.CardCode),
-       NULL, CASE WHEN (l.DocEntry + l.LineNum) % 4 = 0 THEN printf('LOT%04d', l.DocEntry * 10 + l.LineNum) END,
-       CASE WHEN i.TreeType IN ('S', 'A') THEN 'S' ELSE 'N' END,
-       (l.LineNum + 1) * 10.0, 20.0, round(l.Quantity * 0.25, 2),
-       NULL, -1, NULL, NULL,
-       CASE WHEN l.LineNum = 0 THEN 'בדיקת איכות' END
-FROM LineAll l JOIN OITM i ON i.ItemCode = l.ItemCode JOIN ITM1 p ON p.ItemCode = i.ItemCode AND p.PriceList = 1
-JOIN OWTR h ON h.DocEntry = l.DocEntry
-WHERE l.ObjType = 67;
-UPDATE OWTR SET Descr = Comments;
-UPDATE OWTR SET DocTotal = (SELECT round(sum(LineTotal), 2) FROM WTR1 WHERE WTR1.DocEntry = OWTR.DocEntry);
-
--- Drafts
+SELECT DocEntry, LineNum, ItemCode, Dscription, Quantity, Price, Currency, LineTotal, WhsCode, CodeBars, VendorNum, SubCatNum, SerialNum, BlockNum, TreeType, Length1, Width1, Weight1, BaseRef, BaseType, BaseEntry, BaseLine, U_LotRemark FROM LineRows WHERE Kind = 67;
 INSERT INTO ODRF (DocEntry, DocNum, DocType, CANCELED, DocStatus, ObjType, DocDate, DocDueDate, CardCode, CardName, Address, Address2, NumAtCard, CntctCode, StampNum, Comments, TrackNo, TrnspCode, DocCur, DocTotal, U_Driver, U_Boxes)
-SELECT a.DocEntry, a.DocNum, 'I', 'N', CASE WHEN a.k % 5 = 0 THEN 'C' ELSE 'O' END,
-       CAST(coalesce(a.DraftOf, a.ObjType) AS TEXT), a.DocDate, date(a.DocDate, '+14 days'),
-       c.CardCode, c.CardName, c.Address || char(13) || char(10) || c.City, c.MailAddres || char(13) || char(10) || c.MailCity,
-       CASE WHEN a.k % 3 <> 0 THEN 'REF-' || a.DocNum END, a.CntctCode,
-       CASE WHEN a.k % 4 = 1 THEN CAST(a.k % 5 + 1 AS TEXT) END,
-       CASE WHEN a.k % 2 = 0 THEN 'מסמך לדוגמה מספר ' || a.DocNum END,
-       CASE WHEN a.k % 3 = 1 THEN printf('RR%09dIL', a.DocNum) END,
-       a.TrnspCode, c.Currency, 0,
-       CASE a.k % 3 WHEN 0 THEN 'אבי' WHEN 1 THEN 'Moshe' END,
-       CASE WHEN a.k % 2 = 1 THEN a.k % 4 + 1 END
-FROM DocAll a JOIN OCRD c ON c.CardCode = a.CardCode
-WHERE a.ObjType = 0;
+SELECT DocEntry, DocNum, DocType, CANCELED, DocStatus, ObjType, DocDate, DocDueDate, CardCode, CardName, Address, Address2, NumAtCard, CntctCode, StampNum, Comments, TrackNo, TrnspCode, DocCur, DocTotal, U_Driver, U_Boxes FROM HeaderRows WHERE Kind = 0;
 INSERT INTO DRF1 (DocEntry, LineNum, ItemCode, Dscription, Quantity, Price, Currency, LineTotal, WhsCode, CodeBars, VendorNum, SubCatNum, SerialNum, BlockNum, TreeType, Length1, Width1, Weight1, BaseRef, BaseType, BaseEntry, BaseLine, U_LotRemark)
-SELECT l.DocEntry, l.LineNum, i.ItemCode, i.ItemName, l.Quantity, p.Price, p.Currency, round(l.Quantity * p.Price, 2),
-       l.WhsCode, i.CodeBars, i.SuppCatNum,
-       (SELECT s.Substitute FROM OSCN s WHERE s.ItemCode = i.ItemCode AND s.CardCode = h.CardCode),
-       NULL, CASE WHEN (l.DocEntry + l.LineNum) % 4 = 0 THEN printf('LOT%04d', l.DocEntry * 10 + l.LineNum) END,
-       CASE WHEN i.TreeType IN ('S', 'A') THEN 'S' ELSE 'N' END,
-       (l.LineNum + 1) * 10.0, 20.0, round(l.Quantity * 0.25, 2),
-       NULL, -1, NULL, NULL,
-       CASE WHEN l.LineNum = 0 THEN 'בדיקת איכות' END
-FROM LineAll l JOIN OITM i ON i.ItemCode = l.ItemCode JOIN ITM1 p ON p.ItemCode = i.ItemCode AND p.PriceList = 1
-JOIN ODRF h ON h.DocEntry = l.DocEntry
-WHERE l.ObjType = 0;
+SELECT DocEntry, LineNum, ItemCode, Dscription, Quantity, Price, Currency, LineTotal, WhsCode, CodeBars, VendorNum, SubCatNum, SerialNum, BlockNum, TreeType, Length1, Width1, Weight1, BaseRef, BaseType, BaseEntry, BaseLine, U_LotRemark FROM LineRows WHERE Kind = 0;
+
+UPDATE OINV SET DocTotal = (SELECT round(sum(LineTotal), 2) FROM INV1 WHERE INV1.DocEntry = OINV.DocEntry);
+UPDATE ORIN SET DocTotal = (SELECT round(sum(LineTotal), 2) FROM RIN1 WHERE RIN1.DocEntry = ORIN.DocEntry);
+UPDATE ODLN SET DocTotal = (SELECT round(sum(LineTotal), 2) FROM DLN1 WHERE DLN1.DocEntry = ODLN.DocEntry);
+UPDATE ORDN SET DocTotal = (SELECT round(sum(LineTotal), 2) FROM RDN1 WHERE RDN1.DocEntry = ORDN.DocEntry);
+UPDATE ORDR SET DocTotal = (SELECT round(sum(LineTotal), 2) FROM RDR1 WHERE RDR1.DocEntry = ORDR.DocEntry);
+UPDATE OPCH SET DocTotal = (SELECT round(sum(LineTotal), 2) FROM PCH1 WHERE PCH1.DocEntry = OPCH.DocEntry);
+UPDATE ORPC SET DocTotal = (SELECT round(sum(LineTotal), 2) FROM RPC1 WHERE RPC1.DocEntry = ORPC.DocEntry);
+UPDATE OPDN SET DocTotal = (SELECT round(sum(LineTotal), 2) FROM PDN1 WHERE PDN1.DocEntry = OPDN.DocEntry);
+UPDATE ORPD SET DocTotal = (SELECT round(sum(LineTotal), 2) FROM RPD1 WHERE RPD1.DocEntry = ORPD.DocEntry);
+UPDATE OPOR SET DocTotal = (SELECT round(sum(LineTotal), 2) FROM POR1 WHERE POR1.DocEntry = OPOR.DocEntry);
+UPDATE OQUT SET DocTotal = (SELECT round(sum(LineTotal), 2) FROM QUT1 WHERE QUT1.DocEntry = OQUT.DocEntry);
+UPDATE OIGN SET DocTotal = (SELECT round(sum(LineTotal), 2) FROM IGN1 WHERE IGN1.DocEntry = OIGN.DocEntry);
+UPDATE OIGE SET DocTotal = (SELECT round(sum(LineTotal), 2) FROM IGE1 WHERE IGE1.DocEntry = OIGE.DocEntry);
+UPDATE OWTR SET DocTotal = (SELECT round(sum(LineTotal), 2) FROM WTR1 WHERE WTR1.DocEntry = OWTR.DocEntry);
 UPDATE ODRF SET DocTotal = (SELECT round(sum(LineTotal), 2) FROM DRF1 WHERE DRF1.DocEntry = ODRF.DocEntry);
+UPDATE OWTR SET Descr = Comments;
 
 -- Serial numbers: every unit of a serial-managed item on a sales, purchase or
 -- stock document line has its own serial, linked to the line.

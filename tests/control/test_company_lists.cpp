@@ -2,7 +2,6 @@
 // logon form and the start-up connection, on real widgets offscreen.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QLineEdit>
 
 #include "company_fixture.h"
@@ -14,19 +13,12 @@
 #include "platform/jet/Database.h"
 #include "platform/settings/SettingsStore.h"
 #include "tests/platform/ado_test_servers.h"
+#include "tests/platform/forms_test_app.h"
 
 using namespace orvi;
 using namespace orvi::test;
 
 namespace {
-
-QApplication& app() {
-    static int argc = 1;
-    static char name[] = "test_company_lists";
-    static char* argv[] = {name, nullptr};
-    static QApplication a(argc, argv);
-    return a;
-}
 
 // The real card, whose controls these procedures reach by name.
 class CardControls {
@@ -48,7 +40,6 @@ public:
     }
 
 private:
-    QApplication& app_ = app();  // before any widget
     MainCard card_;
 };
 
@@ -249,7 +240,6 @@ namespace {
 
 class LogonTest : public CompanyTest {
 protected:
-    LogonTest() { app(); }
     frmLogon& open(bool modal) {
         ShowLogonForm(logon_, modal);
         return *logon_;
