@@ -1,9 +1,9 @@
 #include "control/card/SettingsCommands.h"
 
-#include <QAbstractButton>
 #include <exception>
 #include <functional>
 
+#include "control/card/CardCommands.h"
 #include "control/card/CurrentUi.h"
 #include "control/card/LangText.h"
 #include "control/card/MainCard.h"
@@ -20,26 +20,6 @@ namespace {
 // The databases that travel with a settings file.
 constexpr std::string_view kCopiedDatabases[] = {MainDBFileName, ItemsDBFileName};
 
-// Runs a command's work; an error ends it with a critical box under the title.
-void reportingErrors(const std::string& title, const std::function<void()>& work) {
-    try {
-        work();
-    } catch (const std::exception& e) {
-        CurrentUi().msgBox(e.what(), forms::MsgButtons::OK, forms::MsgIcon::Critical, title);
-    }
-}
-
-// Calls the handler when the button (found by name, and index for an array
-// element) is clicked. A button the card lacks is passed over.
-void onClick(MainCard& card, const char* name, int index, std::function<void()> handler) {
-    const forms::Form controls = card.Controls();
-    if (index < 0 ? !controls.has(name) : !controls.has(name, index)) return;
-    const forms::Control button = index < 0 ? controls.control(name) : controls.control(name, index);
-    auto* widget = qobject_cast<QAbstractButton*>(button.widget());
-    if (!widget) return;
-    QObject::connect(widget, &QAbstractButton::clicked, &card, [handler = std::move(handler)] { handler(); });
-}
-
 }  // namespace
 
 void ConnectSettingsCommands(MainCard& card) {
@@ -54,14 +34,14 @@ void ConnectSettingsCommands(MainCard& card) {
         {"CmdSaveFields", 0, 3}, {"CmdSaveFields", 1, 3}, {"CmdSaveFields", 2, 3},
     };
     for (const auto& b : saveButtons)
-        onClick(card, b.button, b.index, [controls, group = b.group] { SaveSettingsGroup(controls, group); });
-    onClick(card, "cmdSaveLang", -1, [controls] { cmdSaveLang_Click(controls); });
-    onClick(card, "cmdSaveToFile", -1, [controls] { cmdSaveToFile_Click(controls); });
-    onClick(card, "cmdGetFromFile", -1, [controls] { cmdGetFromFile_Click(controls); });
+        OnClick(card, b.button, b.index, [controls, group = b.group] { SaveSettingsGroup(controls, group); });
+    OnClick(card, "cmdSaveLang", -1, [controls] { cmdSaveLang_Click(controls); });
+    OnClick(card, "cmdSaveToFile", -1, [controls] { cmdSaveToFile_Click(controls); });
+    OnClick(card, "cmdGetFromFile", -1, [controls] { cmdGetFromFile_Click(controls); });
 }
 
 void SaveSettingsGroup(const forms::Form& card, uint8_t group) {
-    reportingErrors(LangText(1), [&] { GetSetCardParams(card, group, kSaveToStore, nullptr); });
+    ReportingErrors(LangText(1), [&] { GetSetCardParams(card, group, kSaveToStore, nullptr); });
 }
 
 void cmdSaveLang_Click(const forms::Form& card) {
@@ -73,14 +53,14 @@ void cmdSaveLang_Click(const forms::Form& card) {
 }
 
 void cmdSaveToFile_Click(const forms::Form& card) {
-    reportingErrors("Error", [&] {
+    ReportingErrors("Error", [&] {
         const std::string path = ShowDefFileDialog(CurrentUi(), true);
         if (!path.empty()) SaveCardToDefFile(card, path);
     });
 }
 
 void cmdGetFromFile_Click(const forms::Form& card) {
-    reportingErrors("Error", [&] {
+    ReportingErrors("Error", [&] {
         const std::string path = ShowDefFileDialog(CurrentUi(), false);
         if (!path.empty()) LoadCardFromDefFile(card, path);
     });

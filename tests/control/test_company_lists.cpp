@@ -2,6 +2,8 @@
 // logon form and the start-up connection, on real widgets offscreen.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+
 #include <QLineEdit>
 
 #include "company_fixture.h"
@@ -13,7 +15,7 @@
 #include "platform/jet/Database.h"
 #include "platform/settings/SettingsStore.h"
 #include "tests/platform/ado_test_servers.h"
-#include "tests/platform/forms_test_app.h"
+#include "tests/support/QtApplication.h"
 
 using namespace orvi;
 using namespace orvi::test;
@@ -375,7 +377,7 @@ TEST_F(LogonTest, StartUpOpensTheFormModelessWhenTheTestFailsAndConnectFindsItOp
     // the card's controls still answer.
     frmLogon* first = logon.get();
     logon->show();
-    CmdConnect_Click(card.card());
+    qobject_cast<QAbstractButton*>(card.control("CmdConnect").widget())->click();
     EXPECT_EQ(card.card().LogonForm().get(), first);
     EXPECT_EQ(ui_.shownForms().size(), 2u);
     // The same through the real dialogs: the open form is raised, nothing waits.
