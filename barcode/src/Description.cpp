@@ -39,14 +39,14 @@ std::string DescriptionText(const BarCode& bc) {
 
 FontSpec DescriptionFont(const BarCode& bc, int unitsAcross) {
     const FontDesc& f = bc.font();
-    FontSpec spec;
-    spec.face = f.face.empty() ? std::string(kDefaultFontFace) : f.face;
-    spec.height = static_cast<int>(static_cast<long long>(f.height) * unitsAcross / kScreenDpi);
-    spec.weight = f.weight;
-    spec.italic = f.italic;
-    spec.underline = f.underline;
-    spec.strikeout = f.strikeout;
-    return spec;
+    FontSpec wanted;
+    wanted.face = f.face.empty() ? std::string(kDefaultFontFace) : f.face;
+    wanted.height = static_cast<int>(static_cast<long long>(f.height) * unitsAcross / kScreenDpi);
+    wanted.weight = f.weight;
+    wanted.italic = f.italic;
+    wanted.underline = f.underline;
+    wanted.strikeout = f.strikeout;
+    return wanted;
 }
 
 DescriptionBlock MeasureDescription(TextEngine& text, const FontSpec& font, const std::string& desc,

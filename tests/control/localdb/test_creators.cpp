@@ -119,8 +119,8 @@ TEST_F(CreatorsTest, UpgradeAddsOnlyWhatIsMissing) {
     {
         auto db = Database::Create(path(ItemsDBFileName));
         jet::TableDef items{"tItems", {}, {{"PrimaryKey", {"ItemKey"}, true, true}}};
-        std::istringstream spec(kItemsTables[0].fields);
-        for (std::string f; spec >> f && f.rfind("SuppCode", 0) != 0;) {
+        std::istringstream fieldList(kItemsTables[0].fields);
+        for (std::string f; fieldList >> f && f.rfind("SuppCode", 0) != 0;) {
             const auto name = f.substr(0, f.find(':'));
             const auto type = f.substr(f.find(':') + 1);
             if (type == "B")
