@@ -223,7 +223,7 @@ const ControlDef kDesign[] = {
     {K::Check, "chkOnlyWH", -1, 6, 8000, 3100, 2100, 285, "רק ממחסן:", "Only warehouse:"},
     {K::Text, "txtWH", -1, 6, 5900, 3100, 2000, 315, ""},
     {K::Check, "chkReadBoxes", -1, 6, 2700, 300, 2400, 285, "מספר אריזות מתוך:", "Number of boxes from:"},
-    {K::Combo, "cmbBoxesFrom", -1, 6, 1000, 300, 1650, 315, "", "", "מספר חותמת;מספר מעקב"},
+    {K::Combo, "cmbBoxesFrom", -1, 6, 1000, 300, 1650, 315, "", "", "מספר חותמת;מספר מעקב;שדה:"},
     {K::Text, "txtBoxesFld", -1, 6, 300, 300, 650, 315, ""},
     {K::Check, "chkReadSerials", -1, 6, 300, 700, 4800, 285, "קרא מספרים סידוריים", "Read serial numbers"},
     {K::Check, "chkMarkSTree", -1, 6, 300, 1100, 4800, 285, "סמן עצי מוצר", "Mark item trees"},

@@ -41,7 +41,8 @@ const EnglishList kEnglishLists[] = {
      "Followup num. Empty:;Quantity times:;Quantity / sale pack units;Number of boxes"},
     {6, "cmbAddressSeperator", "New line;Comma"},
     {6, "cmbCopiesAt", "Line 0;All lines"},
-    {6, "cmbBoxesFrom", "Stamp number;Followup number"},
+    // The third source is the document column typed into txtBoxesFld.
+    {6, "cmbBoxesFrom", "Stamp number;Followup number;Field:"},
     {6, "cmbLineOrder", "Line No.;Warehouse;Item Code;Field No.:"},
 };
 

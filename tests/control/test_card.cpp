@@ -77,6 +77,9 @@ TEST_F(CardTest, DesignHoldsEveryNamedControl) {
     EXPECT_EQ(f.control("ChkFldSend", 44).tag(), "EX2");
     EXPECT_EQ(f.control("cmbLine0From").listCount(), 10);
     EXPECT_EQ(f.control("cmbSBOVer").listCount(), 5);
+    // The boxes come from the stamp number, the tracking number or the
+    // document column named in txtBoxesFld (position 2).
+    EXPECT_EQ(f.control("cmbBoxesFrom").listCount(), 3);
     EXPECT_EQ(f.control("OptOLE", 3).caption(), "Direct");
     EXPECT_EQ(f.control("MainTab").width(), kMainTabWidth);
     // Each tab holds its own controls.
@@ -165,6 +168,8 @@ TEST_F(CardTest, EnglishStartTurnsTheDesignAround) {
     EXPECT_EQ(f.control("cmbLine0From").listCount(), 10);
     EXPECT_EQ(f.control("cmbLine0From").list(5), "Quantity plus:");
     EXPECT_EQ(f.control("cmbLineOrder").list(3), "Field No.:");
+    EXPECT_EQ(f.control("cmbBoxesFrom").listCount(), 3);
+    EXPECT_EQ(f.control("cmbBoxesFrom").list(1), "Followup number");
     EXPECT_EQ(f.control("cmbMatchField").list(0), "מפתח פריט");  // no English list
     // Every tab's controls were mirrored exactly once.
     tab.setProperty("Tab", Variant(int16_t{9}));
