@@ -188,8 +188,9 @@ const ControlDef kDesign[] = {
     {K::Text, "txtLabelSoftware", -1, 4, 1500, 3250, 7000, 315, ""},
     {K::Button, "CmdDir", 2, 4, 1000, 3250, 400, 315, "...", ""},
     {K::Frame, "PrinterType", -1, 4, 6600, 3700, 3500, 1000, "סוג מדפסת", "Printer type"},
-    {K::Option, "OptPrinter", 0, 4, 200, 300, 3100, 285, "מדפסת משרדית", "Office printer", nullptr, "PrinterType"},
-    {K::Option, "OptPrinter", 1, 4, 200, 600, 3100, 285, "מדפסת מדבקות", "Label printer", nullptr, "PrinterType"},
+    // Label output knows the printer kinds by these captions, in both languages.
+    {K::Option, "OptPrinter", 0, 4, 200, 300, 3100, 285, "A4", "", nullptr, "PrinterType"},
+    {K::Option, "OptPrinter", 1, 4, 200, 600, 3100, 285, "Thermal", "", nullptr, "PrinterType"},
     {K::Label, "Label31", -1, 4, 5000, 3800, 1400, 285, "שפה:", "Language:"},
     {K::Combo, "cmbLang", -1, 4, 3100, 3800, 1800, 315, "", "", "עברית;אנגלית"},
     {K::Button, "cmdSaveLang", -1, 4, 1500, 3800, 1500, 315, "שמור שפה", "Save language"},

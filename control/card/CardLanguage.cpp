@@ -79,11 +79,6 @@ void MainCard::SetCardLanguageTexts() {
             SetCaptionFromTag(card.control("CmdSaveFields", 1));
         }
     }
-    // Controls inside the frames move with their frame; their captions are
-    // English all the same.
-    for (const forms::Control& c : controls)
-        if (c.kind() == forms::ControlKind::Frame) SetCaptionsFromTags(controls, c);
-
     SetCaptionFromTag(card.control("cmdStop"));
     card.control("Label30").setProperty("Visible", Variant(false));
     card.control("Label24").setProperty("Visible", Variant(false));
