@@ -41,7 +41,8 @@ const EnglishList kEnglishLists[] = {
      "Followup num. Empty:;Quantity times:;Quantity / sale pack units;Number of boxes"},
     {6, "cmbAddressSeperator", "New line;Comma"},
     {6, "cmbCopiesAt", "Line 0;All lines"},
-    {6, "cmbBoxesFrom", "Stamp number;Followup number"},
+    // The third source is the document column typed into txtBoxesFld.
+    {6, "cmbBoxesFrom", "Stamp number;Followup number;Field:"},
     {6, "cmbLineOrder", "Line No.;Warehouse;Item Code;Field No.:"},
 };
 
@@ -78,11 +79,6 @@ void MainCard::SetCardLanguageTexts() {
             SetCaptionFromTag(card.control("CmdSaveFields", 1));
         }
     }
-    // Controls inside the frames move with their frame; their captions are
-    // English all the same.
-    for (const forms::Control& c : controls)
-        if (c.kind() == forms::ControlKind::Frame) SetCaptionsFromTags(controls, c);
-
     SetCaptionFromTag(card.control("cmdStop"));
     card.control("Label30").setProperty("Visible", Variant(false));
     card.control("Label24").setProperty("Visible", Variant(false));

@@ -13,8 +13,9 @@
 #include "control/card/SettingsCommands.h"
 #include "control/card/SettingsGroups.h"
 #include "control/data/CmdLine.h"
-#include "control/data/DataFolder.h"
+#include "control/data/Convert.h"
 #include "control/data/CtrlSetting.h"
+#include "control/data/DataFolder.h"
 #include "control/data/Shared.h"
 #include "control/data/UpdateDocTypeDescs.h"
 #include "platform/forms/Units.h"
@@ -32,12 +33,6 @@ void skipOnError(F&& statement) noexcept {
         statement();
     } catch (...) {
     }
-}
-
-std::string trimBlanks(const std::string& s) {
-    const auto first = s.find_first_not_of(" \t");
-    if (first == std::string::npos) return {};
-    return s.substr(first, s.find_last_not_of(" \t") - first + 1);
 }
 
 }  // namespace
@@ -82,7 +77,7 @@ std::string MainCard::ReadStartupOption(const std::string& key, const std::strin
     std::string value;
     if (host_) {
         const auto it = host_->find(key);
-        if (it != host_->end()) value = trimBlanks(it->second);
+        if (it != host_->end()) value = TrimBlanks(it->second, " \t");
     }
     if (value.empty()) value = GetCmdLineParam(key, commandLine);
     return value;

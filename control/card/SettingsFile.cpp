@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "control/data/Convert.h"
 #include "control/data/ConvertUtf8.h"
 
 namespace orvi {
@@ -15,12 +16,6 @@ namespace {
 
 // The longest file name (in characters) looked at when cutting the base name.
 constexpr size_t kMaxDefFileName = 100;
-
-std::string trimBlanks(const std::string& s) {
-    const auto first = s.find_first_not_of(" \t");
-    if (first == std::string::npos) return {};
-    return s.substr(first, s.find_last_not_of(" \t") - first + 1);
-}
 
 fs::path temporaryBeside(const fs::path& target) {
     return target.parent_path() / ("." + target.filename().string() + ".tmp" + std::to_string(getpid()));
@@ -133,7 +128,7 @@ std::string ReadDefFileValue(const DefFile& file, const std::string& section, co
             continue;  // a longer key that begins with this one
         const auto eq = line.find('=', name.size());
         if (eq == std::string::npos) return {};
-        return trimBlanks(line.substr(eq + 1));
+        return TrimBlanks(std::string_view(line).substr(eq + 1), " \t");
     }
     return {};
 }

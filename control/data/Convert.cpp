@@ -7,18 +7,14 @@
 
 namespace orvi {
 
-namespace {
-
-std::string trimSpaces(const std::string& s) {
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
+std::string TrimBlanks(std::string_view text, std::string_view blanks) {
+    const auto first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos) return {};
+    return std::string(text.substr(first, text.find_last_not_of(blanks) - first + 1));
 }
 
-}  // namespace
-
 std::string NzTrimStr(const Variant& value) {
-    return value.isNull() ? std::string() : trimSpaces(value.toString());
+    return value.isNull() ? std::string() : TrimBlanks(value.toString());
 }
 
 std::string NzHtml(const Variant& value) {

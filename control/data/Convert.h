@@ -6,10 +6,15 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/variant/Variant.h"
 
 namespace orvi {
+
+// The text without leading and trailing blanks (by default only the blank
+// character itself, as Trim removes).
+std::string TrimBlanks(std::string_view text, std::string_view blanks = " ");
 
 // Null gives ""; otherwise the value as text without leading and trailing blanks.
 std::string NzTrimStr(const Variant& value);

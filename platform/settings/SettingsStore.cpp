@@ -118,10 +118,15 @@ void SaveSetting(const std::string& app, const std::string& section, const std::
     if (ec)
         throw SettingsError("The settings folder " + file.parent_path().string() +
                             " cannot be created: " + ec.message());
+    // The store holds the company database password: the folder and its files
+    // are the user's alone, as the user's own part of the registry was.
+    std::filesystem::permissions(file.parent_path(), std::filesystem::perms::owner_all, ec);
     QSettings s(fileName(app), QSettings::IniFormat);
     s.setValue(storedKey(s, section, key), qs(value));
     s.sync();
     if (s.status() != QSettings::NoError) throw SettingsError(problemText(file, s.status()));
+    std::filesystem::permissions(
+        file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, ec);
 }
 
 }  // namespace orvi

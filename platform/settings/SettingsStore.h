@@ -28,7 +28,8 @@ std::filesystem::path SettingsFile(const std::string& app);
 std::string GetSetting(const std::string& app, const std::string& section, const std::string& key,
                        const std::string& def = {});
 
-// Stores the text, creating the file and folder when needed. Throws
+// Stores the text, creating the file and folder when needed; the folder and
+// the file are readable by the user alone (the store holds a password). Throws
 // SettingsError with the file's path and the reason when it cannot be written;
 // a malformed file is left as it is rather than overwritten.
 void SaveSetting(const std::string& app, const std::string& section, const std::string& key,

@@ -77,7 +77,13 @@ TEST_F(CardTest, DesignHoldsEveryNamedControl) {
     EXPECT_EQ(f.control("ChkFldSend", 44).tag(), "EX2");
     EXPECT_EQ(f.control("cmbLine0From").listCount(), 10);
     EXPECT_EQ(f.control("cmbSBOVer").listCount(), 5);
+    // The boxes come from the stamp number, the tracking number or the
+    // document column named in txtBoxesFld (position 2).
+    EXPECT_EQ(f.control("cmbBoxesFrom").listCount(), 3);
     EXPECT_EQ(f.control("OptOLE", 3).caption(), "Direct");
+    // Label output tells the printer kinds by these captions.
+    EXPECT_EQ(f.control("OptPrinter", 0).caption(), "A4");
+    EXPECT_EQ(f.control("OptPrinter", 1).caption(), "Thermal");
     EXPECT_EQ(f.control("MainTab").width(), kMainTabWidth);
     // Each tab holds its own controls.
     EXPECT_EQ(f.control("txtFromItem").container(), f.control("MainTab"));
@@ -143,10 +149,11 @@ TEST_F(CardTest, EnglishStartTurnsTheDesignAround) {
     EXPECT_EQ(f.control("Label1").property("Alignment"), Variant(int16_t{0}));  // was right-aligned
     EXPECT_EQ(f.control("CmdDir", 5).caption(), "...");                         // no tag: kept
     tab.setProperty("Tab", Variant(int16_t{4}));
-    // The frame moves; its option buttons keep their place in it and take English captions.
+    // The frame moves; its option buttons keep their place and captions in it.
     EXPECT_EQ(f.control("DDEorOLE").left(), kCardMirrorWidth - (7900 + 2200));
     EXPECT_EQ(f.control("OptOLE", 0).left(), 200);
-    EXPECT_EQ(f.control("OptPrinter", 1).caption(), "Label printer");
+    EXPECT_EQ(f.control("PrinterType").caption(), "Printer type");
+    EXPECT_EQ(f.control("OptPrinter", 1).caption(), "Thermal");
     EXPECT_EQ(f.control("cmbLang").list(1), "English");
     // Controls off the tab control stay where they are.
     EXPECT_EQ(f.control("cmdStop").left(), 9100);
@@ -165,6 +172,8 @@ TEST_F(CardTest, EnglishStartTurnsTheDesignAround) {
     EXPECT_EQ(f.control("cmbLine0From").listCount(), 10);
     EXPECT_EQ(f.control("cmbLine0From").list(5), "Quantity plus:");
     EXPECT_EQ(f.control("cmbLineOrder").list(3), "Field No.:");
+    EXPECT_EQ(f.control("cmbBoxesFrom").listCount(), 3);
+    EXPECT_EQ(f.control("cmbBoxesFrom").list(1), "Followup number");
     EXPECT_EQ(f.control("cmbMatchField").list(0), "מפתח פריט");  // no English list
     // Every tab's controls were mirrored exactly once.
     tab.setProperty("Tab", Variant(int16_t{9}));

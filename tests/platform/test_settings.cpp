@@ -101,3 +101,21 @@ TEST(SettingsStore, DamagedFileReadsAsDefaultsAndIsNotOverwritten) {
     EXPECT_THROW(SaveSetting("Orvilab", "Params", "ConnUID", "y"), SettingsError);
     EXPECT_EQ(readFile(SettingsFile("Orvilab")), garbage);
 }
+
+TEST(SettingsStore, OnlyTheUserCanReadTheStore) {
+    // The store holds the company database password, as the user's own
+    // registry did: its folder and files are open to the user alone.
+    namespace fs = std::filesystem;
+    test::TempConfigHome home;
+    fs::create_directories(SettingsFolder());
+    fs::permissions(SettingsFolder(), fs::perms(0755));
+    std::ofstream(SettingsFile("Orvilab")) << "[Params]\nConnUID=sa\n";  // an older, open file
+    fs::permissions(SettingsFile("Orvilab"), fs::perms(0644));
+    SaveSetting("Orvilab", "Params", "ConnPWD", "secret");
+    SaveSetting("Orvilab3", "Params", "ConnPWD", "secret3");
+    EXPECT_EQ(fs::status(SettingsFolder()).permissions(), fs::perms::owner_all);
+    for (const char* app : {"Orvilab", "Orvilab3"})
+        EXPECT_EQ(fs::status(SettingsFile(app)).permissions(), fs::perms::owner_read | fs::perms::owner_write)
+            << app;
+    EXPECT_EQ(GetSetting("Orvilab", "Params", "ConnUID", "?"), "sa");
+}
