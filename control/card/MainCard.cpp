@@ -121,9 +121,12 @@ void MainCard::InitCard() {
         });
     }
     // The data folder holds the shipped main database from the first start on.
+    // Only a full path is seeded: a relative or foreign path (a drive-letter
+    // folder from an old settings file) must not create folders wherever the
+    // program happens to run.
     skipOnError([&] {
-        const std::string folder = card.control("txtDBPath").text();
-        if (!folder.empty()) SeedDataFolder(folder, ShippedMainDatabase());
+        const std::filesystem::path folder = card.control("txtDBPath").text();
+        if (folder.is_absolute()) SeedDataFolder(folder, ShippedMainDatabase());
     });
     // 13. Document-type descriptions in the language.
     skipOnError([&] {

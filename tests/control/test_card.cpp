@@ -113,6 +113,16 @@ TEST_F(CardTest, FirstStartSeedsTheDataFolderWithTheMainDatabase) {
     const std::filesystem::path folder = form().control("txtDBPath").text();
     EXPECT_EQ(folder, std::filesystem::path(store->path().toStdString()) / "orvilab");
     EXPECT_TRUE(std::filesystem::is_regular_file(folder / "orvilab.vdb"));
+
+    // A folder of another system's shape is left alone, not created here.
+    SetUp();
+    const std::filesystem::path here = std::filesystem::current_path();
+    std::filesystem::current_path(store->path().toStdString());
+    SaveSetting("Orvilab", "GeneralParams", "DBPath", "c:\\program files\\orvilab");
+    start("");
+    EXPECT_EQ(form().control("txtDBPath").text(), "c:\\program files\\orvilab");
+    EXPECT_FALSE(std::filesystem::exists("c:\\program files\\orvilab"));
+    std::filesystem::current_path(here);
 }
 
 TEST_F(CardTest, LanguageSavedInTheSettingsSet) {
