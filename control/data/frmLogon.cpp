@@ -198,6 +198,10 @@ void frmLogon::Unload() {
     hide();
 }
 
+void frmLogon::reject() {
+    cmdCancel_Click();
+}
+
 void frmLogon::closeEvent(QCloseEvent* event) {
     loaded_ = false;
     QDialog::closeEvent(event);

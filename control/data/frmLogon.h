@@ -35,6 +35,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Escape closes the form as Cancel does.
+    void reject() override;
 
 private:
     void SetEnglishTexts();

@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include "company_fixture.h"
@@ -341,6 +342,20 @@ TEST_F(LogonTest, OkWithGoodValuesSavesAllFourAndCancelSavesNothing) {
     EXPECT_EQ(GetSetting("Orvilab", "Params", "ConnUID", ""), "manager");
     EXPECT_EQ(GetSetting("Orvilab", "Params", "ConnPWD", ""), "p;w");
     EXPECT_EQ(GetSetting("Orvilab", "Params", "ConnDataBase", ""), "SBODemo");
+}
+
+TEST_F(LogonTest, EscapeClosesLikeCancelAndTheNextOpeningShowsTheValuesInUse) {
+    useCompany("srv");
+    open(false);
+    control("txtConnServer").setText("typed, never saved");
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(logon_->findChild<QLineEdit*>("txtConnServer"), &escape);
+    EXPECT_FALSE(logon_->isVisible());
+    EXPECT_FALSE(logon_->IsLoaded());
+    open(false);
+    EXPECT_EQ(control("txtConnServer").text(), "srv");
+    EXPECT_EQ(GetSetting("Orvilab", "Params", "ConnServer", "<none>"), "<none>");
+    logon_->hide();
 }
 
 TEST_F(LogonTest, EnglishCaptionsAndMirroredLayout) {
