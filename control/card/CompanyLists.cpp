@@ -23,12 +23,6 @@ namespace {
 // Login time-out of the list fillers (the connection object's default).
 constexpr int kListTimeout = 15;
 
-std::string trimmed(std::string_view s) {
-    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-    return std::string(s);
-}
-
 bool ticked(const forms::Form& card, std::string_view name) {
     return card.control(name).property("Value").toInteger() == 1;
 }
@@ -84,7 +78,9 @@ void InitCardCompany(MainCard& mainCard) {
     guarded([&] { FillCmbItemGroup(card.control("cmbCopyByItmGrp")); });
 }
 
-void CmdConnect_Click(MainCard& card) { ShowLogonForm(card.LogonForm(), true); }
+void CmdConnect_Click(MainCard& card) {
+    ShowLogonForm(card.LogonForm(), true);
+}
 
 void CleanLocalTables(const std::string& dbPath, forms::Form card) {
     jet::Database db = jet::Database::Open(dbPath);
@@ -203,7 +199,7 @@ PriceListExclusion ParseExcludePL(std::string_view text) {
     size_t start = 0;
     while (start <= list.size()) {
         const size_t comma = list.find(',', start);
-        const std::string item = trimmed(
+        const std::string item = TrimBlanks(
             list.substr(start, comma == std::string_view::npos ? list.size() - start : comma - start));
         int value = 0;
         const char* first = item.data();

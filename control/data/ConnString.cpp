@@ -1,8 +1,8 @@
 #include "control/data/ConnString.h"
 
-#include <algorithm>
-
+#include "control/data/ConvertUtf8.h"
 #include "control/data/Shared.h"
+#include "platform/ado/OdbcConnString.h"
 #include "platform/settings/SettingsStore.h"
 
 namespace orvi {
@@ -12,26 +12,7 @@ namespace {
 // A value as it goes into the string: as it stands, unless it holds a
 // character that would end it or start another attribute.
 std::string connValue(const std::string& value) {
-    if (value.find_first_of(";{}") == std::string::npos) return value;
-    std::string out = "{";
-    for (char c : value) {
-        out.push_back(c);
-        if (c == '}') out.push_back('}');
-    }
-    out.push_back('}');
-    return out;
-}
-
-// The first `count` characters (not bytes) of UTF-8 text.
-std::string leftChars(const std::string& text, size_t count) {
-    size_t i = 0;
-    size_t chars = 0;
-    while (i < text.size() && chars < count) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        i += lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
-        ++chars;
-    }
-    return text.substr(0, std::min(i, text.size()));
+    return value.find_first_of(";{}") == std::string::npos ? value : ado::bracedValue(value);
 }
 
 }  // namespace
@@ -40,7 +21,7 @@ std::string BuildConnString(const std::string& server, const std::string& user, 
                             std::string& database, int16_t& kind) {
     if (user.empty()) kind = ConnSqlOleDbWindows;
     if (!database.empty() && database.front() == '.') {
-        database = leftChars(database.substr(1), 30);
+        database = CharsToUtf8(Utf8ToChars(database).substr(1, 30));
         kind = user.empty() ? ConnNativeTrusted : ConnNativeClient;
     }
     if (database.empty()) kind = ConnDataSource;
