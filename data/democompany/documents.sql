@@ -29,11 +29,13 @@ SELECT d.ObjType, NULL, n.k, d.ObjType * 1000 + n.k,
                                         ELSE (n.k * 4 + d.ObjType) % 15 + 1 END),
        NULL, CASE WHEN n.k % 4 = 0 THEN NULL ELSE 1 + (n.k + d.ObjType) % 5 END, n.k
 FROM DocKind d, n WHERE true;
-WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 8)
+-- Drafts 9 and 10 are an inventory transfer and a vendor invoice.
+WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 10)
 INSERT INTO DocAll
-SELECT 0, CASE n.k % 4 WHEN 0 THEN 13 WHEN 1 THEN 17 WHEN 2 THEN 15 ELSE 22 END, n.k, 90000 + n.k,
+SELECT 0, CASE n.k WHEN 9 THEN 67 WHEN 10 THEN 18 ELSE
+            CASE n.k % 4 WHEN 0 THEN 13 WHEN 1 THEN 17 WHEN 2 THEN 15 ELSE 22 END END, n.k, 90000 + n.k,
        date('2026-11-20', '+' || (n.k * 3) || ' days'),
-       CASE WHEN n.k % 4 = 3 THEN printf('S%04d', n.k % 15 + 1) ELSE printf('C%04d', n.k * 5 % 40 + 1) END,
+       CASE WHEN n.k % 4 = 3 OR n.k = 10 THEN printf('S%04d', n.k % 15 + 1) ELSE printf('C%04d', n.k * 5 % 40 + 1) END,
        NULL, 1 + n.k % 5, n.k
 FROM n;
 UPDATE DocAll SET CntctCode = (SELECT min(CntctCode) FROM OCPR WHERE OCPR.CardCode = DocAll.CardCode);
@@ -160,6 +162,7 @@ UPDATE OIGE SET DocTotal = (SELECT round(sum(LineTotal), 2) FROM IGE1 WHERE IGE1
 UPDATE OWTR SET DocTotal = (SELECT round(sum(LineTotal), 2) FROM WTR1 WHERE WTR1.DocEntry = OWTR.DocEntry);
 UPDATE ODRF SET DocTotal = (SELECT round(sum(LineTotal), 2) FROM DRF1 WHERE DRF1.DocEntry = ODRF.DocEntry);
 UPDATE OWTR SET Descr = Comments;
+UPDATE ODRF SET Descr = coalesce(Comments, 'טיוטת העברה ' || DocNum) WHERE ObjType = '67';
 
 -- Serial numbers: every unit of a serial-managed item on a sales, purchase or
 -- stock document line has its own serial, linked to the line.

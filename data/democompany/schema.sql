@@ -1087,11 +1087,13 @@ CREATE TABLE WTR1 (
   PRIMARY KEY (DocEntry, LineNum)
 );
 
--- Drafts
+-- Drafts: the columns of every kind whose drafts are kept here (Descr of
+-- transfers, Type of vendor invoices of the oldest versions).
 CREATE TABLE ODRF (
   DocEntry int PRIMARY KEY,
   DocNum int NOT NULL,
   DocType nchar(1) NOT NULL DEFAULT 'I',
+  Type nchar(1) NOT NULL DEFAULT 'I',
   CANCELED nchar(1) NOT NULL DEFAULT 'N',
   DocStatus nchar(1) NOT NULL DEFAULT 'O',
   ObjType nvarchar(20),
@@ -1105,6 +1107,7 @@ CREATE TABLE ODRF (
   CntctCode int,
   StampNum nvarchar(16),
   Comments nvarchar(254),
+  Descr nvarchar(254),
   TrackNo nvarchar(30),
   TrnspCode smallint,
   DocCur nvarchar(3),

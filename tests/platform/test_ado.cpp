@@ -138,6 +138,97 @@ TEST(AdoDemoCompany, ReadsRowsWithNamesIgnoringCaseNullsDatesAndHebrew) {
     EXPECT_EQ(q.field("N").toLong(), 0);
 }
 
+// Every column that the imports, lists and information pages read, table by
+// table; a header or line table appears with the columns of its kind, and the
+// draft tables with those of every kind whose drafts they hold.
+TEST(AdoDemoCompany, HoldsEveryColumnTheSystemReads) {
+    const std::string header =
+        "DocEntry, DocNum, DocDate, DocDueDate, CardCode, CardName, Address, Address2, StampNum, Comments, "
+        "TrackNo, TrnspCode, DocType, NumAtCard, CntctCode, ObjType";
+    const std::string line =
+        "DocEntry, LineNum, ItemCode, Dscription, Quantity, CodeBars, VendorNum, Length1, Width1, Weight1, "
+        "SubCatNum, BaseRef, BaseType, BaseEntry, SerialNum, TreeType, BlockNum, WhsCode";
+    const struct {
+        std::string table, columns;
+    } rows[] = {
+        {"CINF", "Version"},
+        {"OPLN", "ListNum, ListName"},
+        {"OITG", "ItmsTypCod, ItmsGrpNam"},
+        {"OCRN", "CurrCode, CurrName, ChkName, DocCurrCod"},
+        {"OADP", "BitmapPath"},
+        {"OITB", "ItmsGrpCod, ItmsGrpNam"},
+        {"OMRC", "FirmCode, FirmName"},
+        {"OCQG", "GroupCode, GroupName"},
+        {"OCRG", "GroupCode, GroupName"},
+        {"OCRY", "Code, Name"},
+        {"OCST", "Code, Country, Name"},
+        {"OSHP", "TrnspCode, TrnspName"},
+        {"CUFD", "TableID, FieldID, AliasID, Descr"},
+        {"OCRD",
+         "CardCode, CardName, CardFName, CardType, GroupCode, FatherCard, LicTradNum, Address, Address2, "
+         "ZipCode, City, County, Country, MailAddres, MailZipCod, MailCity, MailCounty, MailCountr, Phone1, "
+         "Phone2, Cellular, Fax, E_Mail, Notes, Free_Text, QryGroup1, QryGroup64"},
+        {"CRD1", "CardCode, Address, Street, Block, City, ZipCode, County, State, Country"},
+        {"OCPR",
+         "CntctCode, CardCode, Name, Position, Address, E_MailL, Tel1, Tel2, Cellolar, Fax, Pager, Notes1, "
+         "Notes2"},
+        {"OITM",
+         "ItemCode, ItemName, FrgnName, ItmsGrpCod, FirmCode, CodeBars, SuppCatNum, CardCode, BuyUnitMsr, "
+         "NumInBuy, PurPackMsr, PurPackUN, SalUnitMsr, NumInSale, SalPackMsr, SalPackUN, OnHand, FrozenFor, "
+         "SWW, PicturName, QryGroup1, QryGroup64"},
+        {"ITM1", "ItemCode, PriceList, Price, Currency"},
+        {"OSCN", "CardCode, ItemCode, Substitute"},
+        {"OSPP", "CardCode, ItemCode, Price, Currency"},
+        {"OITT", "Code, TreeType, Qauntity"},
+        {"ITT1", "Father, ChildNum, Code, Quantity, Price, Currency"},
+        {"OSRI", "ItemCode, SysSerial, SuppSerial, IntrSerial, BatchId, Quantity"},
+        {"SRI1", "ItemCode, SysSerial, BaseType, BaseEntry, BaseNum, BaseLinNum"},
+        {"OQUT", header},
+        {"ORDR", header},
+        {"ODLN", header},
+        {"ORDN", header},
+        {"OINV", header},
+        {"ORIN", header},
+        {"OPOR", header},
+        {"OPDN", header},
+        {"ORPD", header},
+        {"OIGN", header},
+        {"OIGE", header},
+        {"ORPC", header},
+        {"OPCH", header + ", Type"},
+        {"OWTR", "DocEntry, DocNum, DocDate, DocDueDate, CardCode, Descr, TrackNo, TrnspCode"},
+        {"ODRF", header + ", Descr, Type"},
+        {"OWKO", "OrderNum, OrderDate, Prodctdate, CardCode, Memo, NumInCustm"},
+        {"OWOR", "DocEntry, DocNum, PostDate, DueDate, CardCode, Comments"},
+        {"QUT1", line},
+        {"RDR1", line},
+        {"DLN1", line},
+        {"RDN1", line},
+        {"INV1", line},
+        {"RIN1", line},
+        {"POR1", line},
+        {"PDN1", line},
+        {"RPD1", line},
+        {"IGN1", line},
+        {"IGE1", line},
+        {"PCH1", line},
+        {"RPC1", line},
+        {"DRF1", line},
+        {"WTR1", "DocEntry, LineNum, ItemCode, Dscription, Quantity, BlockNum, WhsCode"},
+        {"WKO1", "OrderNum, LineID, ItemCode, Descript, Quantity, WhsCode"},
+        {"WOR1", "DocEntry, LineNum, ItemCode, PlannedQty, wareHouse"},
+    };
+    Connection c;
+    c.open(demoConn(), 10);
+    for (const auto& r : rows) {
+        try {
+            c.openRecordset("SELECT " + r.columns + " FROM " + r.table + " WHERE 1 = 0");
+        } catch (const AdoError& e) {
+            ADD_FAILURE() << r.table << ": " << e.what();
+        }
+    }
+}
+
 TEST(AdoDemoCompany, EveryCodeOfTheDemoItemsCarriesAValidCheckDigit) {
     Connection c;
     c.open(demoConn(), 10);
