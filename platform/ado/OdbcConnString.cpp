@@ -128,8 +128,14 @@ OdbcTarget toOdbcConnString(std::string_view text, const OdbcDrivers& drivers) {
 
     OdbcTarget t;
     if (hasDsn && provider.empty() && driver.empty()) {
+        // A data source name goes bare: not every driver reads a braced one
+        // (the SQLite driver looks up "{name}" and opens an empty database).
+        // ODBC allows none of these characters in a name.
+        const std::string dsn(trimBlanks(findAttribute(attrs, {"DSN"})));
+        if (dsn.find_first_of("[]{}(),;?*=!@\\") != std::string::npos)
+            throw AdoError("Not a valid data source name: " + dsn);
         t.engine = CompanyEngine::DataSource;
-        t.connString = "DSN=" + bracedValue(findAttribute(attrs, {"DSN"}));
+        t.connString = "DSN=" + dsn;
         const std::string uid = findAttribute(attrs, {"Uid", "User Id"});
         const std::string pwd = findAttribute(attrs, {"Pwd", "Password"});
         t.connString += ";UID=" + bracedValue(uid) + ";PWD=" + bracedValue(pwd);

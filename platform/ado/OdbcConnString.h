@@ -6,8 +6,8 @@
 //    go to the SQL Server ODBC driver (FreeTDS by default);
 //  - a server value naming a company file (".db" or ".sqlite") goes to the
 //    SQLite ODBC driver with that file, which must exist;
-//  - "DSN=" is an ODBC data source, used as it is.
-// Every value is written braced, so that ";", "{" and "}" in a value reach the
+//  - "DSN=" is an ODBC data source, used as it is (the name bare).
+// Every other value is written braced, so that ";", "{" and "}" in a value reach the
 // driver as part of it and never start another attribute. (The SQLite driver
 // knows no braces: a company file name holding ";" is refused instead; the
 // FreeTDS driver keeps "}}" as two characters, so its values are braced

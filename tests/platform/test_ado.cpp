@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "ado_test_servers.h"
 #include "platform/ado/Connection.h"
@@ -62,7 +64,7 @@ TEST(OdbcConnString, ProviderFormsBecomeOdbcStrings) {
          "UTF-8"},
         {"driver={SQL Server};server=srv;uid=u;pwd=p;database=D", CompanyEngine::SqlServer,
          "DRIVER={FreeTDS};SERVER={srv};UID={u};PWD={p};DATABASE={D};TDS_Version=7.4;ClientCharset=UTF-8"},
-        {"DSN=Company;Uid=u;Pwd=p", CompanyEngine::DataSource, "DSN={Company};UID={u};PWD={p}"},
+        {"DSN=Company;Uid=u;Pwd=p", CompanyEngine::DataSource, "DSN=Company;UID={u};PWD={p}"},
         // Values in braces keep ";", "=" and "}" and add no attribute.
         {"Provider=sqloledb;Data Source=srv;User Id=sa;Password={a;b}}c=d};Initial Catalog=D",
          CompanyEngine::SqlServer,
@@ -248,6 +250,26 @@ TEST(AdoDemoCompany, EveryCodeOfTheDemoItemsCarriesAValidCheckDigit) {
     EXPECT_GT(ean13, 0);
     EXPECT_GT(ean8, 0);
     EXPECT_GT(upca, 0);
+}
+
+// A data source of the user's own ODBC settings, named by the kind-6 string:
+// the name reaches the driver as it stands (a braced name is not looked up by
+// every driver: the SQLite driver then opens an empty database instead).
+TEST(AdoDemoCompany, DataSourceNameOpensTheCompanyItNames) {
+    const auto ini = std::filesystem::path(ORVI_BINARY_DIR) / "test_ado_odbc.ini";
+    {
+        std::ofstream out(ini);
+        out << "[OrviDemoCompany]\nDriver=SQLite3\nDatabase=" << kDemo << "\n";
+    }
+    setenv("ODBCINI", ini.c_str(), 1);
+    Connection c;
+    c.open("DSN=OrviDemoCompany;Uid=manager;Pwd=", 10);
+    EXPECT_EQ(c.engine(), CompanyEngine::DataSource);
+    auto rs = c.openRecordset("SELECT Count(*) As N FROM OITM");
+    EXPECT_EQ(rs.field("N").toLong(), 300);
+    unsetenv("ODBCINI");
+    // A name that no data source can have is refused rather than cut.
+    EXPECT_THROW(toOdbcConnString("DSN={OrviDemoCompany;Database=/tmp/x.db};Uid=;Pwd="), AdoError);
 }
 
 TEST(AdoFailures, EachCarriesTheDriversOwnText) {
