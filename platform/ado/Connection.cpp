@@ -49,7 +49,7 @@ void Connection::open(std::string_view connString, int timeoutSeconds) {
     if (!SQL_SUCCEEDED(rc) && target.engine == CompanyEngine::Sqlite) {
         // The driver says only "connect failed"; name the usual cause.
         try {
-            checkOdbc(rc, SQL_HANDLE_DBC, h->dbc.get(), "connecting");
+            checkOdbc(rc, SQL_HANDLE_DBC, h->dbc.get(), "connecting", h->wide);
         } catch (const AdoError& e) {
             std::error_code ec;
             if (!std::filesystem::exists(target.file, ec))
@@ -58,7 +58,7 @@ void Connection::open(std::string_view connString, int timeoutSeconds) {
             throw;
         }
     }
-    checkOdbc(rc, SQL_HANDLE_DBC, h->dbc.get(), "connecting");
+    checkOdbc(rc, SQL_HANDLE_DBC, h->dbc.get(), "connecting", h->wide);
     h->connected = true;
     engine_ = target.engine;
     handles_ = std::move(h);

@@ -35,28 +35,39 @@ void OdbcHandle::reset() noexcept {
     }
 }
 
-void checkOdbc(SQLRETURN rc, SQLSMALLINT type, SQLHANDLE handle, const char* what) {
+void checkOdbc(SQLRETURN rc, SQLSMALLINT type, SQLHANDLE handle, const char* what, bool wide) {
     if (SQL_SUCCEEDED(rc)) return;
     std::string text;
     std::string firstState;
     long firstNative = 0;
     for (SQLSMALLINT rec = 1;; ++rec) {
-        SQLWCHAR state[6] = {};
         SQLINTEGER native = 0;
-        SQLWCHAR message[2048] = {};
         SQLSMALLINT length = 0;
-        const SQLRETURN d =
-            SQLGetDiagRecW(type, handle, rec, state, &native, message,
-                           static_cast<SQLSMALLINT>(sizeof message / sizeof message[0]), &length);
-        if (!SQL_SUCCEEDED(d)) break;
-        const auto* m = reinterpret_cast<const char16_t*>(message);
-        std::u16string_view msg(m);
+        std::string state;
+        std::string message;
+        if (wide) {
+            SQLWCHAR s[6] = {};
+            SQLWCHAR m[2048] = {};
+            if (!SQL_SUCCEEDED(SQLGetDiagRecW(type, handle, rec, s, &native, m,
+                                              static_cast<SQLSMALLINT>(sizeof m / sizeof m[0]), &length)))
+                break;
+            state = toUtf8(std::u16string_view(reinterpret_cast<const char16_t*>(s), 5));
+            message = toUtf8(reinterpret_cast<const char16_t*>(m));
+        } else {
+            SQLCHAR s[6] = {};
+            SQLCHAR m[4096] = {};
+            if (!SQL_SUCCEEDED(SQLGetDiagRec(type, handle, rec, s, &native, m,
+                                             static_cast<SQLSMALLINT>(sizeof m), &length)))
+                break;
+            state = reinterpret_cast<const char*>(s);
+            message = reinterpret_cast<const char*>(m);
+        }
         if (rec == 1) {
-            firstState = toUtf8(std::u16string_view(reinterpret_cast<const char16_t*>(state), 5));
+            firstState = state;
             firstNative = native;
         }
         if (!text.empty()) text += "\n";
-        text += toUtf8(msg);
+        text += message;
     }
     if (text.empty()) text = std::string("ODBC failure while ") + what;
     throw AdoError(text, firstState, firstNative);

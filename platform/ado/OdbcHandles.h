@@ -31,7 +31,9 @@ private:
 };
 
 // Raises AdoError with every diagnostic record of the handle when rc is not
-// a success; `what` names the step when the driver gave no record.
-void checkOdbc(SQLRETURN rc, SQLSMALLINT type, SQLHANDLE handle, const char* what);
+// a success; `what` names the step when the driver gave no record. The
+// records are read through the wide call, or through the narrow one (as
+// UTF-8) for a connection that speaks UTF-8 through the narrow calls.
+void checkOdbc(SQLRETURN rc, SQLSMALLINT type, SQLHANDLE handle, const char* what, bool wide = true);
 
 }  // namespace orvi::ado

@@ -21,7 +21,9 @@ struct StatementState {
     std::vector<Variant> row;
     bool eof = true;
 
-    void check(SQLRETURN rc, const char* what) const { checkOdbc(rc, SQL_HANDLE_STMT, stmt.get(), what); }
+    void check(SQLRETURN rc, const char* what) const {
+        checkOdbc(rc, SQL_HANDLE_STMT, stmt.get(), what, connection->wide);
+    }
     void describe();
     void fetch();
     Variant readText(SQLUSMALLINT col) const;

@@ -280,6 +280,15 @@ TEST(AdoFailures, EachCarriesTheDriversOwnText) {
               std::string::npos);
     EXPECT_NE(failureText("DSN=NoSuchCompanySource;Uid=sa;Pwd=", 5).find("Data source name not found"),
               std::string::npos);
+    // A driver speaking UTF-8 has its Hebrew kept in the text.
+    Connection demo;
+    demo.open(demoConn(), 10);
+    try {
+        demo.openRecordset("SELECT U_צבע FROM OITM");
+        ADD_FAILURE() << "a missing column was read";
+    } catch (const AdoError& e) {
+        EXPECT_NE(std::string(e.what()).find("no such column: U_צבע"), std::string::npos) << e.what();
+    }
     OdbcDrivers missing;
     missing.sqlServer = "NoSuchOdbcDriver";
     EXPECT_NE(failureText(sqlServer("srv", "sa", "x"), 5, missing).find("NoSuchOdbcDriver"),
