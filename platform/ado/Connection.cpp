@@ -70,7 +70,7 @@ void Connection::close() noexcept {
 
 Recordset Connection::openRecordset(std::string_view sql) {
     if (!handles_) throw AdoError("The connection is not open");
-    return Recordset(handles_, sql);
+    return Recordset(handles_, sql, commandTimeout_);
 }
 
 std::string Connection::textLiteral(std::string_view text) const {

@@ -33,8 +33,12 @@ public:
     bool isOpen() const noexcept { return handles_ != nullptr; }
     void close() noexcept;
 
-    // Runs a query and gives its rows forward-only and read-only.
+    // Runs a query and gives its rows forward-only and read-only. A query
+    // the server does not answer within the command time-out fails.
     Recordset openRecordset(std::string_view sql);
+    // Seconds a query may wait for the server (0: no limit); 30 unless set.
+    int commandTimeout() const noexcept { return commandTimeout_; }
+    void setCommandTimeout(int seconds) noexcept { commandTimeout_ = seconds; }
 
     CompanyEngine engine() const noexcept { return engine_; }
     // Whether the server takes N'...' text literals (SQL Server does, SQLite does not).
@@ -46,6 +50,7 @@ private:
     std::shared_ptr<detail::ConnectionHandles> handles_;
     OdbcDrivers drivers_;
     CompanyEngine engine_ = CompanyEngine::SqlServer;
+    int commandTimeout_ = 30;
 };
 
 }  // namespace orvi::ado

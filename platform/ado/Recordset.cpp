@@ -163,7 +163,8 @@ Recordset::~Recordset() = default;
 Recordset::Recordset(Recordset&&) noexcept = default;
 Recordset& Recordset::operator=(Recordset&&) noexcept = default;
 
-Recordset::Recordset(std::shared_ptr<detail::ConnectionHandles> connection, std::string_view sql)
+Recordset::Recordset(std::shared_ptr<detail::ConnectionHandles> connection, std::string_view sql,
+                     int timeoutSeconds)
     : state_(std::make_unique<detail::StatementState>()) {
     auto& s = *state_;
     s.connection = std::move(connection);
@@ -172,6 +173,11 @@ Recordset::Recordset(std::shared_ptr<detail::ConnectionHandles> connection, std:
     SQLSetStmtAttr(s.stmt.get(), SQL_ATTR_CURSOR_TYPE, reinterpret_cast<SQLPOINTER>(SQL_CURSOR_FORWARD_ONLY),
                    0);
     SQLSetStmtAttr(s.stmt.get(), SQL_ATTR_CONCURRENCY, reinterpret_cast<SQLPOINTER>(SQL_CONCUR_READ_ONLY), 0);
+    // A server that stops answering must not hold the program for ever.
+    if (timeoutSeconds > 0)
+        s.check(SQLSetStmtAttr(s.stmt.get(), SQL_ATTR_QUERY_TIMEOUT,
+                               reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(timeoutSeconds)), 0),
+                "setting the query time-out");
     SQLRETURN rc;
     if (s.connection->wide) {
         std::u16string text = toUtf16(sql);

@@ -37,7 +37,8 @@ public:
 
 private:
     friend class Connection;
-    Recordset(std::shared_ptr<detail::ConnectionHandles> connection, std::string_view sql);
+    Recordset(std::shared_ptr<detail::ConnectionHandles> connection, std::string_view sql,
+              int timeoutSeconds);
     std::unique_ptr<detail::StatementState> state_;
 };
 

@@ -341,9 +341,9 @@ void QueryServer::serve() {
         uint8_t type = 0;
         std::vector<uint8_t> msg;
         while (!stop_ && readMessage(c, type, msg)) {
-            if (type != 0x01) {  // anything but a query: done
+            if (type != 0x01) {  // anything but a query: done (an attention: acknowledged)
                 std::vector<uint8_t> done;
-                putDone(done, 0, 0, 0);
+                putDone(done, type == 0x06 ? 0x0020 : 0, 0, 0);
                 writeMessage(c, 0x04, done);
                 continue;
             }
@@ -357,7 +357,9 @@ void QueryServer::serve() {
                 std::lock_guard<std::mutex> lock(g_recordMutex);
                 query_ = text;
             }
-            if (text.find("SELECT") != std::string::npos) {
+            if (text.find("WAITFOR") != std::string::npos) {
+                // A server busy with a long query: no answer until cancelled.
+            } else if (text.find("SELECT") != std::string::npos) {
                 writeMessage(c, 0x04, fixedResult());
             } else {
                 std::vector<uint8_t> done;

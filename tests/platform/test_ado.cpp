@@ -341,3 +341,16 @@ TEST(AdoSqlServer, RowsThroughFreeTdsKeepHebrewNullsNumbersAndDates) {
     rs.moveNext();
     EXPECT_TRUE(rs.eof());
 }
+
+TEST(AdoSqlServer, QueryThatGetsNoAnswerFailsWithinTheCommandTimeout) {
+    adotest::QueryServer server;
+    Connection c;
+    EXPECT_EQ(c.commandTimeout(), 30);
+    c.setCommandTimeout(2);
+    c.open(sqlServer("127.0.0.1," + std::to_string(server.port()), "sa", "pw"), 5);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_THROW(c.openRecordset("WAITFOR DELAY '01:00:00'"), AdoError);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_GE(seconds, 1.5);
+    EXPECT_LT(seconds, 15.0);
+}
