@@ -71,7 +71,11 @@ frmLogon::frmLogon(QWidget* parent) : QDialog(parent) {
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         forms::Control(label).setTag(f.english);
         auto* box = make<QLineEdit>(frame, f.box, 240, top, 3360, 315);
-        if (std::string(f.box) == "txtConnPWD") box->setEchoMode(QLineEdit::Password);
+        if (std::string(f.box) == "txtConnPWD") {
+            // The password shows as a row of "*".
+            box->setEchoMode(QLineEdit::Password);
+            box->setStyleSheet("lineedit-password-character: 42");
+        }
         top += 420;
     }
 

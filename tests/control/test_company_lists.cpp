@@ -262,6 +262,7 @@ TEST_F(LogonTest, OpensWithTheValuesInUseAndAMaskedPassword) {
     EXPECT_EQ(control("txtConnPWD").text(), "secret");
     EXPECT_EQ(control("txtConnDatabase").text(), "SBODemo");
     EXPECT_EQ(logon_->findChild<QLineEdit*>("txtConnPWD")->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(logon_->findChild<QLineEdit*>("txtConnPWD")->displayText(), "******");
     ASSERT_EQ(ui_.shownForms().size(), 1u);
     EXPECT_TRUE(ui_.shownForms()[0].modal);
 }
