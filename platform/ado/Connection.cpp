@@ -8,6 +8,20 @@
 
 namespace orvi::ado {
 
+namespace {
+
+// True when the database behind a connection is SQLite, whose driver has no
+// wide calls of its own, speaks UTF-8 and takes no N'...' literals.
+bool servesSqlite(SQLHDBC dbc) {
+    SQLCHAR name[128] = {};
+    SQLSMALLINT length = 0;
+    if (!SQL_SUCCEEDED(SQLGetInfo(dbc, SQL_DBMS_NAME, name, sizeof name, &length))) return false;
+    std::string dbms(reinterpret_cast<const char*>(name));
+    return dbms.size() >= 6 && equalsIgnoreCase(std::string_view(dbms).substr(0, 6), "SQLite");
+}
+
+}  // namespace
+
 Connection::Connection() = default;
 Connection::~Connection() = default;
 Connection::Connection(Connection&&) noexcept = default;
@@ -60,6 +74,11 @@ void Connection::open(std::string_view connString, int timeoutSeconds) {
     }
     checkOdbc(rc, SQL_HANDLE_DBC, h->dbc.get(), "connecting", h->wide);
     h->connected = true;
+    // Behind a data source name may stand either driver.
+    const bool sqlite = target.engine == CompanyEngine::Sqlite ||
+                        (target.engine == CompanyEngine::DataSource && servesSqlite(h->dbc.get()));
+    h->wide = !sqlite;
+    nationalLiterals_ = !sqlite;
     engine_ = target.engine;
     handles_ = std::move(h);
 }

@@ -41,8 +41,9 @@ public:
     void setCommandTimeout(int seconds) noexcept { commandTimeout_ = seconds; }
 
     CompanyEngine engine() const noexcept { return engine_; }
-    // Whether the server takes N'...' text literals (SQL Server does, SQLite does not).
-    bool takesNationalLiterals() const noexcept { return engine_ != CompanyEngine::Sqlite; }
+    // Whether the server takes N'...' text literals (SQL Server does, SQLite
+    // does not; behind a data source name, whichever the driver serves).
+    bool takesNationalLiterals() const noexcept { return nationalLiterals_; }
     // A text literal for this server: quotes doubled, N in front where it is taken.
     std::string textLiteral(std::string_view text) const;
 
@@ -50,6 +51,7 @@ private:
     std::shared_ptr<detail::ConnectionHandles> handles_;
     OdbcDrivers drivers_;
     CompanyEngine engine_ = CompanyEngine::SqlServer;
+    bool nationalLiterals_ = true;
     int commandTimeout_ = 30;
 };
 

@@ -267,6 +267,12 @@ TEST(AdoDemoCompany, DataSourceNameOpensTheCompanyItNames) {
     EXPECT_EQ(c.engine(), CompanyEngine::DataSource);
     auto rs = c.openRecordset("SELECT Count(*) As N FROM OITM");
     EXPECT_EQ(rs.field("N").toLong(), 300);
+    // The driver behind the name decides how text travels and how it is quoted.
+    EXPECT_FALSE(c.takesNationalLiterals());
+    auto info = c.openRecordset("SELECT CompnyName FROM CINF WHERE CompnyName = " +
+                                c.textLiteral("אורות המפרץ סחר והפצה בע\"מ"));
+    ASSERT_FALSE(info.eof());
+    EXPECT_EQ(info.field("CompnyName").toString(), "אורות המפרץ סחר והפצה בע\"מ");
     unsetenv("ODBCINI");
     // A name that no data source can have is refused rather than cut.
     EXPECT_THROW(toOdbcConnString("DSN={OrviDemoCompany;Database=/tmp/x.db};Uid=;Pwd="), AdoError);
