@@ -143,17 +143,19 @@ Variant StatementState::readValue(SQLUSMALLINT col) const {
 }
 
 void StatementState::fetch() {
-    const SQLRETURN rc = SQLFetch(stmt.get());
-    if (rc == SQL_NO_DATA) {
-        eof = true;
-        row.clear();
-        return;
-    }
-    check(rc, "fetching a row");
-    eof = false;
+    // Until a whole row has arrived there is no current row: a reader that
+    // goes on after a failed row finds the end, never the row before it or a
+    // row read in part.
+    eof = true;
     row.clear();
-    row.reserve(columns.size());
-    for (size_t i = 0; i < columns.size(); ++i) row.push_back(readValue(static_cast<SQLUSMALLINT>(i + 1)));
+    const SQLRETURN rc = SQLFetch(stmt.get());
+    if (rc == SQL_NO_DATA) return;
+    check(rc, "fetching a row");
+    std::vector<Variant> values;
+    values.reserve(columns.size());
+    for (size_t i = 0; i < columns.size(); ++i) values.push_back(readValue(static_cast<SQLUSMALLINT>(i + 1)));
+    row = std::move(values);
+    eof = false;
 }
 
 }  // namespace detail

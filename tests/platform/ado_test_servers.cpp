@@ -179,6 +179,23 @@ void putDone(std::vector<uint8_t>& r, uint16_t status, uint16_t command, uint64_
     putLe(r, rows, 8);
 }
 
+// An error token of the server, as SQL Server sends it inside a reply.
+void putError(std::vector<uint8_t>& r, uint32_t number, uint8_t severity, const std::string& text) {
+    std::vector<uint8_t> body;
+    putLe(body, number, 4);
+    body.push_back(1);  // state
+    body.push_back(severity);
+    putLe(body, ucs2Length(text), 2);
+    putUcs2(body, text);
+    body.push_back(4);
+    putUcs2(body, "TEST");
+    body.push_back(0);  // procedure
+    putLe(body, 1, 4);  // line
+    r.push_back(0xAA);
+    putLe(r, body.size(), 2);
+    r.insert(r.end(), body.begin(), body.end());
+}
+
 // Waits for a client while the flag is clear; -1 when it was set.
 int acceptClient(int fd, const std::atomic<bool>& stop) {
     while (!stop) {
@@ -236,20 +253,8 @@ void RefusingServer::serve() {
             user_ = login7Text(*login, 40, false);
             password_ = login7Text(*login, 44, true);
         }
-        const std::string text = "Login failed for user '" + login7Text(*login, 40, false) + "'.";
-        std::vector<uint8_t> body;
-        putLe(body, 18456, 4);
-        body.push_back(1);   // state
-        body.push_back(14);  // class
-        putLe(body, ucs2Length(text), 2);
-        putUcs2(body, text);
-        body.push_back(4);
-        putUcs2(body, "TEST");
-        body.push_back(0);  // procedure
-        putLe(body, 1, 4);  // line
-        std::vector<uint8_t> r = {0xAA};
-        putLe(r, body.size(), 2);
-        r.insert(r.end(), body.begin(), body.end());
+        std::vector<uint8_t> r;
+        putError(r, 18456, 14, "Login failed for user '" + login7Text(*login, 40, false) + "'.");
         putDone(r, 0x0002, 0, 0);  // with the error bit
         writeMessage(c, 0x04, r);
     }
@@ -273,8 +278,9 @@ std::string QueryServer::lastQuery() const {
 
 namespace {
 
-// The fixed result: column metadata, two rows, and the closing DONE.
-std::vector<uint8_t> fixedResult() {
+// The fixed result: column metadata, two rows, and the closing DONE; or,
+// failing, the first row and then an error in place of the second.
+std::vector<uint8_t> fixedResult(bool failing) {
     const uint8_t collation[] = {0x09, 0x04, 0xD0, 0x00, 0x34};
     std::vector<uint8_t> r = {0x81};
     putLe(r, 5, 2);
@@ -318,6 +324,11 @@ std::vector<uint8_t> fixedResult() {
     for (int i = 0; i < 1500; ++i) longNote += "ש";
     // Days from 1 January 1900: 20 October 2026 and 1 January 1900 itself.
     row("גבינה לבנה 5%", 12, 9.9, 46313, &longNote);
+    if (failing) {
+        putError(r, 8115, 16, "Arithmetic overflow error converting expression to data type int.");
+        putDone(r, 0x0002, 0xC1, 1);
+        return r;
+    }
     row("Milk", -3, 0.5, 0, nullptr);
     putDone(r, 0x0010, 0xC1, 2);
     return r;
@@ -360,7 +371,7 @@ void QueryServer::serve() {
             if (text.find("WAITFOR") != std::string::npos) {
                 // A server busy with a long query: no answer until cancelled.
             } else if (text.find("SELECT") != std::string::npos) {
-                writeMessage(c, 0x04, fixedResult());
+                writeMessage(c, 0x04, fixedResult(text.find("OVERFLOW") != std::string::npos));
             } else {
                 std::vector<uint8_t> done;
                 putDone(done, 0, 0, 0);

@@ -46,8 +46,9 @@ private:
 // Accepts any login and answers every query with one fixed result set:
 // a Hebrew name (nvarchar), a quantity (int), a price (float), a date
 // (datetime) and a note (nvarchar, Null in the second row and a text of 1500
-// Hebrew letters in the first); a query holding WAITFOR gets no answer until
-// the client cancels it. Records the last query text it was sent.
+// Hebrew letters in the first); a query holding OVERFLOW fails after its
+// first row, and one holding WAITFOR gets no answer until the client cancels
+// it. Records the last query text it was sent.
 class QueryServer {
 public:
     QueryServer();

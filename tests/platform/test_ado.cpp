@@ -360,3 +360,22 @@ TEST(AdoSqlServer, QueryThatGetsNoAnswerFailsWithinTheCommandTimeout) {
     EXPECT_GE(seconds, 1.5);
     EXPECT_LT(seconds, 15.0);
 }
+
+TEST(AdoSqlServer, RowThatFailsToArriveEndsTheRecordsetInsteadOfRepeatingThePreviousRow) {
+    adotest::QueryServer server;
+    Connection c;
+    c.open(sqlServer("127.0.0.1," + std::to_string(server.port()), "sa", "pw"), 5);
+    auto rs = c.openRecordset("SELECT Name, Qty FROM T WHERE OVERFLOW = 1");
+    ASSERT_FALSE(rs.eof());
+    EXPECT_EQ(rs.field("Qty").toLong(), 12);
+    try {
+        rs.moveNext();
+        ADD_FAILURE() << "the failed row was not reported";
+    } catch (const AdoError& e) {
+        EXPECT_NE(std::string(e.what()).find("Arithmetic overflow"), std::string::npos) << e.what();
+    }
+    // A reader that goes on after the error finds no current row, not the
+    // first row a second time, and its loop ends.
+    EXPECT_TRUE(rs.eof());
+    EXPECT_THROW(rs.field("Qty"), AdoError);
+}
