@@ -191,8 +191,9 @@ void MainCard::FillCmbDocNumber() {
         const std::filesystem::path folder = card.control("txtDBPath").text();
         rows = hooks_.ReadDocReferences((folder / "vovurodo.tmp").string());
     });
-    for (const auto& [reference, number] : rows) {
+    for (const auto& entry : rows) {
         skipOnError([&] {
+            const auto& [reference, number] = entry;
             if (reference.isNull()) return;
             const std::string text = reference.toString();
             if (text.empty()) return;
