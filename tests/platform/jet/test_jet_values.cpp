@@ -125,6 +125,13 @@ TEST_F(ValuesTest, FieldRulesThroughSql) {
     EXPECT_EQ(db.Execute("INSERT INTO tSample (Code) VALUES ('A')"), 0);
     EXPECT_EQ(db.Execute("UPDATE tSample SET Small = 40000"), 0);
     EXPECT_EQ(count(), 2);
+    // A Null into a Yes/No field is No on both roads, not a skipped row.
+    EXPECT_EQ(db.Execute("INSERT INTO tSample (Code, Flag) VALUES ('c', NULL)"), 1);
+    EXPECT_EQ(db.Execute("UPDATE tSample SET Flag = NULL WHERE Code = 'a'"), 1);
+    db.Execute("INSERT INTO tSample (Code, Flag) VALUES ('d', NULL)", dbFailOnError);
+    auto flags = db.OpenRecordset("SELECT Flag FROM tSample WHERE Code IN ('a', 'c', 'd')");
+    ASSERT_EQ(flags.RecordCount(), 3);
+    for (; !flags.Eof(); flags.MoveNext()) EXPECT_EQ(flags.Field("Flag"), Variant(false));
 }
 
 TEST_F(ValuesTest, DuplicateKeyIgnoresCase) {
