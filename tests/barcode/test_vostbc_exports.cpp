@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <climits>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -303,6 +304,20 @@ TEST(VostBCExports, UnitsDescriptionAndFont) {
     EXPECT_EQ(strike, 0);
     EXPECT_EQ(under, 1);
     EXPECT_EQ(weight, 700);
+
+    // Absurd point sizes give a picture, or an error, but nothing undefined.
+    for (int points : {INT_MAX, -INT_MAX, INT_MIN}) {
+        Instance big;
+        TempDir dir;
+        ASSERT_EQ(V1SetData(big, "ABC"), 0);
+        EXPECT_EQ(V1SetFont(big, "ARIAL", points, 0, 0, 0, 400), 0);
+        V1GetFont(big, face, &size, &italic, &strike, &under, &weight);
+        EXPECT_EQ(size, points);
+        V1SetUserResoX(big, 9999);
+        V1SetUserResoY(big, 9999);
+        int r = V1OutputBitmap(big, (dir / "BIG.BMP").c_str(), nullptr);
+        EXPECT_TRUE(r == 0 || r == -2052) << r;
+    }
 
     int c = 0;
     V1SetBackColor(h, 0x123456);
