@@ -91,6 +91,11 @@ TEST(JetFunctions, RewriterTurnsTypedExpressionsIntoSqlite) {
         {"Left(ItemKey, 2) = 'AB'", "Left$(ItemKey, 2) = 'AB'"},
         {"Name = 'O''Neil' & \"say \"\"hi\"\"\"", "Name = 'O''Neil' || 'say \"hi\"'"},
         {"[Order Details].True", "[Order Details].True"},
+        // What cannot be a date is left as typed (and fails as SQL).
+        {"DocDate < #-2147483648/1/2000#", "DocDate < #-2147483648/1/2000#"},
+        {"DocDate < #13/1/2000#", "DocDate < #13/1/2000#"},
+        {"DocDate < #1/1/2000 25:00#", "DocDate < #1/1/2000 25:00#"},
+        {"DocDate < #99999-1-1#", "DocDate < #99999-1-1#"},
     };
     for (const auto& r : rows) EXPECT_EQ(RewriteJetExpression(r.in), r.out) << r.in;
 }
