@@ -171,6 +171,19 @@ TEST(JetDatabase, RecordsetNavigationAndEditing) {
     ASSERT_FALSE(join.NoMatch());
     EXPECT_EQ(join.Field("ItemKey"), Variant("K4"));
 
+    // A set of totals has no rows of its own to change; a total in a
+    // sub-select leaves the set's rows changeable.
+    for (const char* totals : {"SELECT Count(*) AS n FROM tLines", "SELECT max (LineNum) AS m FROM tLines"}) {
+        auto rs = db.OpenRecordset(totals);
+        EXPECT_FALSE(rs.Updatable()) << totals;
+        EXPECT_EQ(test::errorNumberOf([&] { rs.Delete(); }), err::ReadOnly) << totals;
+        EXPECT_EQ(test::errorNumberOf([&] { rs.AddNew(); }), err::ReadOnly) << totals;
+    }
+    EXPECT_EQ(db.OpenRecordset("SELECT * FROM tLines").RecordCount(), 4);
+    EXPECT_TRUE(db.OpenRecordset("SELECT ItemKey, (SELECT Count(*) FROM tLines b WHERE b.Head = tLines.Head) "
+                                 "AS n, 'max(' AS t FROM tLines")
+                    .Updatable());
+
     // Finds follow the set's order, also for rows added after loading.
     auto all = db.OpenRecordset("SELECT * FROM tLines ORDER BY LineNum DESC");
     all.FindFirst("ItemKey Like 'k*'");
