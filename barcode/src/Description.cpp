@@ -1,7 +1,6 @@
 #include "Description.h"
 
 #include <algorithm>
-#include <climits>
 
 #include "Symbology.h"
 
@@ -42,8 +41,7 @@ FontSpec DescriptionFont(const BarCode& bc, int unitsAcross) {
     const FontDesc& f = bc.font();
     FontSpec spec;
     spec.face = f.face.empty() ? std::string(kDefaultFontFace) : f.face;
-    spec.height = static_cast<int>(std::clamp<long long>(
-        static_cast<long long>(f.height) * unitsAcross / kScreenDpi, -INT_MAX, INT_MAX));
+    spec.height = static_cast<int>(static_cast<long long>(f.height) * unitsAcross / kScreenDpi);
     spec.weight = f.weight;
     spec.italic = f.italic;
     spec.underline = f.underline;

@@ -100,7 +100,8 @@ ResolvedFont TextEngine::resolve(const FontSpec& font) {
     Face* f = face(font);
     ResolvedFont r;
     double cell = f->ascent + f->descent;
-    double em = font.height < 0 ? -font.height : font.height / cell;
+    // Negated as a double: a height of INT_MIN has no int opposite.
+    double em = font.height < 0 ? -static_cast<double>(font.height) : font.height / cell;
     r.emHeight = std::clamp(static_cast<int>(std::lround(em)), 0, kMaxEm);
     if (font.averageWidth > 0 && em > 0)
         r.stretchPercent = std::clamp(
