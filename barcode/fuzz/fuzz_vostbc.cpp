@@ -18,6 +18,9 @@ public:
     Input(const uint8_t* data, size_t size) : data_(data), size_(size) {}
     uint8_t byte() { return pos_ < size_ ? data_[pos_++] : 0; }
     int16_t word() { return static_cast<int16_t>(byte() | byte() << 8); }
+    int32_t wide() {
+        return static_cast<int32_t>(static_cast<uint32_t>(word()) << 16 | static_cast<uint16_t>(word()));
+    }
     float real(float lo, float hi) { return lo + (hi - lo) * static_cast<float>(byte()) / 255.0f; }
     std::string rest(size_t max) {
         size_t n = std::min(max, size_ - std::min(pos_, size_));
@@ -51,6 +54,9 @@ void Text(void*, const V1TextRun* run) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Input in(data, size);
+    // Now and then any 32-bit value where a caller passes a point size, a
+    // resolution or a rectangle, far beyond what a label needs.
+    const bool extreme = in.byte() == 0xFF;
     int h = V1OpenInstance();
     V1SetUnit(h, in.byte() % 3);
     V1SetBarType(h, in.byte() % 18 - 1);
@@ -75,7 +81,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     V1SetBackColor(h, in.byte() * 0x10101);
     V1SetForeColor(h, in.byte() * 0x10101);
     if (in.byte() & 1)
-        V1SetFont(h, "ARIAL", in.byte() % 40 - 4, in.byte() & 1, in.byte() & 1, in.byte() & 1, in.byte() * 4);
+        V1SetFont(h, "ARIAL", extreme ? in.wide() : in.byte() % 40 - 4, in.byte() & 1, in.byte() & 1,
+                  in.byte() & 1, in.byte() * 4);
     uint8_t outputs = in.byte();
     std::string desc = in.rest(in.byte() % 100);
     std::string text = in.rest(100);
@@ -90,8 +97,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (outputs & 4) V1OutputBitmap(h, (dir + "/f.tif").c_str(), nullptr);
     if (outputs & 8) V1OutputMetaFile(h, (dir + "/f.emf").c_str(), nullptr);
     if (outputs & 16) V1OutputMetaFile(h, (dir + "/f.wmf").c_str(), nullptr);
-    V1DrawTarget target{nullptr, 96 + (outputs >> 5) * 100, 96 + (outputs >> 5) * 100, &Fill, &Text};
-    if (outputs & 32) V1DrawImage(h, &target, 0, 0, in.word(), in.word());
+    const int dpi = extreme ? in.wide() : 96 + (outputs >> 5) * 100;
+    V1DrawTarget target{nullptr, dpi, dpi, &Fill, &Text};
+    if (outputs & 32) {
+        if (extreme)
+            V1DrawImage(h, &target, in.wide(), in.wide(), in.wide(), in.wide());
+        else
+            V1DrawImage(h, &target, 0, 0, in.word(), in.word());
+    }
     V1ClipBoardCopy(h);
     V1GetImageWidth(h);
     V1GetBarDensity(h);

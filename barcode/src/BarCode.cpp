@@ -1,5 +1,7 @@
 #include "BarCode.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstring>
 
 #include "Errors.h"
@@ -9,6 +11,11 @@ namespace orvi::barcode {
 
 namespace {
 constexpr size_t kMaxText = 80;
+}
+
+int FontHeightOfPoints(int points) {
+    long long height = static_cast<long long>(points) * kScreenDpi / -72;
+    return static_cast<int>(std::clamp<long long>(height, -INT_MAX, INT_MAX));
 }
 
 BarCode::BarCode() {

@@ -40,6 +40,9 @@ struct FontDesc {
 
 // Resolution of the "screen" the stored font heights refer to.
 constexpr int kScreenDpi = 96;
+// The stored (negative) height of a font of the given point size, kept within
+// the range of int.
+int FontHeightOfPoints(int points);
 constexpr double kInchPerMm = 0.03937008;
 
 class BarCode {

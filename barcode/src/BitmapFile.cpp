@@ -15,12 +15,12 @@ void put32(std::vector<uint8_t>& b, uint32_t v) {
 // One row packed most significant bit first, 1 = white, padded with white to
 // `bytes` bytes.
 void packRow(const Raster& r, int y, size_t bytes, std::vector<uint8_t>& out) {
-    size_t start = out.size();
-    out.resize(start + bytes, 0);
-    for (size_t i = 0; i < bytes * 8; ++i) {
-        bool white = static_cast<int>(i) >= r.width || r.isWhite(static_cast<int>(i), y);
-        if (white) out[start + i / 8] |= static_cast<uint8_t>(0x80 >> (i % 8));
-    }
+    const size_t start = out.size();
+    out.resize(start + bytes, 0xFF);  // padding bits stay white
+    uint8_t* row = out.data() + start;
+    const uint8_t* pixels = r.white.data() + static_cast<size_t>(y) * static_cast<size_t>(r.width);
+    for (size_t x = 0; x < static_cast<size_t>(r.width); ++x)
+        if (!pixels[x]) row[x / 8] &= static_cast<uint8_t>(~(0x80 >> (x % 8)));
 }
 }  // namespace
 

@@ -162,8 +162,9 @@ VOSTBC_API int V1SetFont(int h, const char* face, int size, int italic, int stri
                          int weight) {
     return withSymbol(h, [&](BarCode& bc) {
         FontDesc f;
-        // Height in screen pixels, negative: a character height.
-        f.height = size * orvi::barcode::kScreenDpi / -72;
+        // Height in screen pixels, negative: a character height. Worked out
+        // in 64 bits, as an absurd point size must not overflow.
+        f.height = orvi::barcode::FontHeightOfPoints(size);
         f.pointSize = size;
         f.weight = weight;
         f.italic = italic != 0;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -47,13 +48,16 @@ struct PixelScale {
     double sx, sy;
     int ppmX, ppmY;
 };
+int PixelsPerMetre(int dpi) {
+    return static_cast<int>(std::min<long long>(INT_MAX, dpi * 10000LL / 254));
+}
 PixelScale ScaleFor(const BarCode& bc, const OutputContext& ctx, const V1DrawTarget* target) {
     if (bc.userResolutionMode()) {
         int rx = std::abs(bc.userResoX()), ry = std::abs(bc.userResoY());
-        return {1.0, 1.0, rx * 10000 / 254, ry * 10000 / 254};
+        return {1.0, 1.0, PixelsPerMetre(rx), PixelsPerMetre(ry)};
     }
     Resolution d = DeviceResolution(ctx, target);
-    return {d.x / 2540.0, d.y / 2540.0, d.x * 10000 / 254, d.y * 10000 / 254};
+    return {d.x / 2540.0, d.y / 2540.0, PixelsPerMetre(d.x), PixelsPerMetre(d.y)};
 }
 
 // Removes an existing file of the name; false when it exists and cannot be removed.

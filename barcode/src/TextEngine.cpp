@@ -100,7 +100,8 @@ ResolvedFont TextEngine::resolve(const FontSpec& font) {
     Face* f = face(font);
     ResolvedFont r;
     double cell = f->ascent + f->descent;
-    double em = font.height < 0 ? -font.height : font.height / cell;
+    // Negated as a double: a height of INT_MIN has no int opposite.
+    double em = font.height < 0 ? -static_cast<double>(font.height) : font.height / cell;
     r.emHeight = std::clamp(static_cast<int>(std::lround(em)), 0, kMaxEm);
     if (font.averageWidth > 0 && em > 0)
         r.stretchPercent = std::clamp(
@@ -148,9 +149,13 @@ TextMask TextEngine::render(const FontSpec& font, std::string_view text, int wid
         if (g->bitmap.pixel_mode == FT_PIXEL_MODE_MONO) {
             long left = penX / 64 + g->bitmap_left;
             long top = ascent - g->bitmap_top;
-            for (unsigned row = 0; row < g->bitmap.rows; ++row) {
-                const unsigned char* line = g->bitmap.buffer + static_cast<long>(row) * g->bitmap.pitch;
-                for (unsigned col = 0; col < g->bitmap.width; ++col)
+            // Only the part of the glyph that falls inside the mask: a glyph
+            // far larger than its box must not cost its whole area.
+            const long rowEnd = std::min<long>(g->bitmap.rows, mask.height - top);
+            const long colEnd = std::min<long>(g->bitmap.width, mask.width - left);
+            for (long row = std::max(0L, -top); row < rowEnd; ++row) {
+                const unsigned char* line = g->bitmap.buffer + row * g->bitmap.pitch;
+                for (long col = std::max(0L, -left); col < colEnd; ++col)
                     if (line[col / 8] & (0x80 >> (col % 8))) plot(left + col, top + row);
             }
         }

@@ -1,4 +1,5 @@
 // The items database in its first generation; UpgradeItemsDB adds the rest.
+#include "control/data/ItemsTableDefs.h"
 #include "control/data/LocalDbCreators.h"
 #include "control/data/LocalDbFiles.h"
 
@@ -21,20 +22,6 @@ jet::TableDef items() {
         {{"PrimaryKey", {"ItemKey"}, true, true}}};
 }
 
-jet::TableDef alterKeys() {
-    return {"tAlterKeys",
-            {FieldDef::Text("AccountKey", 15), FieldDef::Text("ItemKey", 20), FieldDef::Text("AlterNum", 20),
-             FieldDef::Text("AlterBar", 20)},
-            {{"PrimaryKey", {"AccountKey", "ItemKey"}, true, true}}};
-}
-
-jet::TableDef alterPrices() {
-    return {"tAlterPrices",
-            {FieldDef::Text("AccountKey", 15), FieldDef::Text("ItemKey", 20), FieldDef::Double("Price"),
-             FieldDef::Text("Coin", 3)},
-            {{"PrimaryKey", {"AccountKey", "ItemKey"}, true, true}}};
-}
-
 jet::TableDef accountDef() {
     return {"tAccountDef",
             {FieldDef::Text("AccountKey", 15), FieldDef::Integer("PriceList"),
@@ -42,18 +29,12 @@ jet::TableDef accountDef() {
             {{"PrimaryKey", {"AccountKey"}, true, true}}};
 }
 
-jet::TableDef priceList() {
-    return {"tPriceList",
-            {FieldDef::Text("ItemKey", 20), FieldDef::Integer("PriceList"), FieldDef::Double("Price"),
-             FieldDef::Text("Currency", 3)},
-            {{"PrimaryKey", {"ItemKey", "PriceList"}, true, true}}};
-}
-
 }  // namespace
 
 std::string CreateItemsDB(const std::string& ItemsDBFile) {
     return CreateLocalDatabase(ItemsDBFile, [](jet::Database& db) {
-        for (const auto& t : {items(), alterKeys(), alterPrices(), accountDef(), priceList()})
+        for (const auto& t : {items(), AlterKeysTable("tAlterKeys"), AlterPricesTable("tAlterPrices"),
+                              accountDef(), PriceListTable("tPriceList")})
             db.CreateTable(t);
         db.CreateQueryDef(
             "qSelectItems",

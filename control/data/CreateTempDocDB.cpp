@@ -1,6 +1,7 @@
 // The temporary document database: the working file of every labelling run,
 // deleted and built anew by each document preparation and item import.
 #include "control/data/AttachTable.h"
+#include "control/data/ItemsTableDefs.h"
 #include "control/data/LocalDbCreators.h"
 #include "control/data/LocalDbFiles.h"
 
@@ -9,13 +10,6 @@ namespace orvi {
 namespace {
 
 using jet::FieldDef;
-
-std::vector<FieldDef> prmFields() {
-    std::vector<FieldDef> out;
-    for (int i = 1; i <= 12; ++i)
-        out.push_back(FieldDef::Text(std::string("PRM") + (i < 10 ? "0" : "") + std::to_string(i), 100));
-    return out;
-}
 
 jet::TableDef tempDocHeaders() {
     jet::TableDef t{"tTempDocHeaders",
@@ -39,7 +33,7 @@ jet::TableDef tempDocHeaders() {
                      FieldDef::Text("CntctMobile", 50), FieldDef::Text("Comments", 254),
                      FieldDef::Integer("ObjType")},
                     {{"PrimaryKey", {"WizFileID", "Number"}, true, true}}};
-    for (auto& f : prmFields()) t.fields.push_back(f);
+    for (auto& f : PrmFields()) t.fields.push_back(f);
     return t;
 }
 
@@ -57,7 +51,7 @@ jet::TableDef tempDocLines() {
          FieldDef::Double("Width1"),      FieldDef::Double("Weight1"),     FieldDef::Text("BaseRef", 20),
          FieldDef::Text("BaseRef2", 20),  FieldDef::Double("CardPrice"),   FieldDef::Integer("ObjType")},
         {{"PrimaryKey", {"RecID"}, true, true}, {"SecondKey", {"WizFileID", "HeadNumber"}, false, false}}};
-    for (auto& f : prmFields()) t.fields.push_back(f);
+    for (auto& f : PrmFields()) t.fields.push_back(f);
     t.fields.push_back(FieldDef::Integer("GrpCopies"));
     return t;
 }

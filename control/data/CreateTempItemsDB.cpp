@@ -1,6 +1,7 @@
 // The scratch database of the item import, with the add-or-update queries
 // that merge its tables into the items database.
 #include "control/data/AttachTable.h"
+#include "control/data/ItemsTableDefs.h"
 #include "control/data/LocalDbCreators.h"
 #include "control/data/LocalDbFiles.h"
 
@@ -22,35 +23,6 @@ jet::TableDef tempItems() {
          FieldDef::Double("SalPackUN"),  FieldDef::Double("PurPackUN"),   FieldDef::Boolean("IgnoreInDoc"),
          FieldDef::Text("SuppCode", 15), FieldDef::Text("SuppName", 100)},
         {{"PrimaryKey", {"ItemKey"}, true, true}}};
-}
-
-jet::TableDef tempAlterKeys() {
-    return {"tTempAlterKeys",
-            {FieldDef::Text("AccountKey", 15), FieldDef::Text("ItemKey", 20), FieldDef::Text("AlterNum", 20),
-             FieldDef::Text("AlterBar", 20)},
-            {{"PrimaryKey", {"AccountKey", "ItemKey"}, true, true}}};
-}
-
-jet::TableDef tempAlterPrices() {
-    return {"tTempAlterPrices",
-            {FieldDef::Text("AccountKey", 15), FieldDef::Text("ItemKey", 20), FieldDef::Double("Price"),
-             FieldDef::Text("Coin", 3)},
-            {{"PrimaryKey", {"AccountKey", "ItemKey"}, true, true}}};
-}
-
-jet::TableDef tempPriceList() {
-    return {"tTempPriceList",
-            {FieldDef::Text("ItemKey", 20), FieldDef::Integer("PriceList"), FieldDef::Double("Price"),
-             FieldDef::Text("Currency", 3)},
-            {{"PrimaryKey", {"ItemKey", "PriceList"}, true, true}}};
-}
-
-jet::TableDef tempItemTree() {
-    return {"tTempItemTree",
-            {FieldDef::Text("FatherKey", 20), FieldDef::Long("ChildNum"), FieldDef::Text("TreeType", 1),
-             FieldDef::Double("FatherQty"), FieldDef::Text("ChildKey", 20), FieldDef::Double("ChildQty"),
-             FieldDef::Double("ChildPrice")},
-            {{"PrimaryKey", {"FatherKey", "ChildNum"}, true, true}}};
 }
 
 // Each scratch row updates the target row with its key and is added when
@@ -84,7 +56,8 @@ constexpr const char* kAddUpdateItemTree =
 std::string CreateTempItemsDB(const std::string& TempItemsPath, const std::string& ItemsPath) {
     return CreateLocalDatabase(TempItemsPath, [&](jet::Database& db) {
         for (const auto& t :
-             {tempItems(), tempAlterKeys(), tempAlterPrices(), tempPriceList(), tempItemTree()}) {
+             {tempItems(), AlterKeysTable("tTempAlterKeys"), AlterPricesTable("tTempAlterPrices"),
+              PriceListTable("tTempPriceList"), ItemTreeTable("tTempItemTree")}) {
             db.CreateTable(t);
         }
         for (const char* t : {"tItems", "tAlterKeys", "tAlterPrices", "tPriceList", "tItemTree"}) {

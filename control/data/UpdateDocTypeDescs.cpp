@@ -17,15 +17,15 @@ void UpdateDocTypeDescs(const std::string& folder) {
     jet::Database db = jet::Database::Open(path);
     const std::string column = lang == 0 ? "[Desc]" : "[DescEng]";
     // "IS NOT" rather than "<>": a description that is still empty (Null)
-    // gets its text as well.
-    db.Execute("UPDATE tDocTypes SET DocDesc = tWizDesc." + column +
-               " FROM tWizDesc WHERE tDocTypes.WizFileID = tWizDesc.WizFileID AND tDocTypes.DocDesc IS NOT "
-               "tWizDesc." +
-               column);
-    db.Execute("UPDATE tWizFiles SET [Desc] = tWizDesc." + column +
-               " FROM tWizDesc WHERE tWizFiles.WizFileID = tWizDesc.WizFileID AND tWizFiles.[Desc] IS NOT "
-               "tWizDesc." +
-               column);
+    // gets its text as well; a kind without a text in the language keeps
+    // the one it has.
+    const std::string source = "tWizDesc." + column;
+    db.Execute("UPDATE tDocTypes SET DocDesc = " + source +
+               " FROM tWizDesc WHERE tDocTypes.WizFileID = tWizDesc.WizFileID AND " + source +
+               " IS NOT NULL AND tDocTypes.DocDesc IS NOT " + source);
+    db.Execute("UPDATE tWizFiles SET [Desc] = " + source +
+               " FROM tWizDesc WHERE tWizFiles.WizFileID = tWizDesc.WizFileID AND " + source +
+               " IS NOT NULL AND tWizFiles.[Desc] IS NOT " + source);
     db.Close();
 }
 

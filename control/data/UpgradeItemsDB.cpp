@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "control/data/ErrorReport.h"
+#include "control/data/ItemsTableDefs.h"
 #include "control/data/LocalDbCreators.h"
 #include "platform/jet/Database.h"
 
@@ -15,18 +16,9 @@ namespace {
 
 using jet::FieldDef;
 
-jet::TableDef itemTree() {
-    return {"tItemTree",
-            {FieldDef::Text("FatherKey", 20), FieldDef::Long("ChildNum"), FieldDef::Text("TreeType", 1),
-             FieldDef::Double("FatherQty"), FieldDef::Text("ChildKey", 20), FieldDef::Double("ChildQty"),
-             FieldDef::Double("ChildPrice")},
-            {{"PrimaryKey", {"FatherKey", "ChildNum"}, true, true}}};
-}
-
 jet::TableDef itemPrms() {
     jet::TableDef t{"tItemPrms", {FieldDef::Text("ItemKey", 20)}, {{"PrimaryKey", {"ItemKey"}, true, true}}};
-    for (int i = 1; i <= 12; ++i)
-        t.fields.push_back(FieldDef::Text(std::string("PRM") + (i < 10 ? "0" : "") + std::to_string(i), 100));
+    for (auto& f : PrmFields()) t.fields.push_back(f);
     return t;
 }
 
@@ -64,7 +56,7 @@ std::string UpgradeItemsDB(const std::string& ItemsDBFile) {
           FieldDef::Text("Coin3", 3), FieldDef::Double("Price3")}) {
         step([&] { db.AppendField("tItems", f); });
     }
-    step([&] { db.CreateTable(itemTree()); });
+    step([&] { db.CreateTable(ItemTreeTable("tItemTree")); });
     step([&] { db.CreateTable(itemPrms()); });
     for (const auto& f :
          {FieldDef::Integer("FldID"), FieldDef::Integer("FldMaxLen"), FieldDef::Text("Label2Name", 200)}) {

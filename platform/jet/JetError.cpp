@@ -108,9 +108,21 @@ void ThrowSqlite(sqlite3* db, int rc, const std::string& context) {
 
 StatementHandle Prepare(sqlite3* db, std::string_view sql) {
     sqlite3_stmt* raw = nullptr;
-    int rc = sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &raw, nullptr);
+    const char* tail = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &raw, &tail);
     StatementHandle st(raw);
     if (rc != SQLITE_OK) ThrowSqlite(db, rc);
+    // One statement only: what follows may be blanks, ";" or a comment, but
+    // not a second statement, which would otherwise never run.
+    const char* end = sql.data() + sql.size();
+    if (tail && tail < end) {
+        sqlite3_stmt* next = nullptr;
+        rc = sqlite3_prepare_v2(db, tail, static_cast<int>(end - tail), &next, nullptr);
+        StatementHandle second(next);
+        if (rc != SQLITE_OK || next) {
+            throw JetError(err::TextAfterStatement, "Characters found after end of SQL statement.");
+        }
+    }
     return st;
 }
 

@@ -31,6 +31,7 @@ constexpr int TooFewParameters = 3061;
 constexpr int SyntaxError = 3075;
 constexpr int UndefinedFunction = 3085;
 constexpr int InputTableNotFound = 3078;
+constexpr int TextAfterStatement = 3142;
 constexpr int FieldTooSmall = 3163;
 constexpr int FieldNotUpdatable = 3164;
 constexpr int RecordDeleted = 3167;

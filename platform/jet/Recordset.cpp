@@ -1,6 +1,7 @@
 #include "platform/jet/Recordset.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "platform/jet/JetError.h"
 #include "platform/jet/Rewrite.h"
@@ -23,13 +24,49 @@ bool mentions(std::string_view sql, std::string_view word) {
     return upper.find(word) != std::string::npos;
 }
 
+// True when the statement itself (not a sub-select in parentheses) calls a
+// total function, so that each of its rows stands for many.
+bool totalsAtTop(std::string_view sql) {
+    static constexpr std::string_view kTotals[] = {"COUNT", "SUM",   "AVG",         "MIN",
+                                                   "MAX",   "TOTAL", "GROUP_CONCAT"};
+    int depth = 0;
+    for (size_t i = 0; i < sql.size();) {
+        const char c = sql[i];
+        if (c == '\'' || c == '"' || c == '[') {
+            const size_t close = sql.find(c == '[' ? ']' : c, i + 1);
+            i = close == std::string_view::npos ? sql.size() : close + 1;
+            continue;
+        }
+        if (c == '(' || c == ')') {
+            depth += c == '(' ? 1 : -1;
+            ++i;
+            continue;
+        }
+        if (!std::isalpha(static_cast<unsigned char>(c)) && c != '_') {
+            ++i;
+            continue;
+        }
+        size_t j = i;
+        while (j < sql.size() && (std::isalnum(static_cast<unsigned char>(sql[j])) || sql[j] == '_')) ++j;
+        const std::string_view word = sql.substr(i, j - i);
+        size_t k = j;
+        while (k < sql.size() && std::isspace(static_cast<unsigned char>(sql[k]))) ++k;
+        if (depth == 0 && k < sql.size() && sql[k] == '(') {
+            for (std::string_view total : kTotals)
+                if (detail::EqualNoCase(word, total)) return true;
+        }
+        i = j;
+    }
+    return false;
+}
+
 // The statement with the row id of its one table as first column, or null
 // when the rows cannot be traced back to single rows of one table.
 StatementHandle prepareWithRowid(sqlite3* db, std::string_view sql) {
     std::string_view rest = detail::TrimBlanks(sql);
     if (!detail::StartsWithWordNoCase(rest, "SELECT")) return nullptr;
     if (mentions(sql, "DISTINCT") || mentions(sql, "GROUP BY") || mentions(sql, "UNION") ||
-        mentions(sql, " JOIN ")) {
+        mentions(sql, " JOIN ") || totalsAtTop(sql)) {
         return nullptr;
     }
     const std::string injected =

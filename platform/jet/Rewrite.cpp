@@ -59,10 +59,16 @@ bool dateLiteral(std::string_view body, double& serial) {
         year = a, month = b, day = c;
     } else {
         month = a, day = b, year = c;
-        if (year < 30)
+        if (year >= 0 && year < 30)
             year += 2000;
-        else if (year < 100)
+        else if (year >= 30 && year < 100)
             year += 1900;
+    }
+    // Parts out of their range make no date: the text stays as typed.
+    auto within = [](int v, int low, int high) { return v >= low && v <= high; };
+    if (!within(year, 100, 9999) || !within(month, 1, 12) || !within(day, 1, 31) || !within(h, 0, 23) ||
+        !within(mi, 0, 59) || !within(s, 0, 59)) {
+        return false;
     }
     serial = dateSerial(year, month, day) + timeSerial(h, mi, s);
     return true;

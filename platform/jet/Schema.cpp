@@ -54,7 +54,10 @@ std::string ColumnSql(const FieldDef& f, bool keyField) {
     };
     switch (f.type) {
         case FieldType::Boolean:
-            return q + " BOOLEAN NOT NULL ON CONFLICT REPLACE DEFAULT 0";
+            // No NOT NULL: a statement run without fail-on-error turns every
+            // conflict into a skipped row, which would drop a row that only
+            // stores Null here. The value trigger makes that Null a 0.
+            return q + " BOOLEAN DEFAULT 0";
         case FieldType::Integer:
             return q + " SMALLINT" + notNull + range("-32768.5", "32767.5");
         case FieldType::Long:
@@ -112,7 +115,7 @@ std::vector<std::string> ValueTriggerSql(const TableDef& t) {
             set += ", ";
         }
         if (f.type == FieldType::Boolean) {
-            when += "NEW." + q + " NOT IN (0, -1)";
+            when += "NEW." + q + " IS NULL OR NEW." + q + " NOT IN (0, -1)";
             set += q + " = CASE WHEN " + q + " <> 0 THEN -1 ELSE 0 END";
         } else {
             when += "typeof(NEW." + q + ") = 'real'";

@@ -4,14 +4,15 @@
 //
 // How they are stored in SQLite: each field type has its own declared type,
 // so that a reopened file tells its fields apart again:
-//   Boolean  BOOLEAN NOT NULL (a Null becomes 0), holding -1 or 0
+//   Boolean  BOOLEAN DEFAULT 0, holding -1 or 0 (the trigger below turns a
+//            Null into 0)
 //   Integer  SMALLINT, Long INTEGER, auto-increment INTEGER PRIMARY KEY AUTOINCREMENT
 //   Double   DOUBLE, Date/Time DATETIME (the day serial)
 //   Text(n)  VARCHAR(n) COLLATE NOCASE
 // Named CHECK constraints keep Text(n) (jet_size_) and the Integer and Long
 // ranges (jet_range_); one trigger per table rounds fractions stored into
 // Integer and Long fields half to even and turns any true value of a Boolean
-// field into -1. An index is stored as "<table>_<name>".
+// field into -1 and a Null into 0. An index is stored as "<table>_<name>".
 #pragma once
 
 #include <string>

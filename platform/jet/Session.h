@@ -27,8 +27,8 @@ struct Session {
     // Linked table name -> schema alias of its attached file; source path.
     std::map<std::string, std::string, CaseLess> linkSchema;
     std::map<std::string, std::string, CaseLess> linkSource;
-    std::map<std::string, std::string, CaseLess> attachedAlias;  // source path -> alias
-    std::map<std::string, std::string, CaseLess> queries;        // name -> SQL
+    std::map<std::string, std::string> attachedAlias;      // source path (case-sensitive) -> alias
+    std::map<std::string, std::string, CaseLess> queries;  // name -> SQL
     std::vector<std::string> queryOrder;
     int transDepth = 0;
 

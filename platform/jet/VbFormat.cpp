@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cfloat>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -192,15 +193,22 @@ std::string formatNumber(double v, std::string_view p) {
             ++maxFrac;
     }
     const bool thousands = intPart.find(',') != std::string::npos;
-    const double scale = std::pow(10.0, maxFrac);
-    // Half away from zero, on the decimal value the digits show.
-    const double rounded = std::round(std::fabs(v) * scale * (1 + 4 * DBL_EPSILON));
-    const double whole = std::floor(rounded / scale);
-    long long fracDigits = static_cast<long long>(rounded - whole * scale + 0.5);
-    std::string intDigits = whole == 0 ? "" : std::to_string(static_cast<long long>(whole));
+    // Half away from zero, on the decimal value the digits show; a value
+    // too large to have a fraction in a double is whole already.
+    const double shown = std::fabs(v) * std::pow(10.0, maxFrac);
+    const double rounded = shown >= 0x1p53 ? shown : std::round(shown * (1 + 4 * DBL_EPSILON));
+    if (!std::isfinite(rounded)) return prefix + formatVbNumber(std::fabs(v)) + suffix;
+    // The digits of the whole number rounded, of any size; the last maxFrac
+    // of them are the fraction.
+    std::string digits(static_cast<size_t>(std::snprintf(nullptr, 0, "%.0f", rounded)), '0');
+    std::snprintf(digits.data(), digits.size() + 1, "%.0f", rounded);
+    if (static_cast<int>(digits.size()) <= maxFrac)
+        digits.insert(0, static_cast<size_t>(maxFrac) + 1 - digits.size(), '0');
+    std::string intDigits = digits.substr(0, digits.size() - static_cast<size_t>(maxFrac));
+    std::string frac = digits.substr(intDigits.size());
+    if (intDigits == "0") intDigits.clear();
     while (static_cast<int>(intDigits.size()) < minInt) intDigits.insert(intDigits.begin(), '0');
     if (thousands) intDigits = groupThousands(intDigits);
-    std::string frac = maxFrac ? pad(static_cast<int>(fracDigits), maxFrac) : "";
     while (static_cast<int>(frac.size()) > minFrac && !frac.empty() && frac.back() == '0') frac.pop_back();
     std::string out = intDigits;
     if (dot != std::string::npos && (!frac.empty() || minFrac > 0))

@@ -303,6 +303,9 @@ double timeSerial(int hour, int minute, int second) {
 }
 
 CivilDate civilFromSerial(double serial) {
+    // Dates run from 1 January 100 to 31 December 9999; a serial beyond
+    // them (or not a number) is no date.
+    if (!(serial > -657435.0 && serial < 2958466.0)) throw VbError(VbError::Overflow, "Overflow");
     const double whole = std::trunc(serial);
     double frac = std::fabs(serial - whole);
     int64_t secs = std::llround(frac * 86400.0);

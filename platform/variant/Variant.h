@@ -97,6 +97,7 @@ double timeSerial(int hour, int minute, int second);
 struct CivilDate {
     int year, month, day, hour, minute, second;
 };
+// Raises overflow (6) for a serial outside 1 January 100 .. 31 December 9999.
 CivilDate civilFromSerial(double serial);
 
 }  // namespace orvi

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <array>
+#include <climits>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -304,6 +306,20 @@ TEST(VostBCExports, UnitsDescriptionAndFont) {
     EXPECT_EQ(under, 1);
     EXPECT_EQ(weight, 700);
 
+    // Absurd point sizes give a picture, or an error, but nothing undefined.
+    for (int points : {INT_MAX, -INT_MAX, INT_MIN}) {
+        Instance big;
+        TempDir dir;
+        ASSERT_EQ(V1SetData(big, "ABC"), 0);
+        EXPECT_EQ(V1SetFont(big, "ARIAL", points, 0, 0, 0, 400), 0);
+        V1GetFont(big, face, &size, &italic, &strike, &under, &weight);
+        EXPECT_EQ(size, points);
+        V1SetUserResoX(big, 9999);
+        V1SetUserResoY(big, 9999);
+        int r = V1OutputBitmap(big, (dir / "BIG.BMP").c_str(), nullptr);
+        EXPECT_TRUE(r == 0 || r == -2052) << r;
+    }
+
     int c = 0;
     V1SetBackColor(h, 0x123456);
     V1GetBackColor(h, &c);
@@ -502,6 +518,22 @@ TEST(VostBCExports, DrawImageOnTarget) {
     maxRight = 0;
     for (size_t i = 1; i < rec.rects.size(); ++i) maxRight = std::max(maxRight, rec.rects[i][2]);
     EXPECT_EQ(maxRight, (113 - 9) * 3);  // the last bar ends before the 9 blank modules
+
+    // An absurd target resolution, or a frame at the end of the coordinate
+    // range, draws without overflowing a coordinate.
+    Instance wild;
+    ASSERT_EQ(V1SetData(wild, "ABC"), 0);
+    for (int dpi : {INT_MAX, 1}) {
+        V1DrawTarget far{&rec, dpi, dpi, &Recorder::fill, &Recorder::text};
+        for (auto [l, t, r, b] : {std::array<int, 4>{0, 0, 1000, 1000},
+                                  std::array<int, 4>{INT_MAX - 100, INT_MAX - 100, INT_MAX, INT_MAX},
+                                  std::array<int, 4>{INT_MIN, INT_MIN, INT_MAX, INT_MAX}}) {
+            rec.rects.clear();
+            int res = V1DrawImage(wild, &far, l, t, r, b);
+            EXPECT_TRUE(res == 0 || res == -2044) << dpi << " " << l << " " << res;
+            for (const auto& rect : rec.rects) EXPECT_LE(rect[0], rect[2]);
+        }
+    }
 }
 
 TEST(VostBCExports, RotationTurnsThePicture) {

@@ -102,6 +102,12 @@ TEST_F(MainDatabaseTest, DescriptionsFollowTheLanguage) {
     shared().LangIndex = 1;
     UpdateDocTypeDescs(folderText);
     EXPECT_EQ(descOf(5), "A/R Invoice|A/R Invoice");
+    // A kind with no text in the language keeps the one it shows.
+    Database::Open(path(MainDBFileName)).Execute("UPDATE tWizDesc SET [Desc] = NULL WHERE WizFileID = 5");
+    shared().LangIndex = 0;
+    UpdateDocTypeDescs(folderText);
+    EXPECT_EQ(descOf(5), "A/R Invoice|A/R Invoice");
+    EXPECT_EQ(descOf(3), "תעודת משלוח|תעודת משלוח");
     // A folder without the main database: nothing happens, nothing is shown.
     UpdateDocTypeDescs((folder / "elsewhere").string());
     EXPECT_TRUE(boxes().empty());

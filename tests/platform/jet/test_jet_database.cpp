@@ -34,8 +34,12 @@ TEST(JetDatabase, SchemaSurvivesReopen) {
     ASSERT_EQ(db.QueryDefs().size(), 1u);
     EXPECT_EQ(db.QueryDefs()[0].first, "qLines");
     EXPECT_EQ(test::errorNumberOf([&] { db.CreateTable(linesTable()); }), err::TableExists);
-    EXPECT_EQ(test::errorNumberOf([&] { db.AppendField("tLines", FieldDef::Long("extra")); }), err::FieldExists);
-    EXPECT_EQ(test::errorNumberOf([&] { db.CreateIndex("tLines", {"SecondKey", {"Head"}}); }), err::IndexExists);
+    EXPECT_EQ(test::errorNumberOf([&] { db.AppendField("tLines", FieldDef::Long("extra")); }),
+              err::FieldExists);
+    EXPECT_EQ(test::errorNumberOf([&] {
+                  db.CreateIndex("tLines", {"SecondKey", {"Head"}});
+              }),
+              err::IndexExists);
     EXPECT_EQ(test::errorNumberOf([&] { db.CreateQueryDef("qLines", "SELECT 1"); }), err::ObjectExists);
 }
 
@@ -48,7 +52,8 @@ TEST(JetDatabase, FileErrors) {
     EXPECT_EQ(test::errorNumberOf([&] { Database::Create(folder / "ok.vdb"); }), err::DatabaseExists);
     EXPECT_EQ(test::errorNumberOf([&] { Database::Create(folder / "no" / "such.vdb"); }), err::InvalidPath);
     auto db = Database::Open(folder / "ok.vdb");
-    EXPECT_EQ(test::errorNumberOf([&] { db.OpenRecordset("SELECT * FROM tMissing"); }), err::InputTableNotFound);
+    EXPECT_EQ(test::errorNumberOf([&] { db.OpenRecordset("SELECT * FROM tMissing"); }),
+              err::InputTableNotFound);
     EXPECT_EQ(test::errorNumberOf([&] { db.LinkTable(folder / "missing.vdb", "tX"); }), err::FileNotFound);
     EXPECT_EQ(test::errorNumberOf([&] { db.LinkTable(folder / "ok.vdb", "tX"); }), err::ObjectNotFound);
     EXPECT_EQ(test::errorNumberOf([&] { db.LinkTable(folder / "junk.vdb", "tX"); }), err::UnrecognizedFormat);
@@ -88,11 +93,24 @@ TEST(JetDatabase, LinkedTablesReadAndWriteAfterReopen) {
         auto source = Database::Open(folder / "items.vdb");
         EXPECT_EQ(source.OpenRecordset("SELECT * FROM tItems WHERE ItemKey = 'B2'").RecordCount(), 1);
     }
+    // File names are case-sensitive: a file whose name differs only in case
+    // is another file, with tables of its own.
+    {
+        auto upper = Database::Create(folder / "Items.vdb");
+        upper.CreateTable({"tPrices", {FieldDef::Text("ItemKey", 20)}, {}});
+    }
+    auto both = Database::Open(folder / "work.tmp");
+    both.LinkTable(folder / "Items.vdb", "tPrices");
+    EXPECT_EQ(both.LinkSource("tPrices"), (folder / "Items.vdb").string());
+    EXPECT_EQ(both.OpenRecordset("tPrices").RecordCount(), 0);
+    both.Close();
+
     // A link whose file has gone opens, and fails when the table is used.
     std::filesystem::remove(folder / "items.vdb");
     auto stale = Database::Open(folder / "work.tmp");
     EXPECT_EQ(test::errorNumberOf([&] { stale.OpenRecordset("tItems"); }), err::FileNotFound);
-    EXPECT_EQ(test::errorNumberOf([&] { stale.OpenRecordset("qJoined").RecordCount(); }), err::InputTableNotFound);
+    EXPECT_EQ(test::errorNumberOf([&] { stale.OpenRecordset("qJoined").RecordCount(); }),
+              err::InputTableNotFound);
 }
 
 TEST(JetDatabase, RecordsetNavigationAndEditing) {
@@ -152,6 +170,19 @@ TEST(JetDatabase, RecordsetNavigationAndEditing) {
     join.FindFirst("ItemKey = 'k4'");
     ASSERT_FALSE(join.NoMatch());
     EXPECT_EQ(join.Field("ItemKey"), Variant("K4"));
+
+    // A set of totals has no rows of its own to change; a total in a
+    // sub-select leaves the set's rows changeable.
+    for (const char* totals : {"SELECT Count(*) AS n FROM tLines", "SELECT max (LineNum) AS m FROM tLines"}) {
+        auto rs = db.OpenRecordset(totals);
+        EXPECT_FALSE(rs.Updatable()) << totals;
+        EXPECT_EQ(test::errorNumberOf([&] { rs.Delete(); }), err::ReadOnly) << totals;
+        EXPECT_EQ(test::errorNumberOf([&] { rs.AddNew(); }), err::ReadOnly) << totals;
+    }
+    EXPECT_EQ(db.OpenRecordset("SELECT * FROM tLines").RecordCount(), 4);
+    EXPECT_TRUE(db.OpenRecordset("SELECT ItemKey, (SELECT Count(*) FROM tLines b WHERE b.Head = tLines.Head) "
+                                 "AS n, 'max(' AS t FROM tLines")
+                    .Updatable());
 
     // Finds follow the set's order, also for rows added after loading.
     auto all = db.OpenRecordset("SELECT * FROM tLines ORDER BY LineNum DESC");

@@ -59,7 +59,14 @@ TEST(JetFunctions, BasicSemanticsIncludingNull) {
         {"Format(2.5, '0')", Variant("3"), 0},
         {"Format(-0.126, '0.00')", Variant("-0.13"), 0},
         {"Format(0.5, '0%')", Variant("50%"), 0},
+        {"Format(0.5, '0.0000000000')", Variant("0.5000000000"), 0},
+        {"Format(2.25, '0.000000000000#')", Variant("2.250000000000"), 0},
+        {"Format(1e19, '0')", Variant("10000000000000000000"), 0},
+        {"Format(-12345678901234567, '#,##0')", Variant("-12,345,678,901,234,568"), 0},
         {"Format(NULL, '0.00')", Variant::null(), 0},
+        {"Format(2958465, 'dd/mm/yyyy')", Variant("31/12/9999"), 0},
+        {"Format(1e300, 'dd/mm/yy')", Variant(), 6},  // no such date: overflow
+        {"Format(-657435, 'yyyy')", Variant(), 6},
         {"Format('abc', '0.00')", Variant("abc"), 0},
         {"IIf(1 = 1, 'y', 'n')", Variant("y"), 0},
         {"Date() = CLng(Now() - 0.5)", Variant(int32_t{1}), 0},
@@ -91,6 +98,11 @@ TEST(JetFunctions, RewriterTurnsTypedExpressionsIntoSqlite) {
         {"Left(ItemKey, 2) = 'AB'", "Left$(ItemKey, 2) = 'AB'"},
         {"Name = 'O''Neil' & \"say \"\"hi\"\"\"", "Name = 'O''Neil' || 'say \"hi\"'"},
         {"[Order Details].True", "[Order Details].True"},
+        // What cannot be a date is left as typed (and fails as SQL).
+        {"DocDate < #-2147483648/1/2000#", "DocDate < #-2147483648/1/2000#"},
+        {"DocDate < #13/1/2000#", "DocDate < #13/1/2000#"},
+        {"DocDate < #1/1/2000 25:00#", "DocDate < #1/1/2000 25:00#"},
+        {"DocDate < #99999-1-1#", "DocDate < #99999-1-1#"},
     };
     for (const auto& r : rows) EXPECT_EQ(RewriteJetExpression(r.in), r.out) << r.in;
 }

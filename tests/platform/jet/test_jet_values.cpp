@@ -110,6 +110,8 @@ TEST_F(ValuesTest, FieldRulesThroughSql) {
         {"UPDATE tSample SET Missing = 1", err::TooFewParameters},
         {"UPDATE tSample SET Small = NoSuchFunction(1)", err::UndefinedFunction},
         {"UPDATE tSample SET Small = 'abc'", err::Overflow},
+        // One statement at a time: a second one is not run unseen.
+        {"UPDATE tSample SET Small = 7; DELETE FROM tSample", err::TextAfterStatement},
     };
     for (const auto& f : failing) {
         SCOPED_TRACE(f.sql);
@@ -121,10 +123,18 @@ TEST_F(ValuesTest, FieldRulesThroughSql) {
         }
     }
     EXPECT_EQ(count(), 2);
+    EXPECT_EQ(db.Execute("UPDATE tSample SET Small = Small; -- a note", dbFailOnError), 2);
     // Without fail-on-error the offending rows are skipped silently.
     EXPECT_EQ(db.Execute("INSERT INTO tSample (Code) VALUES ('A')"), 0);
     EXPECT_EQ(db.Execute("UPDATE tSample SET Small = 40000"), 0);
     EXPECT_EQ(count(), 2);
+    // A Null into a Yes/No field is No on both roads, not a skipped row.
+    EXPECT_EQ(db.Execute("INSERT INTO tSample (Code, Flag) VALUES ('c', NULL)"), 1);
+    EXPECT_EQ(db.Execute("UPDATE tSample SET Flag = NULL WHERE Code = 'a'"), 1);
+    db.Execute("INSERT INTO tSample (Code, Flag) VALUES ('d', NULL)", dbFailOnError);
+    auto flags = db.OpenRecordset("SELECT Flag FROM tSample WHERE Code IN ('a', 'c', 'd')");
+    ASSERT_EQ(flags.RecordCount(), 3);
+    for (; !flags.Eof(); flags.MoveNext()) EXPECT_EQ(flags.Field("Flag"), Variant(false));
 }
 
 TEST_F(ValuesTest, DuplicateKeyIgnoresCase) {

@@ -1,0 +1,22 @@
+// Table shapes that more than one local database holds: the alternate keys,
+// special prices, price lists and product trees of the items database, which
+// the item import's scratch database mirrors under its own names, and the
+// twelve item parameter fields.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/jet/Schema.h"
+
+namespace orvi {
+
+jet::TableDef AlterKeysTable(std::string name);
+jet::TableDef AlterPricesTable(std::string name);
+jet::TableDef PriceListTable(std::string name);
+jet::TableDef ItemTreeTable(std::string name);
+
+// PRM01 to PRM12, each Text(100).
+std::vector<jet::FieldDef> PrmFields();
+
+}  // namespace orvi
