@@ -12,6 +12,7 @@ struct TextPair {
 };
 
 // Texts shown by code, numbered from 1; the numbers are fixed.
+// clang-format off
 constexpr std::array<TextPair, 89> kTexts{{
     /*  1 */ {"תקלה", "Error"},
     /*  2 */ {"הבדיקה הסתיימה בהצלחה", "Test is successfull"},
@@ -103,6 +104,7 @@ constexpr std::array<TextPair, 89> kTexts{{
     /* 88 */ {"יח באריזה", "Pack Units"},
     /* 89 */ {"הקריאה הופסקה", "Scan is stopped by the user"},
 }};
+// clang-format on
 
 }  // namespace
 

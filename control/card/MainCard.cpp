@@ -6,8 +6,8 @@
 
 #include "control/card/CardCommands.h"
 #include "control/card/CardDesign.h"
-#include "control/card/LangText.h"
 #include "control/card/CompanyLists.h"
+#include "control/card/LangText.h"
 #include "control/card/PrinterChoice.h"
 #include "control/card/RightToLeft.h"
 #include "control/card/SettingsCommands.h"
@@ -68,7 +68,8 @@ MainCard::MainCard(QWidget* parent) : QWidget(parent) {
         GetSetCardParams(card.Controls(), static_cast<uint8_t>(group), kLoadFromStore, nullptr);
     };
     ConnectSettingsCommands(*this);
-    OnClick(*this, "CmdConnect", -1, [this] { ReportingErrors(LangText(1), [this] { CmdConnect_Click(*this); }); });
+    OnClick(*this, "CmdConnect", -1,
+            [this] { ReportingErrors(LangText(1), [this] { CmdConnect_Click(*this); }); });
 }
 
 MainCard::~MainCard() = default;

@@ -154,7 +154,8 @@ public:
         HideWatcher watcher(loop);
         form.installEventFilter(&watcher);
         QObject::connect(&form, &QObject::destroyed, &loop, &QEventLoop::quit);
-        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &loop, &QEventLoop::quit);
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &loop,
+                         &QEventLoop::quit);
         QPointer<QWidget> guard(&form);
         form.show();
         if (guard && guard->isVisible()) loop.exec();

@@ -1,10 +1,11 @@
 #include "platform/variant/Variant.h"
 
+#include <strings.h>
+
+#include <cctype>
 #include <cmath>
 #include <cstdio>
-#include <cctype>
 #include <cstdlib>
-#include <strings.h>
 #include <limits>
 
 namespace orvi {
@@ -35,7 +36,9 @@ void civilFromDays(int64_t z, int& y, int& m, int& d) {
 
 const int64_t kSerialEpoch = daysFromCivil(1899, 12, 30);
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 std::string_view trimBlanks(std::string_view s) {
     while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
@@ -143,7 +146,8 @@ std::string Variant::toString() const {
             const double serial = std::get<double>(value_);
             const CivilDate c = civilFromSerial(serial);
             const bool hasTime = c.hour || c.minute || c.second;
-            const std::string time = twoDigits(c.hour) + ":" + twoDigits(c.minute) + ":" + twoDigits(c.second);
+            const std::string time =
+                twoDigits(c.hour) + ":" + twoDigits(c.minute) + ":" + twoDigits(c.second);
             if (std::trunc(serial) == 0 && hasTime) return time;
             std::string date = twoDigits(c.day) + "/" + twoDigits(c.month) + "/" + std::to_string(c.year);
             return hasTime ? date + " " + time : date;
@@ -181,11 +185,17 @@ double Variant::toDouble() const {
     return 0;
 }
 
-int32_t Variant::toLong() const { return toInt32Checked(toDouble()); }
+int32_t Variant::toLong() const {
+    return toInt32Checked(toDouble());
+}
 
-int16_t Variant::toInteger() const { return toInt16Checked(toDouble()); }
+int16_t Variant::toInteger() const {
+    return toInt16Checked(toDouble());
+}
 
-bool Variant::toBool() const { return toDouble() != 0; }
+bool Variant::toBool() const {
+    return toDouble() != 0;
+}
 
 double Variant::toDate() const {
     if (type_ == Type::String) {
@@ -241,7 +251,8 @@ bool parseVbNumber(std::string_view text, double& out) {
         ++i;
         if (i < s.size() && (s[i] == '+' || s[i] == '-')) buf += s[i++];
         bool expDigits = false;
-        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) buf += s[i++], expDigits = true;
+        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])))
+            buf += s[i++], expDigits = true;
         if (!expDigits) return false;
     }
     if (i != s.size()) return false;

@@ -50,7 +50,7 @@ public:
     Type type() const noexcept { return type_; }
     bool isNull() const noexcept { return type_ == Type::Null; }
     bool isEmpty() const noexcept { return type_ == Type::Empty; }
-    bool isNumeric() const noexcept;   // Boolean, Integer, Long, Double, Date
+    bool isNumeric() const noexcept;  // Boolean, Integer, Long, Double, Date
     // True when the value is a number or a text that converts to one (IsNumeric).
     bool looksNumeric() const;
 

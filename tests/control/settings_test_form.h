@@ -22,7 +22,6 @@
 
 namespace orvi::test {
 
-
 template <class W>
 W* addControl(QWidget* parent, const std::string& name) {
     auto* w = new W(parent);  // owned by its parent

@@ -9,9 +9,9 @@
 
 #include "control/card/CardDesign.h"
 #include "control/card/CurrentUi.h"
-#include "control/data/ErrorReport.h"
 #include "control/card/MainCard.h"
 #include "control/card/MainCardObject.h"
+#include "control/data/ErrorReport.h"
 #include "control/data/Shared.h"
 #include "platform/forms/ScriptedUi.h"
 #include "platform/jet/Database.h"

@@ -1,6 +1,6 @@
-#include "control/card/LangText.h"
-
 #include <gtest/gtest.h>
+
+#include "control/card/LangText.h"
 
 using orvi::LangText;
 using orvi::shared;
@@ -11,10 +11,9 @@ TEST(LangText, ByNumberAndLanguage) {
         int n;
         const char* text;
     } cases[] = {
-        {0, 1, "תקלה"},          {1, 1, "Error"},         {-1, 1, "תקלה"},
-        {1, 89, "Scan is stopped by the user"},           {0, 0, ""},
-        {1, 90, ""},             {0, -3, ""},             {1, 20, "Unit"},
-        {1, 63, "Unit"},         {0, 63, "יחידת מידה"},
+        {0, 1, "תקלה"},  {1, 1, "Error"},       {-1, 1, "תקלה"}, {1, 89, "Scan is stopped by the user"},
+        {0, 0, ""},      {1, 90, ""},           {0, -3, ""},     {1, 20, "Unit"},
+        {1, 63, "Unit"}, {0, 63, "יחידת מידה"},
     };
     for (const auto& c : cases) {
         shared().LangIndex = c.lang;

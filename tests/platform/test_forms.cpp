@@ -15,8 +15,8 @@
 #include "platform/forms/Control.h"
 #include "platform/forms/ScriptedUi.h"
 #include "platform/forms/Widgets.h"
-#include "tests/support/QtApplication.h"
 #include "tests/support/ErrorNumber.h"
+#include "tests/support/QtApplication.h"
 
 using namespace orvi;
 using namespace orvi::forms;

@@ -1,9 +1,9 @@
-#include "platform/variant/Variant.h"
-#include "tests/support/ErrorNumber.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include "platform/variant/Variant.h"
+#include "tests/support/ErrorNumber.h"
 
 using orvi::Variant;
 using orvi::VbError;
@@ -41,10 +41,9 @@ TEST(Variant, IntegerConversionRoundsHalfToEvenAndOverflows) {
         Variant v;
         int expected;  // value, or -(error number) when it must fail
     } cases[] = {
-        {Variant(2.5), 2},        {Variant(3.5), 4},           {Variant(-2.5), -2},
-        {Variant("  7 "), 7},     {Variant(true), -1},         {Variant(32767.4), 32767},
-        {Variant(32767.5), -6},   {Variant(-32768.5), -32768}, {Variant("abc"), -13},
-        {Variant("1e3"), 1000},   {Variant("&H10"), 16},       {Variant(""), -13},
+        {Variant(2.5), 2},     {Variant(3.5), 4},         {Variant(-2.5), -2},    {Variant("  7 "), 7},
+        {Variant(true), -1},   {Variant(32767.4), 32767}, {Variant(32767.5), -6}, {Variant(-32768.5), -32768},
+        {Variant("abc"), -13}, {Variant("1e3"), 1000},    {Variant("&H10"), 16},  {Variant(""), -13},
     };
     for (const auto& c : cases) {
         int got = 0;
