@@ -114,6 +114,8 @@ std::string LangText(int n) {
     return shared().LangIndex == 1 ? pair.english : pair.hebrew;
 }
 
-int16_t LangGridAlign() { return shared().LangIndex == 1 ? 1 : 7; }
+int16_t LangGridAlign() {
+    return shared().LangIndex == 1 ? 1 : 7;
+}
 
 }  // namespace orvi
