@@ -344,7 +344,8 @@ void Control::setProperty(std::string_view p, const Variant& value) {
         if (auto* c = qobject_cast<QComboBox*>(w)) {
             const int row = c->findText(text, Qt::MatchFixedString);
             if (c->isEditable()) {
-                if (row >= 0) c->setCurrentIndex(row);
+                // A text that is no row's leaves no row chosen.
+                c->setCurrentIndex(row);
                 c->setEditText(text);
                 return;
             }

@@ -66,6 +66,10 @@ TEST(Forms, PropertyConversionsFollowBasic) {
     Control combo = f.control("cmbList");
     Control check = f.control("chkOne");
     Control text = f.control("txtName");
+    auto* editable = make<QComboBox>(fx.tabs->widget(0), "cmbEdit");
+    editable->setEditable(true);
+    editable->addItems({"a", "b"});
+    Control edit = f.control("cmbEdit");
 
     // Rows of: control, property, value set, expected read-back, or the error raised.
     struct Case {
@@ -83,6 +87,8 @@ TEST(Forms, PropertyConversionsFollowBasic) {
         {combo, "Text", Variant("B"), Variant("b"), 0},
         {combo, "Text", Variant("zz"), {}, kTextReadOnly},
         {combo, "ListCount", Variant(int16_t{1}), {}, kTextReadOnly},
+        {edit, "ListIndex", Variant(int16_t{1}), Variant(int16_t{1}), 0},
+        {edit, "Text", Variant("zz"), Variant("zz"), 0},  // no row's text: ListIndex -1, checked below
         {check, "Value", Variant("1"), Variant(int16_t{1}), 0},
         {check, "Value", Variant(int16_t{2}), Variant(int16_t{2}), 0},
         {check, "Value", Variant(int16_t{0}), Variant(int16_t{0}), 0},
@@ -107,6 +113,9 @@ TEST(Forms, PropertyConversionsFollowBasic) {
     }
     // A failed assignment leaves the control as it was.
     EXPECT_EQ(combo.listIndex(), 1);
+    EXPECT_EQ(edit.listIndex(), -1);
+    edit.setText("B");
+    EXPECT_EQ(edit.listIndex(), 1);
 }
 
 TEST(Forms, OptionButtonsCanAllBeCleared) {
