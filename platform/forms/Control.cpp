@@ -124,6 +124,25 @@ bool vbBool(const Variant& v) {
     return v.toBool();
 }
 
+// Qt's own exclusivity reaches every option button below the parent, those
+// in frames on it included, and refuses to clear the checked one. An option
+// group is the option buttons directly on one container: setting one clears
+// its siblings only, and clearing one leaves the group with none set.
+void setOptionValue(QRadioButton* option, bool on) {
+    auto force = [](QRadioButton* r, bool checked) {
+        const bool exclusive = r->autoExclusive();
+        r->setAutoExclusive(false);
+        r->setChecked(checked);
+        r->setAutoExclusive(exclusive);
+    };
+    if (on && option->autoExclusive() && option->parentWidget()) {
+        for (QRadioButton* sibling :
+             option->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+            if (sibling != option && sibling->autoExclusive()) force(sibling, false);
+    }
+    force(option, on);
+}
+
 bool hasRightToLeft(ControlKind k) {
     return k != ControlKind::Line && k != ControlKind::Shape && k != ControlKind::Image &&
            k != ControlKind::CommonDialog;
@@ -380,17 +399,7 @@ void Control::setProperty(std::string_view p, const Variant& value) {
                     invalidValue(p);
             }
         }
-        if (auto* r = qobject_cast<QRadioButton*>(w)) {
-            const bool on = vbBool(value);
-            if (on) return r->setChecked(true);
-            // An exclusive option button can be cleared in code; Qt only lets
-            // that happen with its exclusivity off for the moment.
-            const bool exclusive = r->autoExclusive();
-            r->setAutoExclusive(false);
-            r->setChecked(false);
-            r->setAutoExclusive(exclusive);
-            return;
-        }
+        if (auto* r = qobject_cast<QRadioButton*>(w)) return setOptionValue(r, vbBool(value));
         noMember(p);
     }
     if (is("ListIndex")) {

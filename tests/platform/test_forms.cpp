@@ -130,6 +130,19 @@ TEST(Forms, OptionButtonsCanAllBeCleared) {
     EXPECT_EQ(b.property("Value"), Variant(false));
     a.setProperty("Value", Variant(int16_t{-1}));
     EXPECT_EQ(a.property("Value"), Variant(true));
+
+    // The option buttons directly on the tab page are a group of their own,
+    // apart from the frame's: each group keeps exactly one set.
+    make<QRadioButton>(fx.tabs->widget(0), "optPage_0");
+    make<QRadioButton>(fx.tabs->widget(0), "optPage_1");
+    Control p0 = f.control("optPage", 0), p1 = f.control("optPage", 1);
+    p0.setProperty("Value", Variant(true));
+    p1.setProperty("Value", Variant(true));
+    EXPECT_EQ(p0.property("Value"), Variant(false));
+    EXPECT_EQ(a.property("Value"), Variant(true));
+    b.setProperty("Value", Variant(true));
+    EXPECT_EQ(p1.property("Value"), Variant(true));
+    EXPECT_EQ(a.property("Value"), Variant(false));
 }
 
 TEST(Forms, NamesArraysContainersAndHiddenTabs) {
