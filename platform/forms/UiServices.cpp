@@ -29,12 +29,13 @@ QString qtFilter(const std::string& filter) {
     return out.join(QStringLiteral(";;"));
 }
 
-// Ends a modal form's event loop when the form is hidden (closed).
+// Ends a modal form's event loop when the form is hidden (closed). A
+// minimised form is hidden from the screen but still open: it keeps its loop.
 class HideWatcher : public QObject {
 public:
     explicit HideWatcher(QEventLoop& loop) : loop_(loop) {}
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Hide) loop_.quit();
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Hide && !static_cast<QWidget*>(watched)->isVisible()) loop_.quit();
         return false;
     }
 

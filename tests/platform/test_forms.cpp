@@ -242,9 +242,17 @@ TEST(ScriptedUi, AnswersInOrderAndReportsSurprises) {
 TEST(QtUi, ModalFormReturnsWhenClosed) {
     QWidget form;
     form.setObjectName("frmModal");
-    QTimer::singleShot(50, &form, [&] { form.close(); });
+    // Minimising the form does not end its modal loop; closing it does.
+    bool closed = false;
+    QTimer::singleShot(20, &form, [&] { form.showMinimized(); });
+    QTimer::singleShot(80, &form, [&] {
+        closed = true;
+        form.close();
+    });
     qtUi().showForm(form, true);
+    EXPECT_TRUE(closed);
     EXPECT_FALSE(form.isVisible());
+    form.setWindowState(Qt::WindowNoState);
     qtUi().showForm(form, false);  // modeless: returns at once, shown
     EXPECT_TRUE(form.isVisible());
     qtUi().showForm(form, true);  // already shown: brought forward, no second loop
