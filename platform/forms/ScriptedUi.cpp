@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace orvi::forms {
 
@@ -15,6 +16,30 @@ void ScriptedUi::unexpected(const std::string& what) {
     std::abort();
 }
 
+namespace {
+
+// Whether the box offers the answer as one of its buttons.
+bool offers(MsgButtons buttons, MsgAnswer answer) {
+    using A = MsgAnswer;
+    switch (buttons) {
+        case MsgButtons::OK:
+            return answer == A::OK;
+        case MsgButtons::OKCancel:
+            return answer == A::OK || answer == A::Cancel;
+        case MsgButtons::AbortRetryIgnore:
+            return answer == A::Abort || answer == A::Retry || answer == A::Ignore;
+        case MsgButtons::YesNoCancel:
+            return answer == A::Yes || answer == A::No || answer == A::Cancel;
+        case MsgButtons::YesNo:
+            return answer == A::Yes || answer == A::No;
+        case MsgButtons::RetryCancel:
+            return answer == A::Retry || answer == A::Cancel;
+    }
+    return false;
+}
+
+}  // namespace
+
 MsgAnswer ScriptedUi::msgBox(std::string_view text, MsgButtons buttons, MsgIcon icon,
                              std::string_view title) {
     messages_.push_back({std::string(text), std::string(title), buttons, icon});
@@ -24,6 +49,10 @@ MsgAnswer ScriptedUi::msgBox(std::string_view text, MsgButtons buttons, MsgIcon 
     }
     const MsgAnswer a = answers_.front();
     answers_.pop_front();
+    // An answer the box has no button for was queued for another box.
+    if (!offers(buttons, a))
+        unexpected("answer " + std::to_string(static_cast<int>(a)) + " to message box \"" +
+                   std::string(title) + "\": " + std::string(text));
     return a;
 }
 

@@ -1,7 +1,8 @@
 // A stand-in for the user in tests: answers to message boxes and file dialogs
 // are queued in advance, every dialog is recorded, and nothing ever waits.
-// A dialog with no queued answer is reported through the failure hook (tests
-// pass one that fails the test) and answered with Cancel / no file.
+// A dialog with no queued answer, or a message box whose queued answer is
+// none of its buttons, is reported through the failure hook (tests pass one
+// that fails the test); a box with no answer gets Cancel, a dialog no file.
 #pragma once
 
 #include <deque>

@@ -229,7 +229,12 @@ TEST(ScriptedUi, AnswersInOrderAndReportsSurprises) {
     EXPECT_EQ(ui.fileDialog({}), std::nullopt);
     ASSERT_EQ(surprises.size(), 2u);
     EXPECT_NE(surprises[0].find("Boom"), std::string::npos);
-    ASSERT_EQ(ui.messages().size(), 2u);
+    // An answer meant for a question does not pass for an OK box.
+    ui.queueAnswer(MsgAnswer::Yes);
+    ui.msgBox("Done", MsgButtons::OK, MsgIcon::Information, "Info");
+    ASSERT_EQ(surprises.size(), 3u);
+    EXPECT_NE(surprises[2].find("Done"), std::string::npos);
+    ASSERT_EQ(ui.messages().size(), 3u);
     EXPECT_EQ(ui.messages()[0].title, "Attention");
     EXPECT_EQ(ui.messages()[0].buttons, MsgButtons::YesNo);
     {
