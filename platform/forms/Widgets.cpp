@@ -8,26 +8,21 @@
 
 namespace orvi::forms {
 
-Label::Label(QWidget* parent) : QLabel(parent) {
+void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
+}
+
+Label::Label(QWidget* parent) : ClickableLabel(parent) {
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
     setAlignment(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignTop);
 }
 
-void Label::mouseReleaseEvent(QMouseEvent* event) {
-    QLabel::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
-}
-
-Image::Image(QWidget* parent) : QLabel(parent) {
+Image::Image(QWidget* parent) : ClickableLabel(parent) {
     setFrameShape(QFrame::Box);
     setAlignment(Qt::AlignCenter);
     setCursor(Qt::PointingHandCursor);
-}
-
-void Image::mouseReleaseEvent(QMouseEvent* event) {
-    QLabel::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
 }
 
 Line::Line(QWidget* parent) : QWidget(parent) {

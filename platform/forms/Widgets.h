@@ -10,11 +10,11 @@
 
 namespace orvi::forms {
 
-// A label: plain text (never rich text), word-wrapped in its box, clickable.
-class Label : public QLabel {
+// A label that reports a click: the left button released over it.
+class ClickableLabel : public QLabel {
     Q_OBJECT
 public:
-    explicit Label(QWidget* parent = nullptr);
+    explicit ClickableLabel(QWidget* parent = nullptr) : QLabel(parent) {}
 signals:
     void clicked();
 
@@ -22,16 +22,18 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
+// A label: plain text (never rich text), word-wrapped in its box, clickable.
+class Label : public ClickableLabel {
+    Q_OBJECT
+public:
+    explicit Label(QWidget* parent = nullptr);
+};
+
 // A picture that acts as a small button.
-class Image : public QLabel {
+class Image : public ClickableLabel {
     Q_OBJECT
 public:
     explicit Image(QWidget* parent = nullptr);
-signals:
-    void clicked();
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
 // A line from (X1, Y1) to (X2, Y2), in twips of its parent. The widget covers

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -215,6 +216,35 @@ TEST(Forms, ListsLabelsAndDirection) {
     stop.setProperty("Enabled", Variant(false));
     EXPECT_EQ(stop.property("Enabled"), Variant(false));
     EXPECT_EQ(f.control("chkOne").property("Visible"), Variant(true));  // on a hidden tab, still Visible
+}
+
+TEST(Forms, LabelsAndImagesReportClicks) {
+    Fixture fx;
+    Form f = fx.form();
+    auto* image = make<Image>(fx.root.get(), "imgLogo");
+    image->setGeometry(0, 0, 40, 20);
+    auto* label = static_cast<Label*>(f.control("lblTitle").widget());
+    label->setGeometry(0, 0, 40, 20);
+    EXPECT_EQ(f.control("imgLogo").kind(), ControlKind::Image);
+    EXPECT_EQ(f.control("lblTitle").kind(), ControlKind::Label);
+
+    // Rows of: where the button is released, which button, clicks reported.
+    struct Case {
+        QPointF at;
+        Qt::MouseButton button;
+        int clicks;
+    } cases[] = {{{5, 5}, Qt::LeftButton, 1}, {{5, 5}, Qt::RightButton, 0}, {{60, 5}, Qt::LeftButton, 0}};
+    for (ClickableLabel* w : {static_cast<ClickableLabel*>(image), static_cast<ClickableLabel*>(label)}) {
+        for (const Case& c : cases) {
+            int clicks = 0;
+            const auto connection = QObject::connect(w, &ClickableLabel::clicked, [&] { ++clicks; });
+            QMouseEvent release(QEvent::MouseButtonRelease, c.at, c.at, c.button, Qt::NoButton,
+                                Qt::NoModifier);
+            QCoreApplication::sendEvent(w, &release);
+            QObject::disconnect(connection);
+            EXPECT_EQ(clicks, c.clicks) << w->objectName().toStdString() << " at " << c.at.x();
+        }
+    }
 }
 
 TEST(ScriptedUi, AnswersInOrderAndReportsSurprises) {
