@@ -143,6 +143,18 @@ void setOptionValue(QRadioButton* option, bool on) {
     force(option, on);
 }
 
+// Only code greys a check box: a click on a greyed box ticks it, and later
+// clicks go between ticked and unticked, never back to grey.
+void setGreyed(QCheckBox* box) {
+    if (!box->property("orviGreyable").toBool()) {
+        box->setProperty("orviGreyable", true);
+        QObject::connect(box, &QCheckBox::stateChanged, box, [box](int state) {
+            if (state != Qt::PartiallyChecked) box->setTristate(false);
+        });
+    }
+    box->setCheckState(Qt::PartiallyChecked);  // makes the box three-state
+}
+
 bool hasRightToLeft(ControlKind k) {
     return k != ControlKind::Line && k != ControlKind::Shape && k != ControlKind::Image &&
            k != ControlKind::CommonDialog;
@@ -393,8 +405,7 @@ void Control::setProperty(std::string_view p, const Variant& value) {
                 case 1:
                     return c->setCheckState(Qt::Checked);
                 case 2:
-                    c->setTristate(true);
-                    return c->setCheckState(Qt::PartiallyChecked);
+                    return setGreyed(c);
                 default:
                     invalidValue(p);
             }

@@ -117,6 +117,15 @@ TEST(Forms, PropertyConversionsFollowBasic) {
     EXPECT_EQ(edit.listIndex(), -1);
     edit.setText("B");
     EXPECT_EQ(edit.listIndex(), 1);
+
+    // Clicks on a check box greyed by code tick it, then toggle; never grey again.
+    check.setProperty("Value", Variant(int16_t{2}));
+    std::vector<int> afterClicks;
+    for (int i = 0; i < 3; ++i) {
+        static_cast<QCheckBox*>(check.widget())->click();
+        afterClicks.push_back(check.property("Value").toInteger());
+    }
+    EXPECT_EQ(afterClicks, (std::vector<int>{1, 0, 1}));
 }
 
 TEST(Forms, OptionButtonsCanAllBeCleared) {
