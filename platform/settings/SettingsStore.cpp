@@ -18,11 +18,13 @@ QString qs(const std::string& s) {
 
 // Qt reports a malformed file only on its first parse and caches the result,
 // so the file's shape is checked here: text without NUL bytes, every line
-// blank, a comment, a "[section]" header or a "key=value" pair.
+// blank, a comment, a "[section]" header or a "key=value" pair. A file saved
+// by an editor that puts a byte order mark first is read by Qt as any other.
 bool looksLikeIni(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::string line;
-    while (std::getline(in, line)) {
+    for (bool firstLine = true; std::getline(in, line); firstLine = false) {
+        if (firstLine && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.find('\0') != std::string::npos) return false;
         const auto first = line.find_first_not_of(" \t");

@@ -68,6 +68,12 @@ TEST(SettingsStore, SectionsAndKeysIgnoreCase) {
     // Keys written by hand in another case are found too.
     std::ofstream(SettingsFile("Orvilab5")) << "[packing]\nmatchfield=3\n";
     EXPECT_EQ(GetSetting("Orvilab5", "Packing", "MatchField", "0"), "3");
+    // A file saved by an editor that writes a byte order mark first.
+    std::ofstream(SettingsFile("Orvilab6")) << "\xEF\xBB\xBF[Packing]\r\nMatchField=4\r\n";
+    EXPECT_EQ(SettingsProblem("Orvilab6"), "");
+    EXPECT_EQ(GetSetting("Orvilab6", "packing", "matchfield", "0"), "4");
+    SaveSetting("Orvilab6", "Packing", "Beep", "1");
+    EXPECT_EQ(GetSetting("Orvilab6", "Packing", "MatchField", "0"), "4");
 }
 
 TEST(SettingsStore, UnusableStoreGivesDefaultsAndClearErrors) {
