@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
+#include <vector>
 
 #include "platform/settings/SettingsStore.h"
 #include "tests/platform/settings_temp_home.h"
@@ -124,4 +127,33 @@ TEST(SettingsStore, OnlyTheUserCanReadTheStore) {
         EXPECT_EQ(fs::status(SettingsFile(app)).permissions(), fs::perms::owner_read | fs::perms::owner_write)
             << app;
     EXPECT_EQ(GetSetting("Orvilab", "Params", "ConnUID", "?"), "sa");
+}
+
+TEST(SettingsStore, InstancesSavingAtOnceKeepEachOthersValues) {
+    // Several copies of the program (or the card and a form) save into one
+    // file at the same time: no value may be lost to another's rewrite.
+    test::TempConfigHome home;
+    constexpr int kProcesses = 4, kKeys = 25;
+    std::vector<pid_t> children;
+    for (int p = 0; p < kProcesses; ++p) {
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            for (int k = 0; k < kKeys; ++k)
+                SaveSetting("Orvilab", "Params", "P" + std::to_string(p) + "K" + std::to_string(k), "v");
+            _exit(0);
+        }
+        children.push_back(pid);
+    }
+    for (pid_t pid : children) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    int missing = 0;
+    for (int p = 0; p < kProcesses; ++p)
+        for (int k = 0; k < kKeys; ++k)
+            missing +=
+                GetSetting("Orvilab", "params", "p" + std::to_string(p) + "k" + std::to_string(k)) != "v";
+    EXPECT_EQ(missing, 0);
 }
