@@ -69,6 +69,19 @@ QString storedKey(QSettings& s, const std::string& section, const std::string& k
     return group + '/' + name;
 }
 
+std::optional<std::string> readAll(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Whether the file holds whole lines of the INI shape, as a completed write
+// leaves it; a write cut short (a full disk) ends inside a line.
+bool writtenWhole(const std::filesystem::path& file) {
+    const auto text = readAll(file);
+    return text && !text->empty() && text->back() == '\n' && looksLikeIni(file);
+}
+
 QString fileName(const std::string& app) {
     return QString::fromStdString(SettingsFile(app).string());
 }
@@ -123,10 +136,22 @@ void SaveSetting(const std::string& app, const std::string& section, const std::
     // The store holds the company database password: the folder and its files
     // are the user's alone, as the user's own part of the registry was.
     std::filesystem::permissions(file.parent_path(), std::filesystem::perms::owner_all, ec);
+    // Qt replaces the file even when writing its new text failed part way (a
+    // full disk, a file size limit) and reports no error: keep the old text
+    // to put back, and check what was written.
+    const std::optional<std::string> before = readAll(file);
     QSettings s(fileName(app), QSettings::IniFormat);
     s.setValue(storedKey(s, section, key), qs(value));
     s.sync();
     if (s.status() != QSettings::NoError) throw SettingsError(problemText(file, s.status()));
+    if (!writtenWhole(file)) {
+        if (before)
+            std::ofstream(file, std::ios::binary | std::ios::trunc) << *before;
+        else
+            std::filesystem::remove(file, ec);
+        throw SettingsError("The settings file " + file.string() +
+                            " could not be written whole (is the disk full?); it is left as it was.");
+    }
     std::filesystem::permissions(
         file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, ec);
 }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <fstream>
 #include <vector>
 
@@ -156,4 +158,24 @@ TEST(SettingsStore, InstancesSavingAtOnceKeepEachOthersValues) {
             missing +=
                 GetSetting("Orvilab", "params", "p" + std::to_string(p) + "k" + std::to_string(k)) != "v";
     EXPECT_EQ(missing, 0);
+}
+
+TEST(SettingsStore, SaveCutShortIsReportedAndKeepsTheOldFile) {
+    // A file size limit stands in for a full disk: the new text cannot be
+    // written whole. The save must fail and the stored values stay readable.
+    test::TempConfigHome home;
+    SaveSetting("Orvilab", "Params", "ConnPWD", "secret");
+    const std::string before = readFile(SettingsFile("Orvilab"));
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit small = old;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    EXPECT_THROW(SaveSetting("Orvilab", "Params", "Big", std::string(20000, 'x')), SettingsError);
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(readFile(SettingsFile("Orvilab")), before);
+    EXPECT_EQ(GetSetting("Orvilab", "Params", "ConnPWD", "?"), "secret");
+    EXPECT_EQ(GetSetting("Orvilab", "Params", "Big", "none"), "none");
 }
