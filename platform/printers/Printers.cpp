@@ -113,9 +113,13 @@ void SetDefaultPrinter(const std::string& name) {
         if (strcasecmp(destName(d).c_str(), name.c_str()) == 0) chosen = &d;
     if (!chosen) throw PrinterError("The printer \"" + name + "\" is not installed.");
     for (cups_dest_t& d : dests) d.is_default = &d == chosen;
-    if (!dests.save())
-        throw PrinterError("The printer \"" + name +
-                           "\" cannot be made the default printer: " + dests.problem());
+    if (!dests.save()) {
+        // The server answered: what failed is writing the user's lpoptions file.
+        const std::string why = cupsLastError() == IPP_STATUS_OK
+                                    ? "the user's printer choices (lpoptions) cannot be written"
+                                    : dests.problem();
+        throw PrinterError("The printer \"" + name + "\" cannot be made the default printer: " + why);
+    }
     // The environment (PRINTER, LPDEST) outranks the stored choice: say so
     // rather than report a change that did not happen.
     const std::string now = DefaultPrinter();
