@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <fstream>
 #include <optional>
+#include <sstream>
 
 namespace orvi {
 
@@ -16,12 +17,18 @@ QString qs(const std::string& s) {
     return QString::fromStdString(s);
 }
 
+std::optional<std::string> readAll(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 // Qt reports a malformed file only on its first parse and caches the result,
 // so the file's shape is checked here: text without NUL bytes, every line
 // blank, a comment, a "[section]" header or a "key=value" pair. A file saved
 // by an editor that puts a byte order mark first is read by Qt as any other.
-bool looksLikeIni(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
+bool looksLikeIni(const std::string& text) {
+    std::istringstream in(text);
     std::string line;
     for (bool firstLine = true; std::getline(in, line); firstLine = false) {
         if (firstLine && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
@@ -69,17 +76,11 @@ QString storedKey(QSettings& s, const std::string& section, const std::string& k
     return group + '/' + name;
 }
 
-std::optional<std::string> readAll(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // Whether the file holds whole lines of the INI shape, as a completed write
 // leaves it; a write cut short (a full disk) ends inside a line.
 bool writtenWhole(const std::filesystem::path& file) {
     const auto text = readAll(file);
-    return text && !text->empty() && text->back() == '\n' && looksLikeIni(file);
+    return text && !text->empty() && text->back() == '\n' && looksLikeIni(*text);
 }
 
 QString fileName(const std::string& app) {
@@ -103,8 +104,9 @@ std::string SettingsProblem(const std::string& app) {
     if (std::filesystem::exists(file, ec) && !std::filesystem::is_regular_file(file, ec))
         return "The settings file " + file.string() + " is not a file.";
     if (!std::filesystem::exists(file, ec)) return {};
-    if (!std::ifstream(file)) return problemText(file, QSettings::AccessError);
-    if (!looksLikeIni(file)) return problemText(file, QSettings::FormatError);
+    const auto text = readAll(file);
+    if (!text) return problemText(file, QSettings::AccessError);
+    if (!looksLikeIni(*text)) return problemText(file, QSettings::FormatError);
     return {};
 }
 
