@@ -66,3 +66,17 @@ TEST(Printers, ChoiceThatCannotBeStoredIsReportedAsSuch) {
     }
     std::filesystem::remove_all(folder);
 }
+
+TEST(Printers, HebrewInstanceNameIsListedAndChosen) {
+    // A user's instance of a queue (lpoptions), named in Hebrew.
+    const auto folder = std::filesystem::path(std::getenv("HOME")) / ".cups";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "lpoptions") << "Dest OrvilabPDF/מדבקות media=a4\n";
+    const std::string instance = std::string(kQueue) + "/מדבקות";
+    const auto names = InstalledPrinters();
+    EXPECT_NE(std::find(names.begin(), names.end(), instance), names.end());
+    SetDefaultPrinter(instance);
+    EXPECT_EQ(DefaultPrinter(), instance);
+    std::filesystem::remove_all(folder);
+}
