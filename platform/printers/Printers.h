@@ -15,7 +15,8 @@ public:
 };
 
 // Printer names in the order the print system lists them ("name/instance" for
-// an instance). Empty when there is no printer or no print server answers.
+// an instance). Empty when there is no printer or no print server answers; a
+// server that accepts and then stays silent is given a few seconds.
 std::vector<std::string> InstalledPrinters();
 
 // The printer the user's print jobs go to by default, or "" when none is set.

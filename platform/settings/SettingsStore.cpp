@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <fstream>
 #include <optional>
+#include <sstream>
 
 namespace orvi {
 
@@ -16,13 +17,21 @@ QString qs(const std::string& s) {
     return QString::fromStdString(s);
 }
 
+std::optional<std::string> readAll(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 // Qt reports a malformed file only on its first parse and caches the result,
 // so the file's shape is checked here: text without NUL bytes, every line
-// blank, a comment, a "[section]" header or a "key=value" pair.
-bool looksLikeIni(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
+// blank, a comment, a "[section]" header or a "key=value" pair. A file saved
+// by an editor that puts a byte order mark first is read by Qt as any other.
+bool looksLikeIni(const std::string& text) {
+    std::istringstream in(text);
     std::string line;
-    while (std::getline(in, line)) {
+    for (bool firstLine = true; std::getline(in, line); firstLine = false) {
+        if (firstLine && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.find('\0') != std::string::npos) return false;
         const auto first = line.find_first_not_of(" \t");
@@ -67,6 +76,13 @@ QString storedKey(QSettings& s, const std::string& section, const std::string& k
     return group + '/' + name;
 }
 
+// Whether the file holds whole lines of the INI shape, as a completed write
+// leaves it; a write cut short (a full disk) ends inside a line.
+bool writtenWhole(const std::filesystem::path& file) {
+    const auto text = readAll(file);
+    return text && !text->empty() && text->back() == '\n' && looksLikeIni(*text);
+}
+
 QString fileName(const std::string& app) {
     return QString::fromStdString(SettingsFile(app).string());
 }
@@ -88,8 +104,9 @@ std::string SettingsProblem(const std::string& app) {
     if (std::filesystem::exists(file, ec) && !std::filesystem::is_regular_file(file, ec))
         return "The settings file " + file.string() + " is not a file.";
     if (!std::filesystem::exists(file, ec)) return {};
-    if (!std::ifstream(file)) return problemText(file, QSettings::AccessError);
-    if (!looksLikeIni(file)) return problemText(file, QSettings::FormatError);
+    const auto text = readAll(file);
+    if (!text) return problemText(file, QSettings::AccessError);
+    if (!looksLikeIni(*text)) return problemText(file, QSettings::FormatError);
     return {};
 }
 
@@ -121,10 +138,22 @@ void SaveSetting(const std::string& app, const std::string& section, const std::
     // The store holds the company database password: the folder and its files
     // are the user's alone, as the user's own part of the registry was.
     std::filesystem::permissions(file.parent_path(), std::filesystem::perms::owner_all, ec);
+    // Qt replaces the file even when writing its new text failed part way (a
+    // full disk, a file size limit) and reports no error: keep the old text
+    // to put back, and check what was written.
+    const std::optional<std::string> before = readAll(file);
     QSettings s(fileName(app), QSettings::IniFormat);
     s.setValue(storedKey(s, section, key), qs(value));
     s.sync();
     if (s.status() != QSettings::NoError) throw SettingsError(problemText(file, s.status()));
+    if (!writtenWhole(file)) {
+        if (before)
+            std::ofstream(file, std::ios::binary | std::ios::trunc) << *before;
+        else
+            std::filesystem::remove(file, ec);
+        throw SettingsError("The settings file " + file.string() +
+                            " could not be written whole (is the disk full?); it is left as it was.");
+    }
     std::filesystem::permissions(
         file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, ec);
 }

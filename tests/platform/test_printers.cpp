@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "platform/printers/Printers.h"
 #include "tests/platform/printers_test_home.h"
@@ -49,4 +50,33 @@ TEST(Printers, PageSetupPrinterIsAPerUserSetting) {
     EXPECT_EQ(PageSetupPrinter(), kQueue);
     SetPageSetupPrinter("מדפסת 2");
     EXPECT_EQ(PageSetupPrinter(), "מדפסת 2");
+}
+
+TEST(Printers, ChoiceThatCannotBeStoredIsReportedAsSuch) {
+    // The user's printer choices cannot be written: a file stands where their
+    // folder belongs.
+    const auto folder = std::filesystem::path(std::getenv("HOME")) / ".cups";
+    std::filesystem::remove_all(folder);
+    std::ofstream(folder) << "not a folder";
+    try {
+        SetDefaultPrinter(kQueue);
+        ADD_FAILURE() << "a choice that was not stored was reported as made";
+    } catch (const PrinterError& e) {
+        EXPECT_NE(std::string(e.what()).find("cannot be written"), std::string::npos) << e.what();
+    }
+    std::filesystem::remove_all(folder);
+}
+
+TEST(Printers, HebrewInstanceNameIsListedAndChosen) {
+    // A user's instance of a queue (lpoptions), named in Hebrew.
+    const auto folder = std::filesystem::path(std::getenv("HOME")) / ".cups";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "lpoptions") << "Dest OrvilabPDF/מדבקות media=a4\n";
+    const std::string instance = std::string(kQueue) + "/מדבקות";
+    const auto names = InstalledPrinters();
+    EXPECT_NE(std::find(names.begin(), names.end(), instance), names.end());
+    SetDefaultPrinter(instance);
+    EXPECT_EQ(DefaultPrinter(), instance);
+    std::filesystem::remove_all(folder);
 }

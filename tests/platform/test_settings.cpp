@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <fstream>
+#include <vector>
 
 #include "platform/settings/SettingsStore.h"
 #include "tests/platform/settings_temp_home.h"
@@ -68,6 +73,12 @@ TEST(SettingsStore, SectionsAndKeysIgnoreCase) {
     // Keys written by hand in another case are found too.
     std::ofstream(SettingsFile("Orvilab5")) << "[packing]\nmatchfield=3\n";
     EXPECT_EQ(GetSetting("Orvilab5", "Packing", "MatchField", "0"), "3");
+    // A file saved by an editor that writes a byte order mark first.
+    std::ofstream(SettingsFile("Orvilab6")) << "\xEF\xBB\xBF[Packing]\r\nMatchField=4\r\n";
+    EXPECT_EQ(SettingsProblem("Orvilab6"), "");
+    EXPECT_EQ(GetSetting("Orvilab6", "packing", "matchfield", "0"), "4");
+    SaveSetting("Orvilab6", "Packing", "Beep", "1");
+    EXPECT_EQ(GetSetting("Orvilab6", "Packing", "MatchField", "0"), "4");
 }
 
 TEST(SettingsStore, UnusableStoreGivesDefaultsAndClearErrors) {
@@ -118,4 +129,53 @@ TEST(SettingsStore, OnlyTheUserCanReadTheStore) {
         EXPECT_EQ(fs::status(SettingsFile(app)).permissions(), fs::perms::owner_read | fs::perms::owner_write)
             << app;
     EXPECT_EQ(GetSetting("Orvilab", "Params", "ConnUID", "?"), "sa");
+}
+
+TEST(SettingsStore, InstancesSavingAtOnceKeepEachOthersValues) {
+    // Several copies of the program (or the card and a form) save into one
+    // file at the same time: no value may be lost to another's rewrite.
+    test::TempConfigHome home;
+    constexpr int kProcesses = 4, kKeys = 25;
+    std::vector<pid_t> children;
+    for (int p = 0; p < kProcesses; ++p) {
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            for (int k = 0; k < kKeys; ++k)
+                SaveSetting("Orvilab", "Params", "P" + std::to_string(p) + "K" + std::to_string(k), "v");
+            _exit(0);
+        }
+        children.push_back(pid);
+    }
+    for (pid_t pid : children) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    int missing = 0;
+    for (int p = 0; p < kProcesses; ++p)
+        for (int k = 0; k < kKeys; ++k)
+            missing +=
+                GetSetting("Orvilab", "params", "p" + std::to_string(p) + "k" + std::to_string(k)) != "v";
+    EXPECT_EQ(missing, 0);
+}
+
+TEST(SettingsStore, SaveCutShortIsReportedAndKeepsTheOldFile) {
+    // A file size limit stands in for a full disk: the new text cannot be
+    // written whole. The save must fail and the stored values stay readable.
+    test::TempConfigHome home;
+    SaveSetting("Orvilab", "Params", "ConnPWD", "secret");
+    const std::string before = readFile(SettingsFile("Orvilab"));
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit small = old;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    EXPECT_THROW(SaveSetting("Orvilab", "Params", "Big", std::string(20000, 'x')), SettingsError);
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(readFile(SettingsFile("Orvilab")), before);
+    EXPECT_EQ(GetSetting("Orvilab", "Params", "ConnPWD", "?"), "secret");
+    EXPECT_EQ(GetSetting("Orvilab", "Params", "Big", "none"), "none");
 }
