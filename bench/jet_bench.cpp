@@ -51,6 +51,14 @@ Row rowFor(int i) {
             45000.0 + i % 365};
 }
 
+// The rows both benchmarks insert, made before the clock runs.
+std::vector<Row> allRows() {
+    std::vector<Row> rows;
+    rows.reserve(kRows);
+    for (int i = 0; i < kRows; ++i) rows.push_back(rowFor(i));
+    return rows;
+}
+
 // A fresh database file with the table, removed afterwards.
 struct Scratch {
     fs::path path = fs::temp_directory_path() / ("orvi-bench-" + std::to_string(::getpid()) + ".vdb");
@@ -75,9 +83,7 @@ void BM_LayerAddNew(benchmark::State& state) {
         state.PauseTiming();
         auto scratch = std::make_unique<Scratch>();
         Scratch& s = *scratch;
-        std::vector<Row> rows;
-        rows.reserve(kRows);
-        for (int i = 0; i < kRows; ++i) rows.push_back(rowFor(i));
+        const std::vector<Row> rows = allRows();
         state.ResumeTiming();
         s.db.BeginTrans();
         auto rs = s.db.OpenRecordset("tLines");
@@ -109,9 +115,7 @@ void BM_RawInsert(benchmark::State& state) {
         state.PauseTiming();
         auto scratch = std::make_unique<Scratch>();
         Scratch& s = *scratch;
-        std::vector<Row> rows;
-        rows.reserve(kRows);
-        for (int i = 0; i < kRows; ++i) rows.push_back(rowFor(i));
+        const std::vector<Row> rows = allRows();
         state.ResumeTiming();
         sqlite3* db = s.db.handle();
         sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
