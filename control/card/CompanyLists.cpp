@@ -5,14 +5,14 @@
 #include <charconv>
 #include <exception>
 
-#include "control/card/CurrentUi.h"
-#include "control/card/LangText.h"
+#include "platform/forms/CurrentUi.h"
+#include "control/data/LangText.h"
 #include "control/card/MainCard.h"
 #include "control/data/ConnParams.h"
 #include "control/data/ConnString.h"
 #include "control/data/Convert.h"
 #include "control/data/Shared.h"
-#include "control/data/frmLogon.h"
+#include "control/card/frmLogon.h"
 #include "control/output/SBOInfo.h"
 #include "platform/jet/Database.h"
 

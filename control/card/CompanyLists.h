@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "control/data/frmLogon.h"
+#include "control/card/frmLogon.h"
 #include "platform/forms/Control.h"
 
 namespace orvi {

@@ -7,7 +7,7 @@
 #include "control/card/CardCommands.h"
 #include "control/card/CardDesign.h"
 #include "control/card/CompanyLists.h"
-#include "control/card/LangText.h"
+#include "control/data/LangText.h"
 #include "control/card/PrinterChoice.h"
 #include "control/card/RightToLeft.h"
 #include "control/card/SettingsCommands.h"
@@ -37,7 +37,7 @@ void skipOnError(F&& statement) noexcept {
 
 }  // namespace
 
-MainCard::MainCard(QWidget* parent) : QWidget(parent) {
+MainCard::MainCard(QWidget* parent) : QWidget(parent), progress_(forms::Form(this)) {
     setObjectName(QStringLiteral("MainCard"));
     setProperty("orviForm", true);
     setLayoutDirection(Qt::RightToLeft);
@@ -68,11 +68,14 @@ MainCard::MainCard(QWidget* parent) : QWidget(parent) {
         GetSetCardParams(card.Controls(), static_cast<uint8_t>(group), kLoadFromStore, nullptr);
     };
     ConnectSettingsCommands(*this);
+    OnClick(*this, "cmdStop", -1, [this] { cmdStop_Click(); });
     OnClick(*this, "CmdConnect", -1,
             [this] { ReportingErrors(LangText(1), [this] { CmdConnect_Click(*this); }); });
 }
 
 MainCard::~MainCard() = default;
+
+void MainCard::cmdStop_Click() { progress_.RequestStop(); }
 
 std::string MainCard::ReadStartupOption(const std::string& key, const std::string& commandLine) const {
     std::string value;

@@ -4,10 +4,10 @@
 #include <functional>
 
 #include "control/card/CardCommands.h"
-#include "control/card/CurrentUi.h"
-#include "control/card/LangText.h"
+#include "platform/forms/CurrentUi.h"
+#include "control/data/LangText.h"
 #include "control/card/MainCard.h"
-#include "control/card/SettingsFile.h"
+#include "control/data/SettingsFile.h"
 #include "control/card/SettingsGroups.h"
 #include "control/data/CtrlSetting.h"
 #include "control/data/LocalDbFiles.h"

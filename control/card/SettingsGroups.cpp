@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <optional>
 
-#include "control/card/CurrentUi.h"
-#include "control/card/LangText.h"
-#include "control/card/SettingsFile.h"
+#include "platform/forms/CurrentUi.h"
+#include "control/data/LangText.h"
+#include "control/data/SettingsFile.h"
 #include "control/data/CtrlSetting.h"
 #include "control/data/DataFolder.h"
 #include "control/data/Shared.h"

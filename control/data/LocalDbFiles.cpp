@@ -1,6 +1,6 @@
 #include "control/data/LocalDbFiles.h"
 
-#include "control/card/LangText.h"
+#include "control/data/LangText.h"
 #include "control/data/ErrorReport.h"
 
 namespace orvi {

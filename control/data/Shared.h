@@ -11,11 +11,6 @@
 
 namespace orvi {
 
-class MainCard;
-namespace forms {
-class UiServices;
-}
-
 struct SharedState {
     // Settings-store application name: "Orvilab", or "Orvilab3" for settings set 3.
     std::string AppRegName = "Orvilab";
@@ -34,8 +29,6 @@ struct SharedState {
     // price-list box is filled and read by the item import's price-list merge.
     int16_t MaxPriceListNum = 0;
 
-    // Set by the card's Stop command, polled by long operations.
-    bool StopFlag = false;
     // Copy of the card's data folder made before a form is opened.
     std::string DBPath;
 
@@ -55,13 +48,6 @@ struct SharedState {
     std::string ItemsFilter;
     std::string ItemsOrderField;
     std::string ItemsOrderDir;
-
-    // The card that opened the current form (not owned).
-    MainCard* MainCardRef = nullptr;
-
-    // Message boxes, file dialogs, wait cursor and event pumping; null means
-    // the Qt dialogs. Tests put a scripted double here (see CurrentUi).
-    forms::UiServices* Ui = nullptr;
 };
 
 SharedState& shared();

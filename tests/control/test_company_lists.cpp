@@ -9,9 +9,9 @@
 
 #include "company_fixture.h"
 #include "control/card/CompanyLists.h"
-#include "control/card/LangText.h"
+#include "control/data/LangText.h"
 #include "control/card/MainCard.h"
-#include "control/data/frmLogon.h"
+#include "control/card/frmLogon.h"
 #include "platform/forms/Widgets.h"
 #include "platform/jet/Database.h"
 #include "platform/settings/SettingsStore.h"
@@ -397,9 +397,9 @@ TEST_F(LogonTest, StartUpOpensTheFormModelessWhenTheTestFailsAndConnectFindsItOp
     EXPECT_EQ(card.card().LogonForm().get(), first);
     EXPECT_EQ(ui_.shownForms().size(), 2u);
     // The same through the real dialogs: the open form is raised, nothing waits.
-    shared().Ui = nullptr;
+    forms::InstallUi(nullptr);
     CmdConnect_Click(card.card());
-    shared().Ui = &ui_;
+    forms::InstallUi(&ui_);
     EXPECT_EQ(card.card().LogonForm().get(), first);
     EXPECT_TRUE(first->isVisible());
     card.control("cmbPriceField").addItem("still usable");

@@ -9,10 +9,10 @@
 #include <map>
 #include <memory>
 
-#include "control/card/CurrentUi.h"
+#include "platform/forms/CurrentUi.h"
 #include "control/card/MainCard.h"
 #include "control/card/SettingsCommands.h"
-#include "control/card/SettingsFile.h"
+#include "control/data/SettingsFile.h"
 #include "control/card/SettingsGroups.h"
 #include "control/data/CtrlSetting.h"
 #include "control/data/Shared.h"
@@ -82,11 +82,12 @@ class SettingsCardTest : public ::testing::Test {
 protected:
     void SetUp() override {
         shared() = SharedState{};
-        shared().Ui = &ui;
+        forms::InstallUi(&ui);
         card = std::make_unique<MainCard>();
     }
     void TearDown() override {
         card.reset();
+        forms::InstallUi(nullptr);
         shared() = SharedState{};
         EXPECT_EQ(ui.unusedAnswers(), 0u);
     }

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "control/card/SettingsFile.h"
+#include "control/data/SettingsFile.h"
 
 using namespace orvi;
 namespace fs = std::filesystem;

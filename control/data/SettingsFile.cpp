@@ -1,4 +1,4 @@
-#include "control/card/SettingsFile.h"
+#include "control/data/SettingsFile.h"
 
 #include <unistd.h>
 

@@ -1,4 +1,4 @@
-#include "control/data/frmLogon.h"
+#include "control/card/frmLogon.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <exception>
 
-#include "control/card/CurrentUi.h"
-#include "control/card/LangText.h"
+#include "platform/forms/CurrentUi.h"
+#include "control/data/LangText.h"
 #include "control/card/RightToLeft.h"
 #include "control/data/ConnString.h"
 #include "control/data/CtrlSetting.h"

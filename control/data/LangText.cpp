@@ -1,4 +1,4 @@
-#include "control/card/LangText.h"
+#include "control/data/LangText.h"
 
 #include <array>
 
