@@ -7,6 +7,7 @@
 #include "control/card/CardCommands.h"
 #include "control/card/CardDesign.h"
 #include "control/card/CompanyLists.h"
+#include "control/card/ItemCommands.h"
 #include "control/data/LangText.h"
 #include "control/card/PrinterChoice.h"
 #include "control/card/RightToLeft.h"
@@ -68,6 +69,7 @@ MainCard::MainCard(QWidget* parent) : QWidget(parent), progress_(forms::Form(thi
         GetSetCardParams(card.Controls(), static_cast<uint8_t>(group), kLoadFromStore, nullptr);
     };
     ConnectSettingsCommands(*this);
+    ConnectItemCommands(*this);
     OnClick(*this, "cmdStop", -1, [this] { cmdStop_Click(); });
     OnClick(*this, "CmdConnect", -1,
             [this] { ReportingErrors(LangText(1), [this] { CmdConnect_Click(*this); }); });

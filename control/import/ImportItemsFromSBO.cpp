@@ -151,10 +151,10 @@ std::vector<std::string> prmFields(const ItemImportOptions& o) {
 
 void ImportItemsFromSBO(const ItemImportOptions& o, const std::string& connString, const std::string& dbPath,
                         Progress& progress, const DocScope* scope) {
+    CheckItemImportOptions(o);
     std::string code;
     try {
         progress.Fraction(0);
-        CheckItemImportOptions(o);
         jet::Database db = jet::Database::Open(dbPath);
         ado::Connection connection = OpenCompanyConnection(connString, 60);
         const ItemQueries q = buildQueries(o, connection, CompanySource::Of("OITM", false, scope));
