@@ -18,30 +18,6 @@ using namespace orvi::test;
 
 namespace {
 
-// Every field of tItems, in the order of the expected rows below.
-const char* kItemRow =
-    "SELECT ItemKey, ItemName, Fname, ItemSort, Unit, BarCode, SuppCatNum, Copies, Price, Coin, SalPackUN, "
-    "PurPackUN, IgnoreInDoc, Local, CardCode, Price2, Coin2, Price3, Coin3, SuppCode, SuppName, Filter, "
-    "PurchaseUnit, Weight, Volume, LastUpdate, Version, PrintLabel FROM tItems ORDER BY ItemKey";
-
-// tItems as the item rules make it from the company's items, for a fresh
-// database: lists 1, 2 and 5, property 3 marking "N", copies from on-hand,
-// the supplier; the fields the import never writes keep their defaults.
-const char* kExpectedItems =
-    "SELECT i.ItemCode, nullif(trim(i.ItemName), ''), nullif(trim(i.FrgnName), ''), i.ItmsGrpCod, "
-    " nullif(trim(i.BuyUnitMsr), ''), nullif(trim(i.CodeBars), ''), nullif(trim(i.SuppCatNum), ''),"
-    " min(max(CAST(round(i.OnHand) AS INTEGER), 0), 10000),"
-    " CAST(coalesce(p1.Price, 0) AS REAL), coalesce(nullif(trim(p1.Currency), ''), '¦'),"
-    " CAST(coalesce(i.SalPackUn, 1) AS REAL), CAST(coalesce(i.PurPackUn, 1) AS REAL),"
-    " CASE i.QryGroup3 WHEN 'N' THEN -1 ELSE 0 END, nullif(trim(i.SWW), ''), nullif(trim(i.CardCode), ''),"
-    " CAST(coalesce(p2.Price, 0) AS REAL), coalesce(nullif(trim(p2.Currency), ''), '¦'),"
-    " CAST(coalesce(p5.Price, 0) AS REAL), coalesce(nullif(trim(p5.Currency), ''), '¦'),"
-    " nullif(trim(i.CardCode), ''), nullif(trim(c.CardName), ''), NULL, NULL, NULL, NULL, NULL, NULL, 0"
-    " FROM OITM i LEFT JOIN ITM1 p1 ON p1.ItemCode = i.ItemCode AND p1.PriceList = 1"
-    " LEFT JOIN ITM1 p2 ON p2.ItemCode = i.ItemCode AND p2.PriceList = 2"
-    " LEFT JOIN ITM1 p5 ON p5.ItemCode = i.ItemCode AND p5.PriceList = 5"
-    " LEFT JOIN OCRD c ON c.CardCode = i.CardCode ORDER BY i.ItemCode";
-
 ItemImportOptions allOptions() {
     ItemImportOptions o;
     o.priceList = 1;
