@@ -1,0 +1,8 @@
+orvi_add_test(test_doc_shared
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/import/ImportFixture.h
+    ${CMAKE_CURRENT_LIST_DIR}/import/test_doc_field_names.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/import/test_doc_filters.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/import/test_ufd_label_fields.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/import/test_set_barcode_from_item_prm.cpp
+  LIBS orvilab)
