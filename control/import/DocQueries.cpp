@@ -18,9 +18,11 @@ std::string userFieldColumns(const std::vector<UfdLabelField>& fields, const std
 
 }  // namespace
 
-std::string BuildDocCountQuery(const DocFieldNames& cols, const std::string& headerTable, const std::string& filter) {
-    return "SELECT Count(H." + cols.DocEntryCol + ") As DocCount" + " FROM " + headerTable + " H LEFT JOIN OCRD C" +
-           " ON C.CardCode = H.CardCode" + " WHERE H." + cols.DocEntryCol + " >= 0" + filter;
+std::string BuildDocCountQuery(const DocFieldNames& cols, const std::string& headerTable,
+                               const std::string& filter) {
+    return "SELECT Count(H." + cols.DocEntryCol + ") As DocCount" + " FROM " + headerTable +
+           " H LEFT JOIN OCRD C" + " ON C.CardCode = H.CardCode" + " WHERE H." + cols.DocEntryCol + " >= 0" +
+           filter;
 }
 
 std::string DocAddressColumn(const DocFieldNames& cols, int16_t addressFrom) {

@@ -21,7 +21,8 @@ struct DocSourceTables {
 };
 
 // "SELECT Count(H.<key>) As DocCount FROM <header> H LEFT JOIN OCRD C ... WHERE H.<key> >= 0<filter>".
-std::string BuildDocCountQuery(const DocFieldNames& cols, const std::string& headerTable, const std::string& filter);
+std::string BuildDocCountQuery(const DocFieldNames& cols, const std::string& headerTable,
+                               const std::string& filter);
 
 // The header query, ordered by the document key so that the last header read
 // is the highest key read. addressFrom 1 to 4 picks the address and city columns.

@@ -8,7 +8,9 @@ namespace orvi {
 namespace {
 
 // Text that is not empty: the engine's "greater than the empty text".
-bool hasText(const Variant& v) { return !v.isNull() && !v.toString().empty(); }
+bool hasText(const Variant& v) {
+    return !v.isNull() && !v.toString().empty();
+}
 
 void writeLine(DocReadContext& c, const ado::Recordset& row, int32_t docEntry, const std::string& itemKey) {
     DocReadErrors& e = c.Errors;

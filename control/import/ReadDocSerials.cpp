@@ -7,7 +7,8 @@ namespace orvi {
 bool ReadDocSerials(DocReadContext& c, int32_t docEntry) {
     DocReadErrors& e = c.Errors;
     ado::Recordset rs;
-    if (!e.Step([&] { rs = c.Company.openRecordset(BuildDocSerialQuery(c.ObjType, docEntry)); })) return false;
+    if (!e.Step([&] { rs = c.Company.openRecordset(BuildDocSerialQuery(c.ObjType, docEntry)); }))
+        return false;
     jet::Recordset& s = c.Serials;
     for (;;) {
         bool atEnd = false;
@@ -16,7 +17,9 @@ bool ReadDocSerials(DocReadContext& c, int32_t docEntry) {
         std::string item;
         e.Step([&] { item = NzTrimStr(rs.field("ItemCode")); });
         if (!item.empty() && e.Step([&] { s.AddNew(); })) {
-            const auto set = [&](const char* field, auto&& value) { e.Step([&] { s.SetField(field, value()); }); };
+            const auto set = [&](const char* field, auto&& value) {
+                e.Step([&] { s.SetField(field, value()); });
+            };
             const auto setText = [&](const char* field) {
                 e.Step([&] {
                     const Variant& v = rs.field(field);

@@ -57,7 +57,8 @@ DocReadResult ReadSBODocuments(jet::Database& tempDb, ado::Connection& company, 
     if (args.Drafts && (args.DocKind == 16 || args.DocKind == 17)) return result;
 
     DocReadErrors errors(onError);
-    DocReadContext c{args, options, values, {}, args.Drafts ? kDraftKind : args.DocKind, 0, company, errors, {}, {}, {}};
+    DocReadContext c{args,   options, values, {}, args.Drafts ? kDraftKind : args.DocKind, 0, company,
+                     errors, {},      {},     {}};
     try {
         // The kind's object type, then the tables of the kind read (the drafts' on the draft pass).
         bool found = errors.Step([&] {
@@ -69,20 +70,23 @@ DocReadResult ReadSBODocuments(jet::Database& tempDb, ado::Connection& company, 
             c.Tables.HeaderTable = tableOf(rs, "Filename");
             c.Tables.LineTable = tableOf(rs, "LineFileName");
             const std::string cardTable = NzStrDef(rs.Field("CNameTbl"), "");
-            c.Tables.CardAlias = (cardTable == "OCRD" || cardTable == "C" || values.Cols.CardFromPartner) ? "C" : "H";
+            c.Tables.CardAlias =
+                (cardTable == "OCRD" || cardTable == "C" || values.Cols.CardFromPartner) ? "C" : "H";
         });
         jet::Recordset ranges;
         int32_t startEntry = 0;
         found = found && errors.Step([&] {
-            ranges = tempDb.OpenRecordset("Select * From tWizFileRanges Where WizFileID=" + std::to_string(c.WizID));
+            ranges = tempDb.OpenRecordset("Select * From tWizFileRanges Where WizFileID=" +
+                                          std::to_string(c.WizID));
             if (ranges.Eof()) throw jet::JetError(jet::err::NoCurrentRecord, "No current record.");
             startEntry = ranges.Field("FromIndx").toLong();
         });
         // Without its kind or its scan position nothing can be read.
         if (!found) return result;
 
-        const std::string filter = BuildDocFilter("H", args.FromDate, args.ToDate, values.FromNum, values.ToNum,
-                                                  args.Drafts, c.ObjType, startEntry, args.DocKind, args.SBOVer);
+        const std::string filter =
+            BuildDocFilter("H", args.FromDate, args.ToDate, values.FromNum, values.ToNum, args.Drafts,
+                           c.ObjType, startEntry, args.DocKind, args.SBOVer);
         result.Scope = {c.Tables.HeaderTable, c.Tables.LineTable, static_cast<int16_t>(c.WizID), filter};
 
         int32_t docCount = 0;
@@ -116,8 +120,9 @@ DocReadResult ReadSBODocuments(jet::Database& tempDb, ado::Connection& company, 
 
             ado::Recordset headers;
             const bool headersOpen = errors.Step([&] {
-                headers = company.openRecordset(BuildDocHeaderQuery(values, c.Tables, args.SBOVer, args.AddressFrom,
-                                                                    options.HeaderFields, options.CardFields, filter));
+                headers = company.openRecordset(BuildDocHeaderQuery(values, c.Tables, args.SBOVer,
+                                                                    args.AddressFrom, options.HeaderFields,
+                                                                    options.CardFields, filter));
             });
             int32_t headCount = 0;
             // The first document that could not be read whole: the scan position stays before it.
@@ -134,7 +139,8 @@ DocReadResult ReadSBODocuments(jet::Database& tempDb, ado::Connection& company, 
                         complete = ReadDocLines(c, docEntry);
                         // A draft has no serial numbers of its own: the numbers recorded
                         // under its entry belong to the posted document of that entry.
-                        if (complete && args.ReadSerials && !args.Drafts) complete = ReadDocSerials(c, docEntry);
+                        if (complete && args.ReadSerials && !args.Drafts)
+                            complete = ReadDocSerials(c, docEntry);
                         if (!complete) errors.Step([&] { dropDocument(tempDb, c.WizID, docEntry); });
                     } else if (!errors.Duplicate()) {
                         complete = false;

@@ -22,13 +22,13 @@ class Connection;
 
 // What the document preparation passes for each kind it reads.
 struct DocReadArgs {
-    int16_t DocKind = 0;     // the kind's WizFileID
-    double FromDate = 0;     // day serials of txtFromDate and txtToDate
+    int16_t DocKind = 0;  // the kind's WizFileID
+    double FromDate = 0;  // day serials of txtFromDate and txtToDate
     double ToDate = 0;
-    bool Drafts = false;     // the draft pass: kind 100's tables and scan position
-    int16_t SBOVer = -1;     // cmbSBOVer position
-    bool FastWay = false;    // chkUseFastWay
-    int16_t AddressFrom = 0; // cmbAddressFrom position + 1
+    bool Drafts = false;      // the draft pass: kind 100's tables and scan position
+    int16_t SBOVer = -1;      // cmbSBOVer position
+    bool FastWay = false;     // chkUseFastWay
+    int16_t AddressFrom = 0;  // cmbAddressFrom position + 1
     bool ReadSerials = false;
     bool AppendCity = false;
     bool KeepScanPos = false;

@@ -52,7 +52,8 @@ bool WriteDocHeader(DocReadContext& c, const ado::Recordset& row) {
     } else if (a.AddressFrom == 3 || a.AddressFrom == 4) {
         setText("Address", [&] {
             const Variant none = Variant::null();
-            std::string addr = JoinAddress(row.field(DocAddressColumn(cols, a.AddressFrom)), none, none, none, none);
+            std::string addr =
+                JoinAddress(row.field(DocAddressColumn(cols, a.AddressFrom)), none, none, none, none);
             if (!addr.empty() && a.AppendCity && !city.empty())
                 addr = JoinAddress(Variant(addr), Variant(city), none, none, none);
             return addr;
