@@ -9,7 +9,7 @@
 #include "control/card/CompanyLists.h"
 #include "control/data/LangText.h"
 #include "control/card/PrinterChoice.h"
-#include "control/card/RightToLeft.h"
+#include "platform/forms/RightToLeft.h"
 #include "control/card/SettingsCommands.h"
 #include "control/card/SettingsGroups.h"
 #include "control/data/CmdLine.h"
@@ -67,6 +67,7 @@ MainCard::MainCard(QWidget* parent) : QWidget(parent), progress_(forms::Form(thi
     hooks_.LoadSettingsGroup = [](MainCard& card, int group) {
         GetSetCardParams(card.Controls(), static_cast<uint8_t>(group), kLoadFromStore, nullptr);
     };
+    GateCardEvents(*this);
     ConnectSettingsCommands(*this);
     OnClick(*this, "cmdStop", -1, [this] { cmdStop_Click(); });
     OnClick(*this, "CmdConnect", -1,
