@@ -10,7 +10,7 @@
 #include <map>
 #include <string>
 
-#include "control/card/LabelFields.h"
+#include "control/data/LabelFields.h"
 #include "control/card/RightToLeft.h"
 #include "platform/forms/Control.h"
 #include "platform/forms/Widgets.h"
