@@ -7,7 +7,6 @@
 #include "control/card/CardCommands.h"
 #include "control/card/CardDesign.h"
 #include "control/card/CompanyLists.h"
-#include "control/data/LangText.h"
 #include "control/card/PrinterChoice.h"
 #include "control/card/RightToLeft.h"
 #include "control/card/SettingsCommands.h"
@@ -16,6 +15,7 @@
 #include "control/data/Convert.h"
 #include "control/data/CtrlSetting.h"
 #include "control/data/DataFolder.h"
+#include "control/data/LangText.h"
 #include "control/data/Shared.h"
 #include "control/data/UpdateDocTypeDescs.h"
 #include "platform/forms/Units.h"
@@ -75,7 +75,9 @@ MainCard::MainCard(QWidget* parent) : QWidget(parent), progress_(forms::Form(thi
 
 MainCard::~MainCard() = default;
 
-void MainCard::cmdStop_Click() { progress_.RequestStop(); }
+void MainCard::cmdStop_Click() {
+    progress_.RequestStop();
+}
 
 std::string MainCard::ReadStartupOption(const std::string& key, const std::string& commandLine) const {
     std::string value;
@@ -130,7 +132,9 @@ void MainCard::InitCard() {
     // program happens to run.
     skipOnError([&] {
         const std::filesystem::path folder = card.control("txtDBPath").text();
-        if (folder.is_absolute()) SeedDataFolder(folder, ShippedMainDatabase());
+        std::filesystem::path setAside;
+        if (folder.is_absolute()) SeedDataFolder(folder, ShippedMainDatabase(), &setAside);
+        if (!setAside.empty()) ReportMainDatabaseSetAside(folder, setAside);
     });
     // 13. Document-type descriptions in the language.
     skipOnError([&] {

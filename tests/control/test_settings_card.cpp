@@ -298,3 +298,21 @@ TEST_F(SettingsCardTest, ASettingsFileIsCheckedWholeBeforeAnythingIsLoaded) {
         EXPECT_FALSE(fs::exists(data / "orvilab.vdb_OLD"));
     }
 }
+
+TEST_F(SettingsCardTest, AnEmptyMainDatabaseIsSetAsideWithAMessage) {
+    const fs::path data = home.dir() / "data";
+    fs::create_directories(data);
+    std::ofstream(data / "orvilab.vdb").close();  // zero bytes
+    SaveSetting("Orvilab", "GeneralParams", "DBPath", data.string());
+    ui.queueAnswer(forms::MsgAnswer::OK);
+    card->InitCard();
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_NE(ui.messages()[0].text.find((data / "orvilab.vdb_DAMAGED").string()), std::string::npos)
+        << ui.messages()[0].text;
+    EXPECT_EQ(fs::file_size(data / "orvilab.vdb_DAMAGED"), 0u);
+    EXPECT_EQ(test::tableCount(data / "orvilab.vdb"), test::tableCount(test::shippedMainDatabase()));
+    // The next start finds the seeded database and says nothing.
+    MainCard next;
+    next.InitCard();
+    EXPECT_EQ(ui.messages().size(), 1u);
+}
