@@ -7,6 +7,7 @@
 #include "control/card/CardCommands.h"
 #include "control/card/CardDesign.h"
 #include "control/card/CompanyLists.h"
+#include "control/data/LangText.h"
 #include "control/card/PrinterChoice.h"
 #include "control/card/RightToLeft.h"
 #include "control/card/SettingsCommands.h"
@@ -15,7 +16,6 @@
 #include "control/data/Convert.h"
 #include "control/data/CtrlSetting.h"
 #include "control/data/DataFolder.h"
-#include "control/data/LangText.h"
 #include "control/data/Shared.h"
 #include "control/data/UpdateDocTypeDescs.h"
 #include "platform/forms/Units.h"
@@ -75,9 +75,7 @@ MainCard::MainCard(QWidget* parent) : QWidget(parent), progress_(forms::Form(thi
 
 MainCard::~MainCard() = default;
 
-void MainCard::cmdStop_Click() {
-    progress_.RequestStop();
-}
+void MainCard::cmdStop_Click() { progress_.RequestStop(); }
 
 std::string MainCard::ReadStartupOption(const std::string& key, const std::string& commandLine) const {
     std::string value;
