@@ -133,7 +133,9 @@ void MainCard::InitCard() {
     // program happens to run.
     skipOnError([&] {
         const std::filesystem::path folder = card.control("txtDBPath").text();
-        if (folder.is_absolute()) SeedDataFolder(folder, ShippedMainDatabase());
+        std::filesystem::path setAside;
+        if (folder.is_absolute()) SeedDataFolder(folder, ShippedMainDatabase(), &setAside);
+        if (!setAside.empty()) ReportMainDatabaseSetAside(folder, setAside);
     });
     // 13. Document-type descriptions in the language.
     skipOnError([&] {
