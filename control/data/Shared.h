@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "control/data/LabelDefinition.h"
+
 namespace orvi {
 
 struct SharedState {
@@ -48,6 +50,9 @@ struct SharedState {
     std::string ItemsFilter;
     std::string ItemsOrderField;
     std::string ItemsOrderDir;
+
+    // The HTML label layout, loaded at start-up and saved by the card.
+    LabelDefinition CurrentLabelDef;
 };
 
 SharedState& shared();

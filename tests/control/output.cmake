@@ -1,0 +1,2 @@
+# The label output: label definition, barcode bitmaps, label page, check list.
+orvi_add_test(test_label_def_store SOURCES ${CMAKE_CURRENT_LIST_DIR}/output/test_label_def_store.cpp LIBS orvilab)
