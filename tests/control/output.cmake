@@ -1,2 +1,3 @@
 # The label output: label definition, barcode bitmaps, label page, check list.
 orvi_add_test(test_label_def_store SOURCES ${CMAKE_CURRENT_LIST_DIR}/output/test_label_def_store.cpp LIBS orvilab)
+orvi_add_test(test_page_files SOURCES ${CMAKE_CURRENT_LIST_DIR}/output/test_page_files.cpp LIBS orvilab)
