@@ -19,6 +19,7 @@
 #include "control/data/DataFolder.h"
 #include "control/data/Shared.h"
 #include "control/data/UpdateDocTypeDescs.h"
+#include "control/output/LabelDefStore.h"
 #include "platform/forms/Units.h"
 #include "platform/jet/Database.h"
 
@@ -55,6 +56,7 @@ MainCard::MainCard(QWidget* parent) : QWidget(parent), progress_(forms::Form(thi
                           kKindListIndex, Variant(int16_t{0}), nullptr);
     };
     hooks_.UpdateDocTypeDescs = [](const std::string& folder) { UpdateDocTypeDescs(folder); };
+    hooks_.LoadLabelDefinition = [] { GetSetRegLabDef(RegMode::Load); };
     hooks_.ReadDocReferences = [](const std::string& path) {
         std::vector<std::pair<Variant, Variant>> rows;
         jet::Database db = jet::Database::Open(path);
