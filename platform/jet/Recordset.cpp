@@ -332,6 +332,7 @@ void Recordset::MoveNext() {
         currentDeleted_ = false;
     else
         ++pos_;
+    readTo(pos_);
 }
 
 void Recordset::MovePrevious() {
@@ -473,6 +474,7 @@ void Recordset::FindNext(std::string_view criteria) {
     // that followed the deleted one). Matches come in the set's order, and
     // one beyond the rows read lies after every row read.
     settle();
+    readTo(pos_);  // every match before the rows read lies before the current row
     const long start = currentDeleted_ ? pos_ : pos_ + 1;
     size_t i = 0;
     for (; matchAt(s, i); ++i) {
@@ -490,6 +492,7 @@ void Recordset::FindPrevious(std::string_view criteria) {
         return;
     }
     settle();
+    readTo(pos_);
     const long before = pos_;  // after a Delete, pos_ names the row that followed
     long found = -1;
     for (size_t i = 0; matchAt(s, i); ++i) {
