@@ -145,6 +145,8 @@ TEST(JetDatabase, RecordsetNavigationAndEditing) {
     rs.SetField("Include", true);
     rs.SetField("Quantity", 2.5);
     rs.Update();
+    EXPECT_EQ(rs.Field("Include"), Variant(true));
+    EXPECT_EQ(rs.Field("Include").toLong(), -1);
     rs.Delete();  // K3
     rs.MoveNext();
     EXPECT_EQ(rs.Field("ItemKey"), Variant("K4"));
