@@ -103,6 +103,21 @@ TEST(JetFunctions, RewriterTurnsTypedExpressionsIntoSqlite) {
         {"DocDate < #13/1/2000#", "DocDate < #13/1/2000#"},
         {"DocDate < #1/1/2000 25:00#", "DocDate < #1/1/2000 25:00#"},
         {"DocDate < #99999-1-1#", "DocDate < #99999-1-1#"},
+        {"DocDate < #2/29/2023#", "DocDate < #2/29/2023#"},  // 2023 had no leap day
+        {"DocDate < #4/31/2023#", "DocDate < #4/31/2023#"},
+        {"DocDate < #2/29/2024#", "DocDate < 45351"},
+        // Two-digit years: 00-29 are 2000-2029, 30-99 are 1930-1999.
+        {"DocDate >= #1/1/29#", "DocDate >= 47119"},
+        {"DocDate >= #1/1/30#", "DocDate >= 10959"},
+        // A twelve-hour clock: 12 AM is midnight, 12 PM noon.
+        {"DocDate < #3/15/2023 6:30 PM#", "DocDate < 45000.7708333333"},
+        {"DocDate < #3/15/2023 12:30 am#", "DocDate < 45000.0208333333"},
+        {"DocDate < #3/15/2023 12:30:00 PM#", "DocDate < 45000.5208333333"},
+        {"DocDate < #3/15/2023 13:00 PM#", "DocDate < #3/15/2023 13:00 PM#"},
+        {"DocDate < #3/15/2023 6:30 XY#", "DocDate < #3/15/2023 6:30 XY#"},
+        // Only whole words change; a "&" or "*" inside a string is text.
+        {"Flag = true Or IsTrue = TrueValue", "Flag = -1 Or IsTrue = TrueValue"},
+        {"Name & 'a&b*' = \"x\"", "Name || 'a&b*' = 'x'"},
     };
     for (const auto& r : rows) EXPECT_EQ(RewriteJetExpression(r.in), r.out) << r.in;
 }
