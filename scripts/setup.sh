@@ -20,7 +20,7 @@ PACKAGES=(
   # fonts with Latin and Hebrew glyphs; text rendering for barcodes
   fonts-liberation2 fonts-dejavu-core libfreetype-dev libfontconfig-dev
   # independent barcode decoders and reference encoder for tests
-  libzbar-dev zbar-tools libzxing-dev zint
+  libzbar-dev zbar-tools libzxing-dev zint libzint-dev libtiff-tools
   # running without a display
   xvfb xauth x11-apps imagemagick
 )
