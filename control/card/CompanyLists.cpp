@@ -23,20 +23,37 @@ namespace {
 // Login time-out of the list fillers (the connection object's default).
 constexpr int kListTimeout = 15;
 
+// The most rows a combo box holds: its row numbers are 16-bit.
+constexpr int kMaxComboRows = 32767;
+
 // Fills a combo box from a query of number and name columns; calls onRow
-// with every row's number, named or not.
+// with every row's number, named or not. A row without a number cannot be
+// chosen by it and is passed over. Rows past what the box can hold are not
+// listed, and the user is told so.
 template <typename OnRow>
 void fillCombo(forms::Control combo, const std::string& sql, const char* numberColumn, const char* nameColumn,
-               OnRow onRow) {
+               const char* what, OnRow onRow) {
     try {
         ado::Connection connection = OpenCompanyConnection(SharedConnString(), kListTimeout);
         ado::Recordset rs = connection.openRecordset(sql);
         if (rs.eof()) return;
         combo.clear();
+        int rows = 0;
         for (; !rs.eof(); rs.moveNext()) {
             const Variant& number = rs.field(numberColumn);
+            if (number.isNull()) continue;
             const std::string name = NzTrimStr(rs.field(nameColumn));
-            if (!name.empty()) combo.setItemData(combo.addItem(name), number.toLong());
+            if (!name.empty()) {
+                if (rows == kMaxComboRows) {
+                    CurrentUi().msgBox("The company database has more " + std::string(what) + " than the list " +
+                                           combo.name() + " can hold: only the first " +
+                                           std::to_string(kMaxComboRows) + " are listed.",
+                                       forms::MsgButtons::OK, forms::MsgIcon::Exclamation, LangText(1));
+                    break;
+                }
+                combo.setItemData(combo.addItem(name), number.toLong());
+                ++rows;
+            }
             onRow(number);
         }
     } catch (const std::exception&) {
@@ -75,13 +92,13 @@ void CmdConnect_Click(MainCard& card) {
 }
 
 void FillCmbPriceList(forms::Control combo) {
-    fillCombo(combo, "SELECT ListNum, ListName FROM OPLN Order By ListNum", "ListNum", "ListName",
+    fillCombo(combo, "SELECT ListNum, ListName FROM OPLN Order By ListNum", "ListNum", "ListName", "price lists",
               [](const Variant& number) { shared().MaxPriceListNum = number.toInteger(); });
 }
 
 void FillCmbItemGroup(forms::Control combo) {
     fillCombo(combo, "SELECT ItmsTypCod, ItmsGrpNam FROM OITG Order By ItmsTypCod", "ItmsTypCod",
-              "ItmsGrpNam", [](const Variant&) {});
+              "ItmsGrpNam", "item groups", [](const Variant&) {});
 }
 
 bool FillGridPriceListCombo(std::string& colComboList) {
@@ -91,6 +108,7 @@ bool FillGridPriceListCombo(std::string& colComboList) {
         if (rs.eof()) return false;
         std::string list;
         for (; !rs.eof(); rs.moveNext()) {
+            if (rs.field("ListNum").isNull()) continue;
             const std::string n = rs.field("ListNum").toString();
             list += "|#" + n + ";" + n + " - " + NzTrimStr(rs.field("ListName"));
         }

@@ -9,9 +9,9 @@
 
 #include "company_fixture.h"
 #include "control/card/CompanyLists.h"
-#include "control/data/LangText.h"
 #include "control/card/MainCard.h"
 #include "control/card/frmLogon.h"
+#include "control/data/LangText.h"
 #include "control/data/OperationError.h"
 #include "control/import/CleanLocalTables.h"
 #include "control/import/ImportCurrencies.h"
@@ -99,6 +99,42 @@ TEST_F(CompanyListsTest, NamelessListsAreLeftOutButCountEmptyOrUnreachableCompan
     FillCmbItemGroup(combo);
     EXPECT_EQ(card_.entries("cmbPriceField"), expected);
     EXPECT_TRUE(ui_.messages().empty());
+}
+
+TEST_F(CompanyListsTest, RowsWithoutANumberArePassedOverNotTheList) {
+    // Null sorts first: the row comes before every good one.
+    CompanyFile company(home_.dir(), "nulls.db",
+                        "CREATE TABLE OPLN (ListNum smallint, ListName nvarchar(32));"
+                        "INSERT INTO OPLN VALUES (NULL, 'No number'), (1, 'A'), (2, 'B');"
+                        "CREATE TABLE OITG (ItmsTypCod int, ItmsGrpNam nvarchar(20));"
+                        "INSERT INTO OITG VALUES (NULL, 'No code'), (7, 'Seven');");
+    useCompany(company.path());
+    FillCmbPriceList(card_.control("cmbPriceField"));
+    const std::vector<std::pair<std::string, int32_t>> lists = {{"A", 1}, {"B", 2}};
+    EXPECT_EQ(card_.entries("cmbPriceField"), lists);
+    EXPECT_EQ(shared().MaxPriceListNum, 2);
+    FillCmbItemGroup(card_.control("cmbItmQGrp"));
+    const std::vector<std::pair<std::string, int32_t>> groups = {{"Seven", 7}};
+    EXPECT_EQ(card_.entries("cmbItmQGrp"), groups);
+    std::string gridList;
+    EXPECT_TRUE(FillGridPriceListCombo(gridList));
+    EXPECT_EQ(gridList, "|#1;1 - A|#2;2 - B");
+}
+
+TEST_F(CompanyListsTest, AListLongerThanTheBoxHoldsIsReported) {
+    CompanyFile company(home_.dir(), "groups.db",
+                        "CREATE TABLE OITG (ItmsTypCod int, ItmsGrpNam nvarchar(20));"
+                        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 33000) "
+                        "INSERT INTO OITG SELECT i, 'G' || i FROM n;");
+    useCompany(company.path());
+    ui_.queueAnswer(forms::MsgAnswer::OK);
+    FillCmbItemGroup(card_.control("cmbItmQGrp"));
+    auto combo = card_.control("cmbItmQGrp");
+    EXPECT_EQ(combo.listCount(), 32767);
+    EXPECT_EQ(combo.list(32766), "G32767");
+    ASSERT_EQ(ui_.messages().size(), 1u);
+    EXPECT_NE(ui_.messages()[0].text.find("item groups"), std::string::npos) << ui_.messages()[0].text;
+    EXPECT_NE(ui_.messages()[0].text.find("32767"), std::string::npos);
 }
 
 TEST(ExcludePL, OnlyWholeNumbersReachTheFilter) {
