@@ -6,6 +6,8 @@
 
 #include "control/card/CardCommands.h"
 #include "control/card/MainCard.h"
+#include "control/card/ReadUfdLabelFieldRows.h"
+#include "control/data/DocFilters.h"
 #include "control/data/ConnString.h"
 #include "control/data/LangText.h"
 #include "control/data/LocalDbCreators.h"
@@ -18,20 +20,9 @@
 #include "control/import/ItemImportOptions.h"
 #include "control/import/ItemTableReaders.h"
 #include "control/import/MergeImportedTables.h"
+#include "control/import/SetBarcodeFromItemPrm.h"
 #include "platform/forms/CurrentUi.h"
 
-#if __has_include("control/import/SetBarcodeFromItemPrm.h")
-#include "control/import/SetBarcodeFromItemPrm.h"
-#define ORVI_HAS_BARCODE_FROM_PRM 1
-#endif
-#if __has_include("control/data/DocFilters.h")
-#include "control/data/DocFilters.h"
-#define ORVI_HAS_ITEMS_FILTER 1
-#endif
-#if __has_include("control/data/UfdLabelFields.h")
-#include "control/data/UfdLabelFields.h"
-#define ORVI_HAS_UFD_FIELDS 1
-#endif
 
 namespace orvi {
 
@@ -40,11 +31,8 @@ namespace {
 // The card's item options, with the label fields' item user fields.
 ItemImportOptions readOptions(MainCard& card) {
     ItemImportOptions options = ReadItemImportOptions(card.Controls());
-#ifdef ORVI_HAS_UFD_FIELDS
-    for (const UfdLabelField& f : CollectUFDLabelFields(card.Controls(), "I"))
-        options.userFields.push_back({f.Expression, f.Caption});
+    options.userFields = CollectUFDLabelFields(ReadUfdLabelFieldRows(card.Controls()), 'I');
     CheckItemImportOptions(options);
-#endif
     return options;
 }
 
@@ -131,9 +119,7 @@ void CmdImportItems_Click(MainCard& card) {
 
             stage = "15";
             progress.Message("Updating barcode by parameter");
-#ifdef ORVI_HAS_BARCODE_FROM_PRM
             SetBarcodeFromItemPrm(itemsPath, o.barcodeFrom, o.barcodePrm);
-#endif
 
             progress.Fraction(1);
             progress.Message(LangText(progress.StopRequested() ? 89 : 38));
@@ -158,15 +144,17 @@ void cmdSelectItems_Click(MainCard& card) {
         } catch (const std::exception&) {
         }
     };
-#ifdef ORVI_HAS_ITEMS_FILTER
     step([&] {
-        shared().ItemsFilter =
-            BuildItemsFilter(c.control("txtFromItem").text(), c.control("txtToItem").text(),
-                             c.control("chkIgnInSelect").property("Value").toInteger() == 1,
-                             c.control("txtLikeItemKey").text(), c.control("txtLikeItemName").text(),
-                             c.control("txtItmCardCode").text(), c.control("txtLikeBarCode").text());
+        ItemsFilterFields f;
+        f.FromItem = c.control("txtFromItem").text();
+        f.ToItem = c.control("txtToItem").text();
+        f.IgnInSelect = c.control("chkIgnInSelect").property("Value").toInteger() == 1;
+        f.LikeItemKey = c.control("txtLikeItemKey").text();
+        f.LikeItemName = c.control("txtLikeItemName").text();
+        f.ItmCardCode = c.control("txtItmCardCode").text();
+        f.LikeBarCode = c.control("txtLikeBarCode").text();
+        shared().ItemsFilter = BuildItemsFilter(f);
     });
-#endif
     step([&] { shared().DBPath = c.control("txtDBPath").text(); });
     step([&] {
         shared().ItemsOrderField.clear();

@@ -52,9 +52,9 @@ ItemQueries buildQueries(const ItemImportOptions& o, const ado::Connection& conn
                                                 : ", " + std::to_string(o.copies) + " As Copies";
     if (o.propertyGroup) s += ", OITM.QryGroup" + std::to_string(*o.propertyGroup) + " As IgnInDoc";
     if (o.readVersion) s += ", OITM.SWW";
-    for (const ItemUserField& f : o.userFields) {
-        const bool subSelect = !f.expression.empty() && f.expression.front() == '(';
-        s += ", " + std::string(subSelect ? "" : "OITM.") + f.expression + " As " + f.caption;
+    for (const UfdLabelField& f : o.userFields) {
+        const bool subSelect = !f.Expression.empty() && f.Expression.front() == '(';
+        s += ", " + std::string(subSelect ? "" : "OITM.") + f.Expression + " As " + f.Caption;
     }
     s += priceColumns(o.priceList, "");
     if (o.price2) s += priceColumns(*o.price2, "2");
@@ -132,15 +132,15 @@ struct Columns {
         if (o.price2) price2 = ColumnOf(rs, "ItemPrice2"), currency2 = ColumnOf(rs, "ItemCurrency2");
         if (o.price3) price3 = ColumnOf(rs, "ItemPrice3"), currency3 = ColumnOf(rs, "ItemCurrency3");
         if (o.readSupplier) suppCode = ColumnOf(rs, "SuppCode"), suppName = ColumnOf(rs, "SuppName");
-        for (const ItemUserField& f : o.userFields) userFields.emplace_back(ColumnOf(rs, f.caption), f.caption);
+        for (const UfdLabelField& f : o.userFields) userFields.emplace_back(ColumnOf(rs, f.Caption), f.Caption);
     }
 };
 
 // The parameter fields the user fields fill, each once, upper case.
 std::vector<std::string> prmFields(const ItemImportOptions& o) {
     std::vector<std::string> out;
-    for (const ItemUserField& f : o.userFields) {
-        std::string name = f.caption;
+    for (const UfdLabelField& f : o.userFields) {
+        std::string name = f.Caption;
         std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
         if (std::find(out.begin(), out.end(), name) == out.end()) out.push_back(name);
     }
