@@ -115,7 +115,7 @@ void CmdImportItems_Click(MainCard& card) {
 
             stage = "14";
             progress.Message(LangText(36));
-            MergeImportedTables(tempItemsPath, shared().MaxPriceListNum);
+            MergeImportedTables(tempItemsPath, o.maxPriceListNum);
 
             stage = "15";
             progress.Message("Updating barcode by parameter");

@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "control/data/OperationError.h"
+#include "control/data/Shared.h"
 
 namespace orvi {
 
@@ -148,6 +149,7 @@ ItemImportOptions ReadItemImportOptions(const forms::Form& card) {
     o.importTrees = v.trees;
     o.barcodeFrom = static_cast<int16_t>(v.barcodeFrom);
     o.barcodePrm = v.barcodePrm;
+    o.maxPriceListNum = shared().MaxPriceListNum;  // found when the price lists were filled
 
     o.readVersion = v.sboVer > 0;
     if (v.itmQGrp && v.itmQGrpIndex >= 0 && v.itmQGrpByIndex >= 0) {

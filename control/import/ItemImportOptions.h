@@ -40,6 +40,7 @@ struct ItemImportOptions {
     bool importTrees = false;      // chkImportTrees
     int16_t barcodeFrom = 0;       // cmbBarcodeFrom: list index
     std::string barcodePrm;        // txtBarCodePrm
+    int16_t maxPriceListNum = 0;   // the company's highest price list (0: not known)
 
     // The item reader's.
     bool readVersion = false;                // cmbSBOVer beyond the first: SWW into Local
