@@ -84,12 +84,33 @@ TEST_F(ItemCommandsTest, TheCommandImportsEveryItemFieldAsTheCompanyHoldsIt) {
     control("cmbSBOVer").setProperty("ListIndex", Variant(int16_t{4}));
     control("cmbCopiesFrom").setProperty("ListIndex", Variant(int16_t{1}));
     tick("chkReadFrozen", 1);
+    // Two item user fields among the label fields: a column and a sub-select.
+    card_->Controls().control("ChkFldSend", 55).setProperty("Value", Variant(int16_t{1}));
+    card_->Controls().control("txtFldExpr", 55).setText("I.U_Color");
+    card_->Controls().control("ChkFldSend", 56).setProperty("Value", Variant(int16_t{1}));
+    card_->Controls().control("txtFldExpr", 56).setText(
+        "I.(SELECT ItmsGrpNam FROM OITB WHERE OITB.ItmsGrpCod = OITM.ItmsGrpCod)");
     ASSERT_EQ(control("cmbItmQGrp").itemData(2), 3);
     ASSERT_EQ(control("cmbPriceField3").itemData(4), 5);
     click("CmdImportItems");
     EXPECT_EQ(SqlRows(items(), kItemRow), SqlRows(demo(), kExpectedItems));
+    EXPECT_EQ(SqlRows(items(), "SELECT ItemKey, PRM01, PRM02, PRM03 FROM tItemPrms ORDER BY ItemKey"),
+              SqlRows(demo(),
+                      "SELECT ItemCode, nullif(trim(U_Color), ''), (SELECT nullif(trim(ItmsGrpNam), '') FROM OITB"
+                      " WHERE OITB.ItmsGrpCod = OITM.ItmsGrpCod), NULL FROM OITM ORDER BY ItemCode"));
     EXPECT_EQ(control("Message1").caption(), "Scan is finished");
     EXPECT_EQ(control("ProgressFill").width(), control("ProgressFrame").width());
+}
+
+TEST_F(ItemCommandsTest, TheLastStageTakesTheBarcodeFromAParameter) {
+    tick("chkReadFrozen", 1);
+    card_->Controls().control("ChkFldSend", 55).setProperty("Value", Variant(int16_t{1}));
+    card_->Controls().control("txtFldExpr", 55).setText("I.U_Color");
+    control("cmbBarcodeFrom").setProperty("ListIndex", Variant(int16_t{1}));
+    control("txtBarCodePrm").setText("1");
+    click("CmdImportItems");
+    EXPECT_EQ(SqlRows(items(), "SELECT ItemKey, BarCode FROM tItems ORDER BY 1"),
+              SqlRows(demo(), "SELECT ItemCode, coalesce(U_Color, CodeBars) FROM OITM ORDER BY 1"));
 }
 
 TEST_F(ItemCommandsTest, StagesShowTheirTextsAndMoveTheBarInEachReader) {
