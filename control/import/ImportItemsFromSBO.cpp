@@ -29,12 +29,8 @@ std::string priceColumns(int16_t list, const std::string& suffix) {
            "PriceList = " + n + ") AS ItemCurrency" + suffix;
 }
 
-// The conditions on the items, the tables and the join of the road.
-struct ItemQueries {
-    std::string count, items;
-};
-
-ItemQueries buildQueries(const ItemImportOptions& o, const ado::Connection& connection, const CompanySource& src) {
+ItemImportQueries buildQueries(const ItemImportOptions& o, const ado::Connection& connection,
+                               const CompanySource& src) {
     std::string where;
     if (!o.fromKey.empty()) where += " And OITM.ItemCode >= " + connection.textLiteral(o.fromKey);
     if (!o.toKey.empty()) where += " And OITM.ItemCode <= " + connection.textLiteral(o.toKey);
@@ -43,7 +39,7 @@ ItemQueries buildQueries(const ItemImportOptions& o, const ado::Connection& conn
     const std::string tables = " FROM OITM" + src.tables;
     const std::string tail = tables + " WHERE (1 > 0)" + where + src.join;
 
-    ItemQueries q;
+    ItemImportQueries q;
     q.count = "SELECT Count(Distinct OITM.ItemCode) As ItemCount" + tail;
     std::string s =
         "SELECT Distinct OITM.ItemCode, OITM.ItemName, OITM.ItmsGrpCod, OITM.FrgnName, OITM.BuyUnitMsr, "
@@ -149,6 +145,11 @@ std::vector<std::string> prmFields(const ItemImportOptions& o) {
 
 }  // namespace
 
+ItemImportQueries BuildItemImportQueries(const ItemImportOptions& options, const ado::Connection& connection,
+                                         const DocScope* scope) {
+    return buildQueries(options, connection, CompanySource::Of("OITM", false, scope));
+}
+
 void ImportItemsFromSBO(const ItemImportOptions& o, const std::string& connString, const std::string& dbPath,
                         Progress& progress, const DocScope* scope) {
     CheckItemImportOptions(o);
@@ -157,7 +158,7 @@ void ImportItemsFromSBO(const ItemImportOptions& o, const std::string& connStrin
         progress.Fraction(0);
         jet::Database db = jet::Database::Open(dbPath);
         ado::Connection connection = OpenCompanyConnection(connString, 60);
-        const ItemQueries q = buildQueries(o, connection, CompanySource::Of("OITM", false, scope));
+        const ItemImportQueries q = BuildItemImportQueries(o, connection, scope);
         const int64_t count = connection.openRecordset(q.count).field("ItemCount").toLong();
         ado::Recordset rs = connection.openRecordset(q.items);
         const Columns col(rs, o);
