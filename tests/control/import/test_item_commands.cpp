@@ -10,6 +10,8 @@
 #include "control/card/ItemCommands.h"
 #include "control/card/MainCard.h"
 #include "control/data/LangText.h"
+#include "control/data/OperationError.h"
+#include "control/import/ItemImportOptions.h"
 #include "tests/support/QtApplication.h"
 
 using namespace orvi;
@@ -18,7 +20,7 @@ using namespace orvi::test;
 namespace {
 
 class ItemCommandsTest : public ItemImportTest {
-protected:
+public:
     ItemCommandsTest() {
         shared().LangIndex = 1;
         useCompany(demo());
@@ -259,13 +261,78 @@ TEST_F(ItemCommandsTest, ClearingTheItemRangeEmptiesTheSixFieldsOnly) {
 }
 
 TEST_F(ItemCommandsTest, SelectingItemsSetsTheSharedValuesAndSaysTheFormIsNotThereYet) {
+    control("txtFromItem").setText("A'1");
+    control("txtLikeItemName").setText("red apple");
     shared().ItemsOrderField = "tItems.ItemName";
     shared().ItemsOrderDir = "DESC";
     ui_.queueAnswer(forms::MsgAnswer::OK);
     click("cmdSelectItems");
     EXPECT_EQ(shared().DBPath, folder());
+    EXPECT_NE(shared().ItemsFilter.find("tItems.ItemKey >= 'A''1'"), std::string::npos) << shared().ItemsFilter;
+    EXPECT_NE(shared().ItemsFilter.find("red%apple"), std::string::npos) << shared().ItemsFilter;
     EXPECT_EQ(shared().ItemsOrderField, "");
     EXPECT_EQ(shared().ItemsOrderDir, "");
     ASSERT_EQ(ui_.messages().size(), 1u);
     EXPECT_NE(ui_.messages()[0].text.find("not available"), std::string::npos);
+}
+
+TEST_F(ItemCommandsTest, ACreatorThatFailsEndsTheCommandAfterItsOwnBox) {
+    control("txtDBPath").setText((folder_ / "no such folder").string());
+    ui_.queueAnswer(forms::MsgAnswer::OK);
+    click("CmdImportItems");
+    ASSERT_EQ(ui_.messages().size(), 1u) << "the creator's box, and no other";
+    EXPECT_EQ(ui_.messages()[0].title, "Error");
+    EXPECT_TRUE(seen_.empty()) << "no reader ran";
+    EXPECT_NE(control("Message1").caption(), "Scan is finished");
+}
+
+TEST_F(ItemCommandsTest, TheOptionsComeFromTheirControls) {
+    control("CmbItemNameType").setProperty("ListIndex", Variant(int16_t{1}));
+    control("txtFromItemKey").setText("A1");
+    control("txtToItemKey").setText("B9");
+    control("txtCopies").setText("3");
+    tick("ChkImportAlterPrices", 1);
+    tick("chkIgnoreItm", 1);
+    control("cmbIgnoreItm").setProperty("ListIndex", Variant(int16_t{1}));
+    control("cmbIgnTypeItm").setProperty("ListIndex", Variant(int16_t{0}));
+    control("cmbUnitFrom").setProperty("ListIndex", Variant(int16_t{1}));
+    tick("chkReadFrozen", 2);  // greyed is not "no"
+    shared().MaxPriceListNum = 6;
+    const ItemImportOptions o = ReadItemImportOptions(card_->Controls());
+    EXPECT_TRUE(o.useForeignName);
+    EXPECT_EQ(o.fromKey, "A1");
+    EXPECT_EQ(o.toKey, "B9");
+    EXPECT_EQ(o.copies, 3);
+    EXPECT_EQ(o.priceList, 1);
+    EXPECT_TRUE(o.importAlterPrices);
+    EXPECT_FALSE(o.importAlterKeys);
+    EXPECT_EQ(o.ignoreByField, IgnoreByField::Filtering);
+    EXPECT_EQ(o.ignoreField, "SuppCatNum");
+    EXPECT_TRUE(o.unitFromSales);
+    EXPECT_TRUE(o.readFrozen);
+    EXPECT_FALSE(o.propertyGroup.has_value());
+    EXPECT_FALSE(o.price2.has_value());
+    EXPECT_EQ(o.maxPriceListNum, 6);
+
+    // A control that holds what no option can take is named.
+    const struct {
+        const char* control;
+        void (*spoil)(ItemCommandsTest&);
+    } bad[] = {
+        {"txtCopies", [](ItemCommandsTest& t) { t.control("txtCopies").setText("40000"); }},
+        {"cmbPriceField",
+         [](ItemCommandsTest& t) { t.control("cmbPriceField").setProperty("ListIndex", Variant(int16_t{-1})); }},
+    };
+    for (const auto& b : bad) {
+        SCOPED_TRACE(b.control);
+        control("txtCopies").setText("1");
+        control("cmbPriceField").setProperty("ListIndex", Variant(int16_t{0}));
+        b.spoil(*this);
+        try {
+            ReadItemImportOptions(card_->Controls());
+            ADD_FAILURE() << "accepted";
+        } catch (const OptionsError& e) {
+            EXPECT_EQ(e.Control(), b.control);
+        }
+    }
 }
