@@ -48,18 +48,20 @@ std::string ScaledItemCompany(const std::filesystem::path& demoFile, const std::
         const std::string n = std::to_string(items);
         exec(db, "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; BEGIN");
         // New items copy the demo items' values round-robin under codes of their own.
-        exec(db,
-             "WITH RECURSIVE k(i) AS (SELECT 301 UNION ALL SELECT i + 1 FROM k WHERE i < " + n +
-                 ") "
-                 "INSERT INTO OITM (ItemCode, ItemName, FrgnName, ItmsGrpCod, FirmCode, CodeBars, SuppCatNum, "
-                 "CardCode, BuyUnitMsr, NumInBuy, PurPackMsr, PurPackUn, SalUnitMsr, NumInSale, SalPackMsr, "
-                 "SalPackUn, OnHand, FrozenFor, SWW, ManSerNum, QryGroup3, U_Color, U_Size) "
-                 "SELECT printf('B%06d', k.i), o.ItemName || ' ' || k.i, o.FrgnName || ' ' || k.i, o.ItmsGrpCod, "
-                 "o.FirmCode, CASE WHEN o.CodeBars IS NULL THEN NULL ELSE '2' || printf('%012d', k.i) END, "
-                 "printf('SUP-%07d', k.i), o.CardCode, o.BuyUnitMsr, o.NumInBuy, o.PurPackMsr, o.PurPackUn, "
-                 "o.SalUnitMsr, o.NumInSale, o.SalPackMsr, o.SalPackUn, (k.i * 13) % 200, o.FrozenFor, o.SWW, "
-                 "o.ManSerNum, o.QryGroup3, o.U_Color, o.U_Size "
-                 "FROM k JOIN OITM o ON o.ItemCode = printf('A%05d', (k.i - 1) % 300 + 1)");
+        exec(
+            db,
+            "WITH RECURSIVE k(i) AS (SELECT 301 UNION ALL SELECT i + 1 FROM k WHERE i < " + n +
+                ") "
+                "INSERT INTO OITM (ItemCode, ItemName, FrgnName, ItmsGrpCod, FirmCode, CodeBars, SuppCatNum, "
+                "CardCode, BuyUnitMsr, NumInBuy, PurPackMsr, PurPackUn, SalUnitMsr, NumInSale, SalPackMsr, "
+                "SalPackUn, OnHand, FrozenFor, SWW, ManSerNum, QryGroup3, U_Color, U_Size) "
+                "SELECT printf('B%06d', k.i), o.ItemName || ' ' || k.i, o.FrgnName || ' ' || k.i, "
+                "o.ItmsGrpCod, "
+                "o.FirmCode, CASE WHEN o.CodeBars IS NULL THEN NULL ELSE '2' || printf('%012d', k.i) END, "
+                "printf('SUP-%07d', k.i), o.CardCode, o.BuyUnitMsr, o.NumInBuy, o.PurPackMsr, o.PurPackUn, "
+                "o.SalUnitMsr, o.NumInSale, o.SalPackMsr, o.SalPackUn, (k.i * 13) % 200, o.FrozenFor, o.SWW, "
+                "o.ManSerNum, o.QryGroup3, o.U_Color, o.U_Size "
+                "FROM k JOIN OITM o ON o.ItemCode = printf('A%05d', (k.i - 1) % 300 + 1)");
         exec(db,
              "WITH RECURSIVE l(p) AS (SELECT 1 UNION ALL SELECT p + 1 FROM l WHERE p < 6) "
              "INSERT INTO ITM1 (ItemCode, PriceList, Price, Currency) "
@@ -72,22 +74,28 @@ std::string ScaledItemCompany(const std::filesystem::path& demoFile, const std::
              "WITH RECURSIVE c(j) AS (SELECT 1 UNION ALL SELECT j + 1 FROM c WHERE j < 20), "
              "k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < 1000) "
              "INSERT OR IGNORE INTO OSCN (ItemCode, CardCode, Substitute) "
-             "SELECT printf('B%06d', 301 + (c.j * 7919 + k.i * 97) % (" + n + " - 300)), printf('C%04d', c.j), "
-             "printf('X%02d-%06d', c.j, k.i) FROM c, k");
+             "SELECT printf('B%06d', 301 + (c.j * 7919 + k.i * 97) % (" +
+                 n +
+                 " - 300)), printf('C%04d', c.j), "
+                 "printf('X%02d-%06d', c.j, k.i) FROM c, k");
         exec(db,
              "WITH RECURSIVE c(j) AS (SELECT 1 UNION ALL SELECT j + 1 FROM c WHERE j < 20), "
              "k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < 1000) "
              "INSERT OR IGNORE INTO OSPP (ItemCode, CardCode, Price, Currency, Discount, ListNum) "
-             "SELECT printf('B%06d', 301 + (c.j * 104729 + k.i * 31) % (" + n + " - 300)), printf('C%04d', c.j), "
-             "(k.i % 90) + 9.9, 'ILS', 10, 1 FROM c, k");
+             "SELECT printf('B%06d', 301 + (c.j * 104729 + k.i * 31) % (" +
+                 n +
+                 " - 300)), printf('C%04d', c.j), "
+                 "(k.i % 90) + 9.9, 'ILS', 10, 1 FROM c, k");
         exec(db,
              "WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < 1000) "
              "INSERT INTO OITT (Code, TreeType, Qauntity, PriceList, ToWH) "
-             "SELECT printf('B%06d', " + n + " - k.i + 1), CASE k.i % 4 WHEN 0 THEN 'T' ELSE 'S' END, 1, 1, '01' FROM k");
+             "SELECT printf('B%06d', " +
+                 n + " - k.i + 1), CASE k.i % 4 WHEN 0 THEN 'T' ELSE 'S' END, 1, 1, '01' FROM k");
         exec(db,
              "WITH RECURSIVE c(x) AS (SELECT 0 UNION ALL SELECT x + 1 FROM c WHERE x < 2) "
              "INSERT INTO ITT1 (Father, ChildNum, Code, Quantity, Warehouse, Price, Currency) "
-             "SELECT t.Code, c.x, printf('B%06d', 301 + (CAST(substr(t.Code, 2) AS INT) * 3 + c.x) % 5000), 1 + c.x, "
+             "SELECT t.Code, c.x, printf('B%06d', 301 + (CAST(substr(t.Code, 2) AS INT) * 3 + c.x) % 5000), "
+             "1 + c.x, "
              "'01', 5, 'ILS' FROM OITT t, c WHERE t.Code LIKE 'B%'");
         exec(db, "COMMIT");
     } catch (...) {

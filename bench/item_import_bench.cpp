@@ -8,14 +8,13 @@
 // ORVI_BENCH_ITEMS sets the number of items, ORVI_BENCH_BUDGET the seconds
 // (9 unless set) within which the later stages must end, or are left out.
 #include <sqlite3.h>
-
 #include <unistd.h>
 
 #include <chrono>
-#include <functional>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -67,7 +66,8 @@ std::string scalar(const std::string& file, const std::string& sql) {
 
 std::string freshItemsDb(const fs::path& folder, const std::string& name) {
     const std::string path = (folder / name).string();
-    if (CreateItemsDB(path).empty() || UpgradeItemsDB(path).empty()) throw std::runtime_error("items database");
+    if (CreateItemsDB(path).empty() || UpgradeItemsDB(path).empty())
+        throw std::runtime_error("items database");
     return path;
 }
 
@@ -75,9 +75,9 @@ std::string freshItemsDb(const fs::path& folder, const std::string& name) {
 void rawImport(const ItemImportOptions& o, const std::string& connString, const std::string& itemsPath) {
     ado::Connection connection = OpenCompanyConnection(connString, 60);
     ado::Recordset rs = connection.openRecordset(BuildItemImportQueries(o, connection).items);
-    const char* itemColumns[] = {"ItemCode", "ItemName",   "FrgnName",   "ItmsGrpCod", "BuyUnitMsr",
-                                 "CodeBars", "SuppCatNum", "Copies",     "ItemPrice",  "ItemCurrency",
-                                 "SalPackUN", "PurPackUN", "CardCode",   "ItemPrice2", "ItemCurrency2",
+    const char* itemColumns[] = {"ItemCode",   "ItemName",      "FrgnName", "ItmsGrpCod", "BuyUnitMsr",
+                                 "CodeBars",   "SuppCatNum",    "Copies",   "ItemPrice",  "ItemCurrency",
+                                 "SalPackUN",  "PurPackUN",     "CardCode", "ItemPrice2", "ItemCurrency2",
                                  "ItemPrice3", "ItemCurrency3", "SuppCode", "SuppName"};
     std::vector<int> cols;
     for (const char* c : itemColumns) cols.push_back(ColumnOf(rs, c));
@@ -85,18 +85,22 @@ void rawImport(const ItemImportOptions& o, const std::string& connString, const 
 
     sqlite3* db = nullptr;
     sqlite3_open(itemsPath.c_str(), &db);
-    sqlite3_exec(db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; BEGIN", nullptr, nullptr,
+                 nullptr);
     sqlite3_stmt* items = nullptr;
     sqlite3_stmt* prms = nullptr;
-    sqlite3_prepare_v2(db,
-                       "INSERT INTO tItems (ItemKey, ItemName, Fname, ItemSort, Unit, BarCode, SuppCatNum, Copies, "
-                       "Price, Coin, SalPackUN, PurPackUN, CardCode, Price2, Coin2, Price3, Coin3, SuppCode, "
-                       "SuppName) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, "
-                       "?17, ?18, ?19)",
-                       -1, &items, nullptr);
-    sqlite3_prepare_v2(db, "INSERT INTO tItemPrms (ItemKey, PRM01, PRM02) VALUES (?1, ?2, ?3)", -1, &prms, nullptr);
+    sqlite3_prepare_v2(
+        db,
+        "INSERT INTO tItems (ItemKey, ItemName, Fname, ItemSort, Unit, BarCode, SuppCatNum, Copies, "
+        "Price, Coin, SalPackUN, PurPackUN, CardCode, Price2, Coin2, Price3, Coin3, SuppCode, "
+        "SuppName) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, "
+        "?17, ?18, ?19)",
+        -1, &items, nullptr);
+    sqlite3_prepare_v2(db, "INSERT INTO tItemPrms (ItemKey, PRM01, PRM02) VALUES (?1, ?2, ?3)", -1, &prms,
+                       nullptr);
     for (; !rs.eof(); rs.moveNext()) {
-        for (size_t i = 0; i < cols.size(); ++i) jet::BindVariant(items, static_cast<int>(i + 1), rs.field(cols[i]));
+        for (size_t i = 0; i < cols.size(); ++i)
+            jet::BindVariant(items, static_cast<int>(i + 1), rs.field(cols[i]));
         if (sqlite3_step(items) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db));
         sqlite3_reset(items);
         jet::BindVariant(prms, 1, rs.field(cols[0]));
@@ -127,7 +131,8 @@ int main() {
 
     const fs::path bin = fs::path(ORVI_BINARY_DIR) / "bin";
     auto t = Clock::now();
-    const std::string company = bench::ScaledItemCompany(bin / "democompany.db", fs::path(ORVI_BINARY_DIR) / "bench-cache", n);
+    const std::string company =
+        bench::ScaledItemCompany(bin / "democompany.db", fs::path(ORVI_BINARY_DIR) / "bench-cache", n);
     std::printf("company of %d items ready in %.2f s\n", n, seconds(t));
     Variant password(std::string{});
     std::string database = "SBODemo";
@@ -158,26 +163,32 @@ int main() {
         ImportItemsFromSBO(o, conn, items, progress);
         const double importSeconds = seconds(t);
         const double ratio = importSeconds / rawSeconds;
-        std::printf("item import        %8.3f s\nraw baseline       %8.3f s\nratio %.2f (target at most 2)%s\n",
-                    importSeconds, rawSeconds, ratio, ratio <= 2 ? "" : "  -- target missed");
+        std::printf(
+            "item import        %8.3f s\nraw baseline       %8.3f s\nratio %.2f (target at most 2)%s\n",
+            importSeconds, rawSeconds, ratio, ratio <= 2 ? "" : "  -- target missed");
         std::fflush(stdout);
 
         const std::string count = std::to_string(n);
         ok &= check(scalar(items, "SELECT count(*) FROM tItems") == count, "tItems count");
         ok &= check(scalar(items, "SELECT count(*) FROM tItemPrms") == count, "tItemPrms count");
         const std::string sample = n >= 50000 ? "B050000" : "A00150";
-        ok &= check(scalar(items, "SELECT i.ItemName, i.Price, i.Price3, p.PRM01 FROM tItems i JOIN tItemPrms p ON "
-                                  "p.ItemKey = i.ItemKey WHERE i.ItemKey = '" + sample + "'") ==
-                        scalar(company, "SELECT o.ItemName, CAST(p1.Price AS REAL), CAST(p3.Price AS REAL), "
-                                        "o.U_Color FROM OITM o JOIN ITM1 p1 ON p1.ItemCode = o.ItemCode AND "
-                                        "p1.PriceList = 1 JOIN ITM1 p3 ON p3.ItemCode = o.ItemCode AND "
-                                        "p3.PriceList = 3 WHERE o.ItemCode = '" + sample + "'"),
+        ok &= check(scalar(items,
+                           "SELECT i.ItemName, i.Price, i.Price3, p.PRM01 FROM tItems i JOIN tItemPrms p ON "
+                           "p.ItemKey = i.ItemKey WHERE i.ItemKey = '" +
+                               sample + "'") ==
+                        scalar(company,
+                               "SELECT o.ItemName, CAST(p1.Price AS REAL), CAST(p3.Price AS REAL), "
+                               "o.U_Color FROM OITM o JOIN ITM1 p1 ON p1.ItemCode = o.ItemCode AND "
+                               "p1.PriceList = 1 JOIN ITM1 p3 ON p3.ItemCode = o.ItemCode AND "
+                               "p3.PriceList = 3 WHERE o.ItemCode = '" +
+                                   sample + "'"),
                     "sample row " + sample);
 
         t = Clock::now();
         ImportItemsFromSBO(o, conn, items, progress);
         std::printf("re-import          %8.3f s\n", seconds(t));
-        ok &= check(scalar(items, "SELECT count(*) FROM tItems") == count, "tItems count after the re-import");
+        ok &=
+            check(scalar(items, "SELECT count(*) FROM tItems") == count, "tItems count after the re-import");
         std::fflush(stdout);
 
         const std::string tempItems = (folder / "orvlabti.tmp").string();
@@ -208,16 +219,18 @@ int main() {
             std::fflush(stdout);
         }
         if (stages[4].ran) {
-            ok &= check(scalar(items, "SELECT count(*) FROM tAlterKeys") ==
-                            scalar(company, "SELECT count(*) FROM (SELECT DISTINCT CardCode, ItemCode FROM OSCN)"),
-                        "alternate keys");
+            ok &= check(
+                scalar(items, "SELECT count(*) FROM tAlterKeys") ==
+                    scalar(company, "SELECT count(*) FROM (SELECT DISTINCT CardCode, ItemCode FROM OSCN)"),
+                "alternate keys");
             if (stages[3].ran)
                 ok &= check(scalar(items, "SELECT count(*) FROM tPriceList") ==
                                 scalar(company, "SELECT count(*) FROM ITM1 WHERE PriceList <> 0"),
                             "price lists");
             ok &= check(scalar(items, "SELECT count(*) FROM tItemTree") ==
-                            scalar(company, "SELECT count(*) FROM ITT1 JOIN OITT ON OITT.Code = ITT1.Father WHERE "
-                                            "OITT.TreeType <> 'T'"),
+                            scalar(company,
+                                   "SELECT count(*) FROM ITT1 JOIN OITT ON OITT.Code = ITT1.Father WHERE "
+                                   "OITT.TreeType <> 'T'"),
                         "trees");
         }
     } catch (const std::exception& e) {

@@ -7,8 +7,8 @@
 #include "control/card/CardCommands.h"
 #include "control/card/MainCard.h"
 #include "control/card/ReadUfdLabelFieldRows.h"
-#include "control/data/DocFilters.h"
 #include "control/data/ConnString.h"
+#include "control/data/DocFilters.h"
 #include "control/data/LangText.h"
 #include "control/data/LocalDbCreators.h"
 #include "control/data/LocalDbFiles.h"
@@ -22,7 +22,6 @@
 #include "control/import/MergeImportedTables.h"
 #include "control/import/SetBarcodeFromItemPrm.h"
 #include "platform/forms/CurrentUi.h"
-
 
 namespace orvi {
 
@@ -70,7 +69,8 @@ void CmdImportItems_Click(MainCard& card) {
 
             stage = "4";
             const std::string mainPath = LocalDbPath(folder, MainDBFileName);
-            const std::string tempItemsPath = CreateTempItemsDB(LocalDbPath(folder, TempItemsDBFileName), itemsPath);
+            const std::string tempItemsPath =
+                CreateTempItemsDB(LocalDbPath(folder, TempItemsDBFileName), itemsPath);
             if (tempItemsPath.empty()) throw Shown{};
 
             stage = "5";
@@ -168,8 +168,8 @@ void cmdSelectItems_Click(MainCard& card) {
 
 void cmdClearItmRange_Click(MainCard& card) {
     const forms::Form c = card.Controls();
-    for (const char* name :
-         {"txtFromItem", "txtToItem", "txtLikeItemKey", "txtLikeItemName", "txtItmCardCode", "txtLikeBarCode"})
+    for (const char* name : {"txtFromItem", "txtToItem", "txtLikeItemKey", "txtLikeItemName",
+                             "txtItmCardCode", "txtLikeBarCode"})
         c.control(name).setText("");
 }
 

@@ -180,7 +180,8 @@ std::vector<std::string> QtNameFilters(std::string_view basicFilter) {
             p = p.trimmed();
             if (p == QStringLiteral("*.*")) p = QStringLiteral("*");
         }
-        out.push_back((parts[i] + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')')).toStdString());
+        out.push_back((parts[i] + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')'))
+                          .toStdString());
     }
     return out;
 }

@@ -45,7 +45,8 @@ TEST_F(LabelProgramTest, TheChosenOptionGivesTheProgramsCodeAndItsDialogs) {
     } rows[] = {
         {0, 5, "All Files (*.*)|*.*|NiceLabel Files (*.lbl)|*.lbl",
          "All Software (*.exe)|*.exe|NiceLabel Software|Nice3.exe"},
-        {1, 2, "All Files (*.*)|*.*|CodeSoft Files (*.lab)|*.lab", "All Software (*.exe)|*.exe|CodeSoft Software|Lppa.exe"},
+        {1, 2, "All Files (*.*)|*.*|CodeSoft Files (*.lab)|*.lab",
+         "All Software (*.exe)|*.exe|CodeSoft Software|Lppa.exe"},
         {2, 4, "All Files (*.*)|*.*|BarTender Files (*.btw)|*.btw",
          "All Software (*.exe)|*.exe|BarTender Software|Bartend.exe"},
         {3, 6, "", ""},
@@ -116,7 +117,9 @@ public:
         if (row != 0 || col < 0 || col >= Cols()) throw VbError(381, "Subscript out of range");
         model_.setHeaderData(col, Qt::Horizontal, QString::fromStdString(text));
     }
-    std::string Header(int col) const { return model_.headerData(col, Qt::Horizontal).toString().toStdString(); }
+    std::string Header(int col) const {
+        return model_.headerData(col, Qt::Horizontal).toString().toStdString();
+    }
     void SetColAlignment(int col, int code) {
         alignment_[col] = code;
         for (int r = 0; r < model_.rowCount(); ++r)
@@ -140,8 +143,14 @@ TEST_F(LabelProgramTest, GridCaptionsFollowTheLanguageAndSizeTheColumns) {
         std::vector<std::string> edit, alter;
         int editAlignment;
     } rows[] = {
-        {0, {"מפתח פריט", "שם פריט", "מידה", "ברקוד", "מחיר"}, {"לקוח/ספק", "מפתח פריט", "מפתח חליפי", "ברקוד חליפי"}, 7},
-        {1, {"Item Code", "Item Name", "Unit", "Barcode", "Price"}, {"Biz Partner", "Item Code", "Alt.Item Code", "Alt.BarCode"}, 1},
+        {0,
+         {"מפתח פריט", "שם פריט", "מידה", "ברקוד", "מחיר"},
+         {"לקוח/ספק", "מפתח פריט", "מפתח חליפי", "ברקוד חליפי"},
+         7},
+        {1,
+         {"Item Code", "Item Name", "Unit", "Barcode", "Price"},
+         {"Biz Partner", "Item Code", "Alt.Item Code", "Alt.BarCode"},
+         1},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.lang);
@@ -154,8 +163,8 @@ TEST_F(LabelProgramTest, GridCaptionsFollowTheLanguageAndSizeTheColumns) {
             EXPECT_EQ(edit.ColAlignment(c), r.editAlignment);
         }
         EXPECT_EQ(edit.ColAlignment(0), 9) << "the fixed column keeps its alignment";
-        EXPECT_GE(edit.columnWidth(2), edit.horizontalHeader()->fontMetrics().horizontalAdvance(
-                                           QString::fromStdString(r.edit[1])))
+        EXPECT_GE(edit.columnWidth(2),
+                  edit.horizontalHeader()->fontMetrics().horizontalAdvance(QString::fromStdString(r.edit[1])))
             << "sized to its header";
 
         TableGrid alter(5, 1);

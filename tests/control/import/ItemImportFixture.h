@@ -44,7 +44,8 @@ inline Rows SqlRows(const std::string& file, const std::string& sql) {
         std::vector<std::string> row;
         for (int i = 0; i < sqlite3_column_count(st); ++i) {
             const auto* t = sqlite3_column_text(st, i);
-            row.push_back(sqlite3_column_type(st, i) == SQLITE_NULL ? "<null>" : reinterpret_cast<const char*>(t));
+            row.push_back(sqlite3_column_type(st, i) == SQLITE_NULL ? "<null>"
+                                                                    : reinterpret_cast<const char*>(t));
         }
         rows.push_back(std::move(row));
     }
@@ -94,9 +95,11 @@ inline const char* kExpectedItems =
 
 class ItemImportTest : public ::testing::Test {
 protected:
-    ItemImportTest() : ui_([](const std::string& what) { ADD_FAILURE() << "unexpected dialog: " << what; }), scope_(ui_) {
+    ItemImportTest()
+        : ui_([](const std::string& what) { ADD_FAILURE() << "unexpected dialog: " << what; }), scope_(ui_) {
         shared() = SharedState{};
-        std::filesystem::copy_file(std::filesystem::path(ORVI_BINARY_DIR) / "bin" / "orvilab.vdb", path(MainDBFileName));
+        std::filesystem::copy_file(std::filesystem::path(ORVI_BINARY_DIR) / "bin" / "orvilab.vdb",
+                                   path(MainDBFileName));
         freshDatabases();
     }
     ~ItemImportTest() override { shared() = SharedState{}; }

@@ -50,9 +50,7 @@ public:
     }
     forms::Control control(const char* name) { return card_->Controls().control(name); }
     void tick(const char* name, int value) { control(name).setProperty("Value", Variant(int16_t(value))); }
-    void click(const char* name) {
-        qobject_cast<QAbstractButton*>(control(name).widget())->click();
-    }
+    void click(const char* name) { qobject_cast<QAbstractButton*>(control(name).widget())->click(); }
     // The status texts seen at pumps, each once in the order first seen.
     std::vector<std::string> statusTexts() const {
         std::vector<std::string> out;
@@ -90,16 +88,18 @@ TEST_F(ItemCommandsTest, TheCommandImportsEveryItemFieldAsTheCompanyHoldsIt) {
     card_->Controls().control("ChkFldSend", 55).setProperty("Value", Variant(int16_t{1}));
     card_->Controls().control("txtFldExpr", 55).setText("I.U_Color");
     card_->Controls().control("ChkFldSend", 56).setProperty("Value", Variant(int16_t{1}));
-    card_->Controls().control("txtFldExpr", 56).setText(
-        "I.(SELECT ItmsGrpNam FROM OITB WHERE OITB.ItmsGrpCod = OITM.ItmsGrpCod)");
+    card_->Controls()
+        .control("txtFldExpr", 56)
+        .setText("I.(SELECT ItmsGrpNam FROM OITB WHERE OITB.ItmsGrpCod = OITM.ItmsGrpCod)");
     ASSERT_EQ(control("cmbItmQGrp").itemData(2), 3);
     ASSERT_EQ(control("cmbPriceField3").itemData(4), 5);
     click("CmdImportItems");
     EXPECT_EQ(SqlRows(items(), kItemRow), SqlRows(demo(), kExpectedItems));
-    EXPECT_EQ(SqlRows(items(), "SELECT ItemKey, PRM01, PRM02, PRM03 FROM tItemPrms ORDER BY ItemKey"),
-              SqlRows(demo(),
-                      "SELECT ItemCode, nullif(trim(U_Color), ''), (SELECT nullif(trim(ItmsGrpNam), '') FROM OITB"
-                      " WHERE OITB.ItmsGrpCod = OITM.ItmsGrpCod), NULL FROM OITM ORDER BY ItemCode"));
+    EXPECT_EQ(
+        SqlRows(items(), "SELECT ItemKey, PRM01, PRM02, PRM03 FROM tItemPrms ORDER BY ItemKey"),
+        SqlRows(demo(),
+                "SELECT ItemCode, nullif(trim(U_Color), ''), (SELECT nullif(trim(ItmsGrpNam), '') FROM OITB"
+                " WHERE OITB.ItmsGrpCod = OITM.ItmsGrpCod), NULL FROM OITM ORDER BY ItemCode"));
     EXPECT_EQ(control("Message1").caption(), "Scan is finished");
     EXPECT_EQ(control("ProgressFill").width(), control("ProgressFrame").width());
 }
@@ -116,7 +116,8 @@ TEST_F(ItemCommandsTest, TheLastStageTakesTheBarcodeFromAParameter) {
 }
 
 TEST_F(ItemCommandsTest, StagesShowTheirTextsAndMoveTheBarInEachReader) {
-    for (const char* box : {"ChkImportAlterKeys", "ChkImportAlterPrices", "chkReadPriceList", "chkImportTrees"})
+    for (const char* box :
+         {"ChkImportAlterKeys", "ChkImportAlterPrices", "chkReadPriceList", "chkImportTrees"})
         tick(box, 1);
     click("CmdImportItems");
     const std::vector<std::string> readers = {"Scanning items...", "Scanning alternate items...",
@@ -135,13 +136,18 @@ TEST_F(ItemCommandsTest, UntickedReadersAreSkippedAndTheMergeStillRuns) {
     SqlExec(items(), "INSERT INTO tAlterKeys (AccountKey, ItemKey, AlterNum) VALUES ('K', 'A00001', 'X')");
     click("CmdImportItems");
     EXPECT_EQ(statusTexts(), std::vector<std::string>{"Scanning items..."});
-    EXPECT_EQ(SqlCount(tempItems(), "SELECT ItemKey FROM tTempAlterKeys UNION ALL SELECT ItemKey FROM tTempAlterPrices UNION ALL SELECT ItemKey FROM tTempPriceList UNION ALL SELECT FatherKey FROM tTempItemTree"), 0);
+    EXPECT_EQ(
+        SqlCount(tempItems(),
+                 "SELECT ItemKey FROM tTempAlterKeys UNION ALL SELECT ItemKey FROM tTempAlterPrices UNION "
+                 "ALL SELECT ItemKey FROM tTempPriceList UNION ALL SELECT FatherKey FROM tTempItemTree"),
+        0);
     EXPECT_EQ(SqlCount(items(), "SELECT * FROM tAlterKeys"), 1);
     EXPECT_EQ(control("Message1").caption(), "Scan is finished");
 }
 
 TEST_F(ItemCommandsTest, StopInTheItemStageKeepsTheItemsAndLaterReadersTakeARowAtMost) {
-    for (const char* box : {"ChkImportAlterKeys", "ChkImportAlterPrices", "chkReadPriceList", "chkImportTrees"})
+    for (const char* box :
+         {"ChkImportAlterKeys", "ChkImportAlterPrices", "chkReadPriceList", "chkImportTrees"})
         tick(box, 1);
     int pumps = 0;
     onPump_ = [&] {
@@ -151,8 +157,10 @@ TEST_F(ItemCommandsTest, StopInTheItemStageKeepsTheItemsAndLaterReadersTakeARowA
     EXPECT_EQ(SqlCount(items(), "SELECT * FROM tItems"), 50);
     for (const char* t : {"tTempAlterKeys", "tTempAlterPrices", "tTempPriceList", "tTempItemTree"})
         EXPECT_LE(SqlCount(tempItems(), std::string("SELECT * FROM ") + t), 1) << t;
-    EXPECT_EQ(SqlCount(items(), "SELECT * FROM tAlterKeys"), SqlCount(tempItems(), "SELECT * FROM tTempAlterKeys"));
-    EXPECT_EQ(SqlCount(items(), "SELECT * FROM tPriceList"), SqlCount(tempItems(), "SELECT * FROM tTempPriceList"));
+    EXPECT_EQ(SqlCount(items(), "SELECT * FROM tAlterKeys"),
+              SqlCount(tempItems(), "SELECT * FROM tTempAlterKeys"));
+    EXPECT_EQ(SqlCount(items(), "SELECT * FROM tPriceList"),
+              SqlCount(tempItems(), "SELECT * FROM tTempPriceList"));
     EXPECT_EQ(control("Message1").caption(), "Scan is stopped by the user");
 }
 
@@ -186,7 +194,8 @@ TEST_F(ItemCommandsTest, AnotherStageErrorNamesTheStageAndEndsTheCommand) {
     sqlite3_close(lock);
     ASSERT_EQ(ui_.messages().size(), 1u);
     EXPECT_EQ(ui_.messages()[0].title, "Error in stage 14");
-    EXPECT_NE(ui_.messages()[0].text.find("file already in use"), std::string::npos) << ui_.messages()[0].text;
+    EXPECT_NE(ui_.messages()[0].text.find("file already in use"), std::string::npos)
+        << ui_.messages()[0].text;
     EXPECT_EQ(control("Message1").caption(), "Updating main tables...");
     EXPECT_EQ(SqlCount(items(), "SELECT * FROM tItemTree"), 0);
 }
@@ -251,8 +260,8 @@ TEST_F(ItemCommandsTest, UpgradeSaysWhetherThereWasADatabaseToUpgrade) {
 }
 
 TEST_F(ItemCommandsTest, ClearingTheItemRangeEmptiesTheSixFieldsOnly) {
-    const char* fields[] = {"txtFromItem", "txtToItem", "txtLikeItemKey", "txtLikeItemName", "txtItmCardCode",
-                            "txtLikeBarCode"};
+    const char* fields[] = {"txtFromItem",     "txtToItem",      "txtLikeItemKey",
+                            "txtLikeItemName", "txtItmCardCode", "txtLikeBarCode"};
     for (const char* f : fields) control(f).setText("x");
     tick("chkIgnInSelect", 1);
     click("cmdClearItmRange");
@@ -268,7 +277,8 @@ TEST_F(ItemCommandsTest, SelectingItemsSetsTheSharedValuesAndSaysTheFormIsNotThe
     ui_.queueAnswer(forms::MsgAnswer::OK);
     click("cmdSelectItems");
     EXPECT_EQ(shared().DBPath, folder());
-    EXPECT_NE(shared().ItemsFilter.find("tItems.ItemKey >= 'A''1'"), std::string::npos) << shared().ItemsFilter;
+    EXPECT_NE(shared().ItemsFilter.find("tItems.ItemKey >= 'A''1'"), std::string::npos)
+        << shared().ItemsFilter;
     EXPECT_NE(shared().ItemsFilter.find("red%apple"), std::string::npos) << shared().ItemsFilter;
     EXPECT_EQ(shared().ItemsOrderField, "");
     EXPECT_EQ(shared().ItemsOrderDir, "");
@@ -321,7 +331,9 @@ TEST_F(ItemCommandsTest, TheOptionsComeFromTheirControls) {
     } bad[] = {
         {"txtCopies", [](ItemCommandsTest& t) { t.control("txtCopies").setText("40000"); }},
         {"cmbPriceField",
-         [](ItemCommandsTest& t) { t.control("cmbPriceField").setProperty("ListIndex", Variant(int16_t{-1})); }},
+         [](ItemCommandsTest& t) {
+             t.control("cmbPriceField").setProperty("ListIndex", Variant(int16_t{-1}));
+         }},
     };
     for (const auto& b : bad) {
         SCOPED_TRACE(b.control);

@@ -17,8 +17,8 @@ const char* kOrders = "SELECT DocEntry, CardCode FROM ORDR WHERE DocNum BETWEEN 
 // one of them has the item in a line and is the partner's or its child's.
 std::string ofTheOrders(const char* table) {
     return std::string("EXISTS (SELECT 1 FROM RDR1 l JOIN (") + kOrders +
-           ") h ON h.DocEntry = l.DocEntry JOIN OCRD c ON c.CardCode = h.CardCode WHERE l.ItemCode = " + table +
-           ".ItemCode AND " + table + ".CardCode IN (c.CardCode, c.FatherCard))";
+           ") h ON h.DocEntry = l.DocEntry JOIN OCRD c ON c.CardCode = h.CardCode WHERE l.ItemCode = " +
+           table + ".ItemCode AND " + table + ".CardCode IN (c.CardCode, c.FatherCard))";
 }
 
 class ItemsByDocsTest : public DocImportTest {
@@ -42,10 +42,12 @@ TEST_F(ItemsByDocsTest, TheOrdersItemsAndTheirPartnersKeysAndPricesComeIn) {
     o.readFrozen = true;
     o.importAlterKeys = o.importAlterPrices = o.readPriceLists = true;
     RecordingProgress stages;
-    ImportItemsAndRelated(o, companyConnString(demoCompanyFile()), tempItems, tempPath.string(), read.Scope, stages);
+    ImportItemsAndRelated(o, companyConnString(demoCompanyFile()), tempItems, tempPath.string(), read.Scope,
+                          stages);
 
-    const std::string lineItems = std::string("SELECT DISTINCT ItemCode FROM RDR1 WHERE DocEntry IN (SELECT DocEntry FROM (") +
-                                  kOrders + "))";
+    const std::string lineItems =
+        std::string("SELECT DISTINCT ItemCode FROM RDR1 WHERE DocEntry IN (SELECT DocEntry FROM (") +
+        kOrders + "))";
     EXPECT_EQ(SqlRows(items, "SELECT ItemKey FROM tItems ORDER BY 1"), Demo(lineItems + " ORDER BY 1"));
     EXPECT_EQ(SqlRows(items, "SELECT AccountKey, ItemKey, AlterNum FROM tAlterKeys ORDER BY 1, 2"),
               Demo("SELECT CardCode, ItemCode, min(Substitute) FROM OSCN WHERE " + ofTheOrders("OSCN") +
@@ -57,8 +59,9 @@ TEST_F(ItemsByDocsTest, TheOrdersItemsAndTheirPartnersKeysAndPricesComeIn) {
               Demo("SELECT ItemCode, PriceList, coalesce(Price, 0), Currency FROM ITM1 WHERE ItemCode IN (" +
                    lineItems + ") ORDER BY 1, 2"));
     // The parent's and the child's own rows, not the other child's.
-    const auto keys = SqlRows(items, "SELECT AccountKey || ' ' || AlterNum FROM tAlterKeys WHERE ItemKey IN "
-                                     "('A00213', 'A00230') ORDER BY 1");
+    const auto keys = SqlRows(items,
+                              "SELECT AccountKey || ' ' || AlterNum FROM tAlterKeys WHERE ItemKey IN "
+                              "('A00213', 'A00230') ORDER BY 1");
     EXPECT_EQ(keys, (std::vector<std::string>{"C0004 K04-0213", "C0039 K39-0230"}));
     EXPECT_EQ(SqlValue(items, "SELECT AccountKey || ' ' || Price FROM tAlterPrices WHERE ItemKey = 'A00230'"),
               "C0004 19.9");
@@ -80,7 +83,8 @@ TEST_F(ItemsByDocsTest, AStoppedStageLeavesTheOthersARowAndStillMerges) {
     o.importAlterKeys = o.readPriceLists = true;
     RecordingProgress stages;
     stages.StopAtPump(5);
-    ImportItemsAndRelated(o, companyConnString(demoCompanyFile()), tempItems, tempPath.string(), read.Scope, stages);
+    ImportItemsAndRelated(o, companyConnString(demoCompanyFile()), tempItems, tempPath.string(), read.Scope,
+                          stages);
     EXPECT_EQ(SqlValue(items, "SELECT count(*) FROM tItems"), "5");
     EXPECT_EQ(SqlValue(items, "SELECT count(*) FROM tPriceList"), "1");
     EXPECT_EQ(stages.messages.back(), "Updating barcode field");
@@ -96,21 +100,24 @@ TEST_F(ItemsByDocsTest, AReaderFailureKeepsItsTitleAndOtherFailuresGetTheRoadsTi
     DocScope broken = read.Scope;
     broken.LineTable = "NO_SUCH_LINES";
     try {
-        ImportItemsAndRelated(o, companyConnString(demoCompanyFile()), tempItems, tempPath.string(), broken, stages);
+        ImportItemsAndRelated(o, companyConnString(demoCompanyFile()), tempItems, tempPath.string(), broken,
+                              stages);
         ADD_FAILURE() << "no error";
     } catch (const OperationError& e) {
         EXPECT_EQ(e.Title(), "Error while reading items: ");
     }
     std::filesystem::remove(tempItems);
     try {
-        ImportItemsAndRelated(o, companyConnString(demoCompanyFile()), tempItems, tempPath.string(), read.Scope, stages);
+        ImportItemsAndRelated(o, companyConnString(demoCompanyFile()), tempItems, tempPath.string(),
+                              read.Scope, stages);
         ADD_FAILURE() << "no error";
     } catch (const OperationError& e) {
         EXPECT_EQ(e.Title(), "Error while reading alter. keys:,");
     }
     o.importAlterKeys = false;  // the merge is the first to miss the file
     try {
-        ImportItemsAndRelated(o, companyConnString(demoCompanyFile()), tempItems, tempPath.string(), read.Scope, stages);
+        ImportItemsAndRelated(o, companyConnString(demoCompanyFile()), tempItems, tempPath.string(),
+                              read.Scope, stages);
         ADD_FAILURE() << "no error";
     } catch (const OperationError& e) {
         EXPECT_EQ(e.Title(), kItemsByDocsErrorTitle);
