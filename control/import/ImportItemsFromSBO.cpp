@@ -178,14 +178,7 @@ void ImportItemsFromSBO(const ItemImportOptions& o, const std::string& connStrin
             itemPrms.emplace(db, upsertSql("tItemPrms", fields));
         }
 
-        db.BeginTrans();
-        struct Keep {
-            jet::Database& db;
-            ~Keep() {
-                // What was written stays, also when the read ends early.
-                if (db.IsOpen() && db.TransactionDepth() > 0) db.CommitTrans();
-            }
-        } keep{db};
+        KeptTransaction kept(db);
         RowProgress rows(progress, count);
         for (; !rs.eof(); rs.moveNext()) {
             code = NzTrimStr(rs.field(col.code));
@@ -241,6 +234,7 @@ void ImportItemsFromSBO(const ItemImportOptions& o, const std::string& connStrin
             }
             if (rows.Row()) break;
         }
+        kept.Commit();
     } catch (const std::exception& e) {
         throw OperationError("Error while reading items: " + code, e.what());
     }
