@@ -164,6 +164,14 @@ DocReadResult ReadSBODocuments(jet::Database& tempDb, ado::Connection& company, 
                     "DELETE FROM tTempDocHeaders WHERE NOT EXISTS (SELECT RecID FROM tTempDocLines DL WHERE "
                     "DL.WizFileID = tTempDocHeaders.WizFileID AND DL.HeadNumber = tTempDocHeaders.Number)");
             });
+            // The serial numbers of a document that lost its header would belong to nothing.
+            if (args.ReadSerials) {
+                errors.Step([&] {
+                    tempDb.Execute(
+                        "DELETE FROM tTempLineSerials WHERE NOT EXISTS (SELECT 1 FROM tTempDocHeaders H WHERE "
+                        "H.WizFileID = tTempLineSerials.WizFileID AND H.Number = tTempLineSerials.HeadNumber)");
+                });
+            }
             if (!args.KeepScanPos && options.ToDocNum.empty() && headCount > 0) {
                 const int32_t last = firstIncomplete >= 0 ? firstIncomplete - 1 : startEntry;
                 if (errors.Step([&] { ranges.Edit(); })) {

@@ -196,8 +196,11 @@ TEST_F(ReadDocuments, OnlyOneWarehouseDropsHeadersWithoutLinesThere) {
     DocImportOptions o;
     o.OnlyWH = true;
     o.WH = " 02 ";
-    Read(Args(2), o);
+    DocReadArgs a = Args(2);
+    a.ReadSerials = true;
+    Read(a, o);
     EXPECT_EQ(Headers(2), Demo("SELECT DISTINCT DocEntry FROM RDR1 WHERE WhsCode = '02' ORDER BY 1"));
+    ExpectConsistent();
     EXPECT_LT(Headers(2).size(), 12u);
     EXPECT_EQ(Temp("SELECT DISTINCT Warehouse FROM tTempDocLines"), Rows{"02"});
     // A warehouse with a quote in it is a text, not SQL.
@@ -207,6 +210,20 @@ TEST_F(ReadDocuments, OnlyOneWarehouseDropsHeadersWithoutLinesThere) {
     Read(Args(3), quoted);
     EXPECT_EQ(Headers(3), Rows{});
     EXPECT_TRUE(progress.questions.empty());
+}
+
+TEST_F(ReadDocuments, TheSerialNumbersOfADocumentWithoutLinesGoWithItsHeader) {
+    const std::string entry = Demo("SELECT min(BaseEntry) FROM SRI1 WHERE BaseType = 17").at(0);
+    CompanyCopy("UPDATE RDR1 SET WhsCode = '03' WHERE DocEntry = " + entry);
+    DocImportOptions o;
+    o.OnlyWH = true;
+    o.WH = "02";
+    DocReadArgs a = Args(2);
+    a.ReadSerials = true;
+    Read(a, o);
+    EXPECT_FALSE(Headers(2).empty());
+    EXPECT_EQ(Temp("SELECT count(*) FROM tTempLineSerials WHERE HeadNumber = " + entry), Rows{"0"});
+    ExpectConsistent();
 }
 
 TEST_F(ReadDocuments, ProgressEveryFifthDocument) {
