@@ -168,8 +168,10 @@ DocReadResult ReadSBODocuments(jet::Database& tempDb, ado::Connection& company, 
             if (args.ReadSerials) {
                 errors.Step([&] {
                     tempDb.Execute(
-                        "DELETE FROM tTempLineSerials WHERE NOT EXISTS (SELECT 1 FROM tTempDocHeaders H WHERE "
-                        "H.WizFileID = tTempLineSerials.WizFileID AND H.Number = tTempLineSerials.HeadNumber)");
+                        "DELETE FROM tTempLineSerials WHERE NOT EXISTS (SELECT 1 FROM tTempDocHeaders H "
+                        "WHERE "
+                        "H.WizFileID = tTempLineSerials.WizFileID AND H.Number = "
+                        "tTempLineSerials.HeadNumber)");
                 });
             }
             if (!args.KeepScanPos && options.ToDocNum.empty() && headCount > 0) {

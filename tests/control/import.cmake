@@ -11,5 +11,6 @@ orvi_add_test(test_doc_import
     ${CMAKE_CURRENT_LIST_DIR}/import/DocImportFixture.h
     ${CMAKE_CURRENT_LIST_DIR}/import/test_read_documents_kinds.cpp
     ${CMAKE_CURRENT_LIST_DIR}/import/test_read_documents_cases.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/import/test_doc_line_tools.cpp
   LIBS orvilab orvi_ado orvi_jet SQLite::SQLite3)
 add_dependencies(test_doc_import democompany orvilab_vdb)
