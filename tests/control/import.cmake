@@ -1,3 +1,4 @@
+find_package(SQLite3 REQUIRED)
 orvi_add_test(test_doc_shared
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/import/ImportFixture.h
@@ -16,3 +17,8 @@ orvi_add_test(test_doc_import
     ${CMAKE_CURRENT_LIST_DIR}/import/test_doc_import_card.cpp
   LIBS orvilab orvi_ado orvi_jet SQLite::SQLite3)
 add_dependencies(test_doc_import democompany orvilab_vdb)
+
+orvi_add_test(test_item_import
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/import/ItemImportFixture.h ${CMAKE_CURRENT_LIST_DIR}/import/test_item_import.cpp
+  LIBS orvilab orvi_jet SQLite::SQLite3)
+add_dependencies(test_item_import democompany orvilab_vdb)
