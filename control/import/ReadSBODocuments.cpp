@@ -192,6 +192,7 @@ DocReadResult ReadSBODocuments(jet::Database& tempDb, ado::Connection& company, 
         }
     } catch (const DocReadGaveUp&) {
         result.LastEntry = 0;
+        result.GaveUp = true;
     }
     return result;
 }

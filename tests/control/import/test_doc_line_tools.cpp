@@ -2,10 +2,10 @@
 // source column.
 #include <gtest/gtest.h>
 
-#include "control/import/BarcodeSourceField.h"
 #include "control/import/BuildDocLinePacks.h"
 #include "control/import/GetSBODocNum.h"
 #include "control/import/ImportTransports.h"
+#include "control/import/ItemImportOptions.h"
 #include "control/import/SetDocLinesCardPrice.h"
 #include "tests/control/import/DocImportFixture.h"
 

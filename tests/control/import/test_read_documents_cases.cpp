@@ -281,7 +281,9 @@ TEST_F(ReadDocuments, ACardNameTooLongForItsFieldAsksAndYesWritesTheRowWithoutIt
 
 TEST_F(ReadDocuments, NoToTheQuestionReturns0AndKeepsTheRowsAndThePosition) {
     CompanyCopy("UPDATE ORDR SET CardName = printf('%.120c', 'x') WHERE DocEntry = 3");
-    EXPECT_EQ(Read(Args(2), {}, {ErrorAnswer::GiveUp}).LastEntry, 0);
+    const DocReadResult r = Read(Args(2), {}, {ErrorAnswer::GiveUp});
+    EXPECT_EQ(r.LastEntry, 0);
+    EXPECT_TRUE(r.GaveUp);
     EXPECT_EQ(progress.questions.size(), 1u);
     EXPECT_EQ(Headers(2), Entries(1, 2));
     EXPECT_EQ(FromIndx(2), "0/0");
