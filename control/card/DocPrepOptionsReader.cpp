@@ -18,12 +18,6 @@ int listIndex(const forms::Form& card, const char* name) {
     return card.control(name).listIndex();
 }
 
-int daysInMonth(int year, int month) {
-    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return month == 2 && leap ? 29 : kDays[month - 1];
-}
-
 }  // namespace
 
 double ReadCardDate(const forms::Form& card, const char* field) {

@@ -204,7 +204,7 @@ TEST_F(PrepareTest, RulesRunOnceOverEverythingRead) {
         return 1;
     };
     options.copies = {static_cast<int>(CopiesAt::AllLines), false,
-                      static_cast<int>(CopiesSource::SalesPackUnits), std::nullopt};
+                      static_cast<int>(LineCopiesSource::SalesPackUnits), std::nullopt};
     options.quantityAsCopies = true;
     options.addressSeparator = ", ";
     EXPECT_EQ(run(), DocPrepResult::Finished);
