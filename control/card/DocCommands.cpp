@@ -111,6 +111,15 @@ void focus(MainCard& card, const char* button) {
     });
 }
 
+// The command's own steps as an operation of the card (other commands
+// refused, Stop live). True when they finished with something to show; the
+// pages and label runs that follow are operations of their own.
+bool runSteps(MainCard& card, const std::function<bool(Progress&)>& steps) {
+    bool ready = false;
+    RunOperation(card, LangText(1), [&](Progress& progress) { ready = steps(progress); });
+    return ready;
+}
+
 // The one modal form of the card the service shows.
 template <class F>
 void showForm(MainCard& card, const F& member, const char* name) {
@@ -188,32 +197,25 @@ void cmdPackingDoc_Click(MainCard& card) {
 }
 
 void cmdPreview_Click(MainCard& card, int16_t index) {
-    RunOperation(card, LangText(1), [&](Progress& progress) {
-        const Paths p = paths(card);
+    const Paths p = paths(card);
+    const bool ready = runSteps(card, [&](Progress& progress) {
         readLineOrder(card);
-        CardServices& services = card.Services();
-        if (index == 0) {
-            if (ticked(card, "chkUseFastWay") && !prepareDocuments(card, progress, true)) return;
+        if (index == 0 && ticked(card, "chkUseFastWay") && !prepareDocuments(card, progress, true))
+            return false;
+        if (index == 0 || index == 2) {
+            // The packing tab builds the packs too: the query reads them
+            // whenever labels are split into packs.
             linePricesAndPacks(card, p.tempDoc);
-            reported([&] {
-                CallService(services.ShowListFile, "ShowListFile", card, p.tempDoc, LabelQueryType::DocLines);
-            });
         } else if (index == 1) {
             reported([&] {
                 if (!std::filesystem::exists(p.tempDoc)) CreateTempDocDB(p.main, p.items, p.tempDoc, "");
             });
-            reported([&] {
-                CallService(services.ShowListFile, "ShowListFile", card, p.tempDoc, LabelQueryType::Items);
-            });
-        } else if (index == 2) {
-            // The packs are built here too: the query reads them whenever
-            // labels are split into packs.
-            linePricesAndPacks(card, p.tempDoc);
-            reported([&] {
-                CallService(services.ShowListFile, "ShowListFile", card, p.tempDoc, LabelQueryType::DocLines);
-            });
         }
+        return index >= 0 && index <= 2;
     });
+    if (!ready) return;
+    const LabelQueryType type = index == 1 ? LabelQueryType::Items : LabelQueryType::DocLines;
+    reported([&] { CallService(card.Services().ShowListFile, "ShowListFile", card, p.tempDoc, type); });
 }
 
 void cmdPrintDocButt_Click(MainCard& card, int16_t index) {
@@ -221,13 +223,17 @@ void cmdPrintDocButt_Click(MainCard& card, int16_t index) {
 }
 
 void PrintByDoc(MainCard& card, int16_t index, int16_t copies) {
-    RunOperation(card, LangText(1), [&](Progress& progress) {
-        if (index == 0 && ticked(card, "chkUseFastWay") && !prepareDocuments(card, progress, false)) return;
-        const int16_t code = labelSoftwareCode(card);
+    const Paths p = paths(card);
+    int16_t code = 0;
+    const bool ready = runSteps(card, [&](Progress& progress) {
+        if (index == 0 && ticked(card, "chkUseFastWay") && !prepareDocuments(card, progress, false))
+            return false;
+        code = labelSoftwareCode(card);
         readLineOrder(card);
-        const Paths p = paths(card);
-        const std::string labelFile = control(card, "txtDocLabel").text();
         linePricesAndPacks(card, p.tempDoc);
+        return true;
+    });
+    if (ready) {
         CardServices& services = card.Services();
         if (code == kHtmlLabels) {
             switchPrinter(card);
@@ -236,7 +242,7 @@ void PrintByDoc(MainCard& card, int16_t index, int16_t copies) {
             });
         } else {
             PrintLabelsByOLEArgs args;
-            args.labelFile = labelFile;
+            args.labelFile = control(card, "txtDocLabel").text();
             args.copies = copies;
             args.queryType = LabelQueryType::DocLines;
             args.labelSoftware = code;
@@ -249,18 +255,21 @@ void PrintByDoc(MainCard& card, int16_t index, int16_t copies) {
             args.headCopies = control(card, "txtHeadCopies").text();
             reported([&] { CallService(services.PrintLabelsByOLE, "PrintLabelsByOLE", card, args); });
         }
-    });
+    }
     focus(card, index == 0 ? "cmdSelectDocItems" : "cmdPackingDoc");
 }
 
 void cmdPrintItmes_Click(MainCard& card) {
-    RunOperation(card, LangText(1), [&](Progress&) {
-        const int16_t code = labelSoftwareCode(card);
-        const Paths p = paths(card);
+    const Paths p = paths(card);
+    int16_t code = 0;
+    const bool ready = runSteps(card, [&](Progress&) {
+        code = labelSoftwareCode(card);
         reported([&] {
             if (!std::filesystem::exists(p.tempDoc)) CreateTempDocDB(p.main, p.items, p.tempDoc, "");
         });
-        const std::string labelFile = control(card, "txtLabelName").text();
+        return true;
+    });
+    if (ready) {
         CardServices& services = card.Services();
         if (code == kHtmlLabels) {
             switchPrinter(card);
@@ -269,7 +278,7 @@ void cmdPrintItmes_Click(MainCard& card) {
             });
         } else {
             PrintLabelsByOLEArgs args;
-            args.labelFile = labelFile;
+            args.labelFile = control(card, "txtLabelName").text();
             args.copies = 0;
             args.queryType = LabelQueryType::Items;
             args.labelSoftware = code;
@@ -279,16 +288,14 @@ void cmdPrintItmes_Click(MainCard& card) {
             args.separator = separator(card);
             reported([&] { CallService(services.PrintLabelsByOLE, "PrintLabelsByOLE", card, args); });
         }
-    });
+    }
     focus(card, "cmdSelectItems");
 }
 
 void cmdSelectList_Click(MainCard& card) {
-    RunOperation(card, LangText(1), [&](Progress&) {
-        const Paths p = paths(card);
-        reported(
-            [&] { CallService(card.Services().OpenSelectDocHTML, "OpenSelectDocHTML", p.tempDoc, true); });
-    });
+    if (card.OperationRunning()) return;
+    const Paths p = paths(card);
+    reported([&] { CallService(card.Services().OpenSelectDocHTML, "OpenSelectDocHTML", p.tempDoc, true); });
 }
 
 void ConnectDocCommands(MainCard& card) {
