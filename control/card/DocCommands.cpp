@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "control/card/CardCommands.h"
+#include "control/card/CompanyDocReaders.h"
 #include "control/card/DocPrepOptionsReader.h"
 #include "control/card/MainCard.h"
 #include "control/card/PrinterChoice.h"
@@ -300,6 +301,8 @@ void cmdSelectList_Click(MainCard& card) {
 
 void ConnectDocCommands(MainCard& card) {
     MainCard* c = &card;
+    CardServices& services = card.Services();
+    if (!services.DocReaders) services.DocReaders = CompanyDocReaders;
     OnClick(card, "cmdGoImportDocs", -1, [c] { cmdGoImportDocs_Click(*c); });
     for (int16_t i : {0, 1}) {
         OnClick(card, "cmdImportDocs", i, [c, i] { cmdImportDocs_Click(*c, i); });

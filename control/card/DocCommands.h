@@ -32,7 +32,8 @@ void PrintByDoc(MainCard& card, int16_t index, int16_t copies = 0);
 void cmdPrintItmes_Click(MainCard& card);
 void cmdSelectList_Click(MainCard& card);
 
-// Wires the commands to the card's buttons.
+// Wires the commands to the card's buttons; the preparation reads the
+// company through the document import.
 void ConnectDocCommands(MainCard& card);
 
 }  // namespace orvi

@@ -94,19 +94,18 @@ protected:
         s.BuildDocLinePacks = [this](const std::string&) { calls.push_back("BuildDocLinePacks"); };
         s.DocReaders = [this](MainCard&) {
             DocPrepReaders r;
-            r.readDocuments = [this](const DocPrepFiles& files, int16_t type, bool drafts,
-                                     bool keep) -> std::optional<int32_t> {
+            r.readDocuments = [this](jet::Database& db, const DocPrepFiles&, int16_t type, bool drafts,
+                                     bool keep) -> std::optional<DocPrepRead> {
                 reads.push_back({type, drafts, keep});
                 if (duringRead) duringRead();
-                if (reads.size() > 1 || found == 0) return 0;
-                jet::Database db = jet::Database::Open(files.tempDoc);
+                if (reads.size() > 1 || found == 0) return DocPrepRead{};
                 for (int i = 1; i <= found; ++i)
                     db.Execute(
                         "INSERT INTO tTempDocHeaders (WizFileID, Number, Reference1, Include) VALUES (" +
                             std::to_string(type) + ", " + std::to_string(i) + ", " + std::to_string(500 + i) +
                             ", -1)",
                         jet::dbFailOnError);
-                return found;
+                return DocPrepRead{found, {}};
             };
             return r;
         };
