@@ -375,6 +375,11 @@ TEST_F(DocCommandsTest, LabelQueryInputsComeFromTheCard) {
     EXPECT_FALSE(in.useLineSerials);
     EXPECT_EQ(in.itemsOrderField, "tItems.ItemName");
     EXPECT_EQ(in.linesOrderBy, "TL.ItemKey");
+    EXPECT_EQ(in.itemsFilter, "");
+    // Item labels take the item filter of the card.
+    set("txtFromItem", "A100");
+    const LabelQueryInputs items = ReadLabelQueryInputs(card->Controls(), LabelQueryType::Items, 1);
+    EXPECT_NE(items.itemsFilter.find("'A100'"), std::string::npos) << items.itemsFilter;
 }
 
 }  // namespace
