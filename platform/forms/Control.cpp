@@ -19,6 +19,7 @@
 #include <cctype>
 #include <charconv>
 
+#include "platform/forms/DataControl.h"
 #include "platform/forms/Units.h"
 #include "platform/forms/Widgets.h"
 

@@ -6,7 +6,9 @@ namespace {
 UiServices* installed = nullptr;
 }  // namespace
 
-UiServices& CurrentUi() { return installed ? *installed : qtUi(); }
+UiServices& CurrentUi() {
+    return installed ? *installed : qtUi();
+}
 
 UiServices* InstallUi(UiServices* ui) {
     UiServices* previous = installed;
