@@ -6,9 +6,7 @@ namespace {
 UiServices* installed = nullptr;
 }  // namespace
 
-UiServices& CurrentUi() {
-    return installed ? *installed : qtUi();
-}
+UiServices& CurrentUi() { return installed ? *installed : qtUi(); }
 
 UiServices* InstallUi(UiServices* ui) {
     UiServices* previous = installed;
