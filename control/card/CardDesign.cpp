@@ -3,7 +3,7 @@
 #include <QTabWidget>
 #include <string>
 
-#include "control/card/LabelFields.h"
+#include "control/data/LabelFields.h"
 #include "platform/forms/Control.h"
 #include "platform/forms/Widgets.h"
 

@@ -7,6 +7,7 @@
 #include "control/card/CardCommands.h"
 #include "control/card/CardDesign.h"
 #include "control/card/CompanyLists.h"
+#include "control/card/ItemCommands.h"
 #include "control/data/LangText.h"
 #include "control/card/PrinterChoice.h"
 #include "platform/forms/RightToLeft.h"
@@ -18,6 +19,7 @@
 #include "control/data/DataFolder.h"
 #include "control/data/Shared.h"
 #include "control/data/UpdateDocTypeDescs.h"
+#include "control/output/LabelDefStore.h"
 #include "platform/forms/Units.h"
 #include "platform/jet/Database.h"
 
@@ -54,6 +56,7 @@ MainCard::MainCard(QWidget* parent) : QWidget(parent), progress_(forms::Form(thi
                           kKindListIndex, Variant(int16_t{0}), nullptr);
     };
     hooks_.UpdateDocTypeDescs = [](const std::string& folder) { UpdateDocTypeDescs(folder); };
+    hooks_.LoadLabelDefinition = [] { GetSetRegLabDef(RegMode::Load); };
     hooks_.ReadDocReferences = [](const std::string& path) {
         std::vector<std::pair<Variant, Variant>> rows;
         jet::Database db = jet::Database::Open(path);
@@ -69,6 +72,7 @@ MainCard::MainCard(QWidget* parent) : QWidget(parent), progress_(forms::Form(thi
     };
     GateCardEvents(*this);
     ConnectSettingsCommands(*this);
+    ConnectItemCommands(*this);
     OnClick(*this, "cmdStop", -1, [this] { cmdStop_Click(); });
     OnClick(*this, "CmdConnect", -1,
             [this] { ReportingErrors(LangText(1), [this] { CmdConnect_Click(*this); }); });
@@ -131,7 +135,9 @@ void MainCard::InitCard() {
     // program happens to run.
     skipOnError([&] {
         const std::filesystem::path folder = card.control("txtDBPath").text();
-        if (folder.is_absolute()) SeedDataFolder(folder, ShippedMainDatabase());
+        std::filesystem::path setAside;
+        if (folder.is_absolute()) SeedDataFolder(folder, ShippedMainDatabase(), &setAside);
+        if (!setAside.empty()) ReportMainDatabaseSetAside(folder, setAside);
     });
     // 13. Document-type descriptions in the language.
     skipOnError([&] {
