@@ -11,8 +11,9 @@ namespace orvi {
 int ItemsAtOnce(const std::string& text);
 
 // The list (makeUpdate false) or the time stamp (makeUpdate true) of the items
-// the filter (conditions on tItems in the engine's syntax, each beginning with
-// " And ") matches. The list shows ticked items first, then by item code
+// the filter (conditions on tItems in the local database's dialect, each
+// beginning with " And ", as BuildItemsFilter and LikeCondition give them)
+// matches. The list shows ticked items first, then by item code
 // (sortBy 0), name (1) or marking time (2), up (sortOrder 0) or down (1), at
 // most itemsNum of them; under a non-empty filter every ticked item is listed
 // too. With onlyMarked only ticked items are listed. The time stamp sets
@@ -20,8 +21,9 @@ int ItemsAtOnce(const std::string& text);
 std::string BuildItemsQuery(const std::string& filter, bool onlyMarked, int sortBy, int sortOrder,
                             bool makeUpdate, const std::string& itemsNum);
 
-// " And <field> Like '<text>'": the text with its apostrophes doubled; * and ?
-// are the engine's wildcards, any other character stands for itself.
+// " And <field> Like '<text>'" in the local database's dialect: the text with
+// its apostrophes doubled; * and ? are the wildcards, any other character
+// (% and _ too) stands for itself.
 std::string LikeCondition(const std::string& field, const std::string& text);
 
 }  // namespace orvi

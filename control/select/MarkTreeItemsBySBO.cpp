@@ -23,7 +23,8 @@ std::string localLiteral(const std::string& text) {
 
 }  // namespace
 
-bool MarkTreeItemsBySBO(ado::Connection& company, jet::Database& items, const std::string& itemKey, double copies) {
+bool MarkTreeItemsBySBO(ado::Connection& company, jet::Database& items, const std::string& itemKey,
+                        double copies) {
     std::string child;
     try {
         // The parent key is a text literal of the server, never raw text.
@@ -34,8 +35,8 @@ bool MarkTreeItemsBySBO(ado::Connection& company, jet::Database& items, const st
         for (; !tree.eof(); tree.moveNext()) {
             child = ReplaceDoubleQuotes(NzTrimStr(tree.field("ChildCode")));
             if (child.empty()) continue;
-            jet::Recordset local =
-                items.OpenRecordset("SELECT ItemKey, Copies, PrintLabel FROM tItems WHERE ItemKey = " + localLiteral(child));
+            jet::Recordset local = items.OpenRecordset(
+                "SELECT ItemKey, Copies, PrintLabel FROM tItems WHERE ItemKey = " + localLiteral(child));
             if (local.Eof()) continue;
             const double treeQuantity = tree.field("Qauntity").toDouble();
             if (treeQuantity == 0) throw VbError(11, "Division by zero");

@@ -21,6 +21,7 @@ class Database;
 // a code or not in the local store are passed over. Returns true at the end.
 // A failure raises OperationError titled "Error while reading trees:," and
 // the component code being handled; the rows done before it stay.
-bool MarkTreeItemsBySBO(ado::Connection& company, jet::Database& items, const std::string& itemKey, double copies);
+bool MarkTreeItemsBySBO(ado::Connection& company, jet::Database& items, const std::string& itemKey,
+                        double copies);
 
 }  // namespace orvi

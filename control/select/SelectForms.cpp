@@ -20,7 +20,8 @@ CardCallbacks& RequireCard() {
     return *shared().MainCardRef;
 }
 
-void SaveLoadColumnWidths(uint8_t mode, forms::Grid& grid, const std::string& section, const std::string& prefix) {
+void SaveLoadColumnWidths(uint8_t mode, forms::Grid& grid, const std::string& section,
+                          const std::string& prefix) {
     const std::string& app = shared().AppRegName;
     for (int i = 0; i < grid.Cols(); ++i) {
         const std::string key = prefix + std::to_string(i);

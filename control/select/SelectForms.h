@@ -32,6 +32,7 @@ CardCallbacks& RequireCard();
 // Mode 1 saves the width (twips) of every column of the grid under the
 // prefix and the column's number in the form's section; mode 2 loads them,
 // a column without a saved width keeping its own.
-void SaveLoadColumnWidths(uint8_t mode, forms::Grid& grid, const std::string& section, const std::string& prefix);
+void SaveLoadColumnWidths(uint8_t mode, forms::Grid& grid, const std::string& section,
+                          const std::string& prefix);
 
 }  // namespace orvi

@@ -22,6 +22,7 @@
 #include "platform/forms/RightToLeft.h"
 #include "platform/forms/Units.h"
 #include "platform/jet/Database.h"
+#include "platform/jet/Rewrite.h"
 #include "platform/settings/SettingsStore.h"
 
 namespace orvi {
@@ -135,7 +136,8 @@ void frmSelectItem::build() {
     click("cmdPrint", &frmSelectItem::cmdPrint_Click);
     click("cmdClose", &frmSelectItem::cmdClose_Click);
     forms::OnKeyDown(this, "txtToItemKey", -1, [this](int key) { txtToItemKey_KeyDown(key); });
-    forms::OnAfterEdit(this, "VSSelectItems", [this](int row, int col) { VSSelectItems_AfterEdit(row, col); });
+    forms::OnAfterEdit(this, "VSSelectItems",
+                       [this](int row, int col) { VSSelectItems_AfterEdit(row, col); });
     forms::OnDblClick(this, "VSSelectItems", [this] { VSSelectItems_DblClick(); });
 }
 
@@ -145,8 +147,8 @@ void frmSelectItem::Show() {
     CurrentUi().showForm(*this, true);
 }
 
-std::string frmSelectItem::BuildItemsQuery(const std::string& filter, bool onlyMarked, int sortBy, int sortOrder,
-                                           bool makeUpdate) const {
+std::string frmSelectItem::BuildItemsQuery(const std::string& filter, bool onlyMarked, int sortBy,
+                                           int sortOrder, bool makeUpdate) const {
     return orvi::BuildItemsQuery(filter, onlyMarked, sortBy, sortOrder, makeUpdate,
                                  const_cast<frmSelectItem*>(this)->form().control("txtItemsNum").text());
 }
@@ -253,11 +255,14 @@ void frmSelectItem::FindItemByField() {
             g.ShowCell(row, search.col);
         }
         // The matched items get the time of the search, the others keep theirs.
+        const std::string foundKey = row > 0 ? g.TextMatrix(row, 1) : std::string();
         DataItems().Execute(BuildItemsQuery(filter, false, sortBy, sortOrder, true));
         DataItems().Refresh();
-        if (row > 0 && row < g.Rows()) {
-            g.SetRow(row);
-            g.ShowCell(row, search.col);
+        // The found item stays current wherever the refreshed list puts it.
+        const int again = foundKey.empty() ? -1 : g.FindRow(foundKey, g.FixedRows(), 1, false, true);
+        if (again > 0) {
+            g.SetRow(again);
+            g.ShowCell(again, search.col);
         }
     } catch (const std::exception& e) {
         CurrentUi().msgBox(e.what(), forms::MsgButtons::OK, forms::MsgIcon::Critical, "תקלה");
@@ -273,7 +278,8 @@ void frmSelectItem::FindItemByName(int mode) {
         if (c == '\'') quoted += '\'';
         quoted += c;
     }
-    const std::string cond = mode == 0 ? " And ItemName Like '" + quoted + "*'" : " And ItemName Like '*" + quoted + "*'";
+    const std::string cond = jet::RewriteJetExpression(mode == 0 ? " And ItemName Like '" + quoted + "*'"
+                                                                 : " And ItemName Like '*" + quoted + "*'");
     showList(false, shared().ItemsFilter + cond);
     IgnoringErrors([&] {
         forms::Grid& g = VSSelectItems();
@@ -290,12 +296,18 @@ void frmSelectItem::SaveLoadFormSettings(uint8_t mode, int part) {
     forms::Form f = form();
     const std::string& app = shared().AppRegName;
     if (part == 1) {
-        SetGetCtrlSetting(mode, app, kSection, "ItemsNum", f.control("txtItemsNum"), kKindText, Variant("500"), nullptr);
-        SetGetCtrlSetting(mode, app, kSection, "FindKey", f.control("cmbFindKey"), kKindListIndex, Variant(int16_t{0}), nullptr);
-        SetGetCtrlSetting(mode, app, kSection, "ItmSortBy", f.control("cmbItmSortBy"), kKindListIndex, Variant(int16_t{0}), nullptr);
-        SetGetCtrlSetting(mode, app, kSection, "ItmSortOrder", f.control("cmbItmSortOrder"), kKindListIndex, Variant(int16_t{0}), nullptr);
-        SetGetCtrlSetting(mode, app, kSection, "ItmCard0", f.control("OptItmCard", 0), kKindValue, Variant(true), nullptr);
-        SetGetCtrlSetting(mode, app, kSection, "ItmCard1", f.control("OptItmCard", 1), kKindValue, Variant(false), nullptr);
+        SetGetCtrlSetting(mode, app, kSection, "ItemsNum", f.control("txtItemsNum"), kKindText,
+                          Variant("500"), nullptr);
+        SetGetCtrlSetting(mode, app, kSection, "FindKey", f.control("cmbFindKey"), kKindListIndex,
+                          Variant(int16_t{0}), nullptr);
+        SetGetCtrlSetting(mode, app, kSection, "ItmSortBy", f.control("cmbItmSortBy"), kKindListIndex,
+                          Variant(int16_t{0}), nullptr);
+        SetGetCtrlSetting(mode, app, kSection, "ItmSortOrder", f.control("cmbItmSortOrder"), kKindListIndex,
+                          Variant(int16_t{0}), nullptr);
+        SetGetCtrlSetting(mode, app, kSection, "ItmCard0", f.control("OptItmCard", 0), kKindValue,
+                          Variant(true), nullptr);
+        SetGetCtrlSetting(mode, app, kSection, "ItmCard1", f.control("OptItmCard", 1), kKindValue,
+                          Variant(false), nullptr);
     } else if (part == 2) {
         SaveLoadColumnWidths(mode, VSSelectItems(), kSection, "Col");
     }
@@ -331,7 +343,8 @@ void frmSelectItem::cmdFindKey_Click() {
     IgnoringErrors([&] {
         forms::Control box = form().control("txtToItemKey");
         box.setProperty("SelStart", Variant(int32_t{0}));
-        box.setProperty("SelLength", Variant(static_cast<int32_t>(QString::fromStdString(box.text()).size())));
+        box.setProperty("SelLength",
+                        Variant(static_cast<int32_t>(QString::fromStdString(box.text()).size())));
     });
 }
 
@@ -353,7 +366,8 @@ void frmSelectItem::CmdAllCopies_Click() {
         forms::Grid& g = VSSelectItems();
         int first = -1;
         auto flush = [&](int last) {
-            if (first > 0) g.DataSource()->SetValues(first - 1, last - 1, 2, Variant(static_cast<int16_t>(copies)));
+            if (first > 0)
+                g.DataSource()->SetValues(first - 1, last - 1, 2, Variant(static_cast<int16_t>(copies)));
             first = -1;
         };
         for (int r = g.FixedRows(); r < g.Rows(); ++r) {
@@ -370,7 +384,8 @@ void frmSelectItem::setAllTicks(bool ticked) {
         forms::Grid& g = VSSelectItems();
         if (g.Rows() > g.FixedRows())
             g.SetCell(CellSetting::Checked, g.FixedRows(), 2,
-                      Variant(static_cast<int16_t>(ticked ? forms::kChecked : forms::kUnchecked)), g.Rows() - 1);
+                      Variant(static_cast<int16_t>(ticked ? forms::kChecked : forms::kUnchecked)),
+                      g.Rows() - 1);
     });
     IgnoringErrors([&] { DataItems().Refresh(); });
     ArrangeGrid();
