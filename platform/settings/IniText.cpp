@@ -15,6 +15,14 @@ std::string lower(std::string_view s) {
     return out;
 }
 
+bool equalNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
 std::string_view trim(std::string_view s) {
     const auto first = s.find_first_not_of(" \t");
     if (first == std::string_view::npos) return {};
@@ -31,11 +39,11 @@ bool isHeader(std::string_view line) {
     return !t.empty() && t[0] == '[';
 }
 
-std::string sectionOf(std::string_view header) {
+std::string_view sectionOf(std::string_view header) {
     std::string_view t = trim(header);
     t.remove_prefix(1);
     if (const auto close = t.find(']'); close != std::string_view::npos) t = t.substr(0, close);
-    return std::string(trim(t));
+    return trim(t);
 }
 
 // The "=" of a key line, or npos for a line that holds no key.
@@ -91,100 +99,95 @@ std::string decode(std::string_view value) {
 
 }  // namespace
 
-IniText::IniText(std::string_view text) {
-    if (text.starts_with(kBom)) {
+IniText::IniText(std::string text) : source_(std::make_unique<std::string>(std::move(text))) {
+    std::string_view rest = *source_;
+    if (rest.starts_with(kBom)) {
         bom_ = kBom;
-        text.remove_prefix(kBom.size());
+        rest.remove_prefix(kBom.size());
     }
-    if (const auto lf = text.find('\n'); lf != std::string_view::npos && lf > 0 && text[lf - 1] == '\r')
+    if (const auto lf = rest.find('\n'); lf != std::string_view::npos && lf > 0 && rest[lf - 1] == '\r')
         eol_ = "\r\n";
-    endsWithEol_ = text.empty() || text.back() == '\n';
+    endsWithEol_ = rest.empty() || rest.back() == '\n';
     blocks_.push_back({});
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        std::string_view line = text.substr(start, end - start);
+    sections_[""].push_back(0);
+    while (!rest.empty()) {
+        size_t end = rest.find('\n');
+        if (end == std::string_view::npos) end = rest.size();
+        std::string_view line = rest.substr(0, end);
+        rest.remove_prefix(end < rest.size() ? end + 1 : end);
         if (line.ends_with('\r')) line.remove_suffix(1);
-        if (isHeader(line))
-            blocks_.push_back({std::string(line), {}});
-        else
-            blocks_.back().lines.emplace_back(line);
-        start = end + 1;
+        if (isHeader(line)) {
+            wellFormed_ = wellFormed_ && line.find(']') != std::string_view::npos;
+            blocks_.push_back({line, {}});
+            sections_[lower(sectionOf(line))].push_back(blocks_.size() - 1);
+        } else {
+            wellFormed_ = wellFormed_ &&
+                          (line.find('=') != std::string_view::npos || trim(line).empty() || isComment(line));
+            blocks_.back().lines.push_back(line);
+        }
     }
-    for (size_t b = 0; b < blocks_.size(); ++b) indexBlock(b);
-}
-
-void IniText::indexBlock(size_t block) {
-    const Block& b = blocks_[block];
-    const std::string section = lower(block == 0 ? std::string() : sectionOf(b.header));
-    sections_.try_emplace(section, block);
-    for (size_t i = 0; i < b.lines.size(); ++i) {
-        const size_t eq = equalsOf(b.lines[i]);
-        if (eq == std::string_view::npos) continue;
-        keys_.try_emplace(section + "\n" + lower(trim(std::string_view(b.lines[i]).substr(0, eq))),
-                          std::make_pair(block, i));
-    }
+    wellFormed_ = wellFormed_ && source_->find('\0') == std::string::npos;
 }
 
 bool IniText::LooksLikeIni(std::string_view text) {
-    if (text.find('\0') != std::string_view::npos) return false;
-    if (text.starts_with(kBom)) text.remove_prefix(kBom.size());
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        const std::string_view line = trim(text.substr(start, end - start));
-        start = end + 1;
-        if (line.empty() || line == "\r" || isComment(line)) continue;
-        if (line[0] == '[') {
-            if (line.find(']') == std::string_view::npos) return false;
-        } else if (line.find('=') == std::string_view::npos) {
-            return false;
+    return IniText(std::string(text)).wellFormed();
+}
+
+std::optional<std::pair<size_t, size_t>> IniText::find(std::string_view section, std::string_view key) const {
+    const auto it = sections_.find(lower(section));
+    if (it == sections_.end()) return std::nullopt;
+    for (size_t block : it->second) {
+        const std::vector<std::string_view>& lines = blocks_[block].lines;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const size_t eq = equalsOf(lines[i]);
+            if (eq != std::string_view::npos && equalNoCase(trim(lines[i].substr(0, eq)), key))
+                return std::make_pair(block, i);
         }
     }
-    return true;
+    return std::nullopt;
+}
+
+std::string_view IniText::keep(std::string line) {
+    return made_.emplace_back(std::move(line));
 }
 
 std::optional<std::string> IniText::value(std::string_view section, std::string_view key) const {
-    const auto it = keys_.find(lower(section) + "\n" + lower(key));
-    if (it == keys_.end()) return std::nullopt;
-    const std::string& line = blocks_[it->second.first].lines[it->second.second];
-    return decode(std::string_view(line).substr(line.find('=') + 1));
+    const auto at = find(section, key);
+    if (!at) return std::nullopt;
+    const std::string_view line = blocks_[at->first].lines[at->second];
+    return decode(line.substr(line.find('=') + 1));
 }
 
 void IniText::setValue(std::string_view section, std::string_view key, std::string_view value) {
     const std::string text = encode(value);
     endsWithEol_ = true;
-    const std::string lowerSection = lower(section);
-    if (const auto it = keys_.find(lowerSection + "\n" + lower(key)); it != keys_.end()) {
-        std::string& line = blocks_[it->second.first].lines[it->second.second];
-        line = line.substr(0, line.find('=') + 1) + text;
+    if (const auto at = find(section, key)) {
+        std::string_view& line = blocks_[at->first].lines[at->second];
+        line = keep(std::string(line.substr(0, line.find('=') + 1)) + text);
         return;
     }
-    const std::string line = std::string(key) + "=" + text;
-    if (const auto it = sections_.find(lowerSection); it != sections_.end()) {
+    const std::string_view line = keep(std::string(key) + "=" + text);
+    if (const auto it = sections_.find(lower(section)); it != sections_.end()) {
         // After the block's last line that is not blank: blank lines that
         // part it from the next section stay where they are.
-        std::vector<std::string>& lines = blocks_[it->second].lines;
+        std::vector<std::string_view>& lines = blocks_[it->second.front()].lines;
         size_t at = lines.size();
         while (at > 0 && trim(lines[at - 1]).empty()) --at;
         lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), line);
-        keys_.emplace(lowerSection + "\n" + lower(key), std::make_pair(it->second, at));
         return;
     }
-    std::vector<std::string>& last = blocks_.back().lines;
+    std::vector<std::string_view>& last = blocks_.back().lines;
     if (!(blocks_.size() == 1 && last.empty()) && (last.empty() || !trim(last.back()).empty()))
         last.emplace_back();
-    blocks_.push_back({"[" + std::string(section) + "]", {line}});
-    indexBlock(blocks_.size() - 1);
+    blocks_.push_back({keep("[" + std::string(section) + "]"), {line}});
+    sections_[lower(section)].push_back(blocks_.size() - 1);
 }
 
 std::string IniText::text() const {
     std::string out = bom_;
     for (size_t b = 0; b < blocks_.size(); ++b) {
-        if (b > 0) out += blocks_[b].header + eol_;
-        for (const std::string& line : blocks_[b].lines) out += line + eol_;
+        if (b > 0) (out += blocks_[b].header) += eol_;
+        for (const std::string_view line : blocks_[b].lines) (out += line) += eol_;
     }
     if (!endsWithEol_ && out.size() >= bom_.size() + eol_.size()) out.resize(out.size() - eol_.size());
     return out;

@@ -10,6 +10,8 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,11 +23,17 @@ namespace orvi {
 
 class IniText {
 public:
-    explicit IniText(std::string_view text = {});
+    explicit IniText(std::string text = {});
+    IniText(const IniText&) = delete;
+    IniText& operator=(const IniText&) = delete;
+    IniText(IniText&&) = default;
+    IniText& operator=(IniText&&) = default;
 
     // True when every line is blank, a comment (";" or "#"), a "[section]"
     // header or holds a "=", and the text holds no NUL byte.
     static bool LooksLikeIni(std::string_view text);
+    // The same of the text this was made from.
+    bool wellFormed() const { return wellFormed_; }
 
     std::optional<std::string> value(std::string_view section, std::string_view key) const;
     // Replaces the value of the key's first line, or adds the key at the end
@@ -35,20 +43,25 @@ public:
     std::string text() const;
 
 private:
+    // Lines are views into the text read or into lines made since; a large
+    // store is split without copying a line.
     struct Block {
-        std::string header;  // the "[...]" line as it stands; empty before the first header
-        std::vector<std::string> lines;
+        std::string_view header;  // the "[...]" line as it stands; empty before the first header
+        std::vector<std::string_view> lines;
     };
-    void indexBlock(size_t block);
+    // The block and line of the key's first line.
+    std::optional<std::pair<size_t, size_t>> find(std::string_view section, std::string_view key) const;
+    std::string_view keep(std::string line);
 
+    std::unique_ptr<std::string> source_;
+    std::deque<std::string> made_;
     std::string bom_;
     std::string eol_ = "\n";
     bool endsWithEol_ = true;
+    bool wellFormed_ = true;
     std::vector<Block> blocks_;
-    // Lower-case "section\nkey" to (block, line) of its first line; lower-case
-    // section to its first block.
-    std::unordered_map<std::string, std::pair<size_t, size_t>> keys_;
-    std::unordered_map<std::string, size_t> sections_;
+    // Lower-case section name to its blocks, in order.
+    std::unordered_map<std::string, std::vector<size_t>> sections_;
 };
 
 }  // namespace orvi

@@ -42,7 +42,7 @@ std::string reason(int error) {
 }
 
 struct StoreText {
-    std::optional<std::string> text;  // nothing: no file yet
+    std::optional<IniText> ini;  // nothing: no file yet
     std::string problem;
 };
 
@@ -79,11 +79,12 @@ StoreText readStore(const fs::path& file) {
         }
         text.append(buffer, static_cast<size_t>(n));
     }
-    if (!IniText::LooksLikeIni(text)) {
+    IniText ini(std::move(text));
+    if (!ini.wellFormed()) {
         out.problem = "The settings file " + file.string() + " is damaged and cannot be read.";
         return out;
     }
-    out.text = std::move(text);
+    out.ini = std::move(ini);
     return out;
 }
 
@@ -129,7 +130,7 @@ void SettingsStore::load() {
     loaded_ = true;
     StoreText read = readStore(SettingsFile(app_));
     problem_ = std::move(read.problem);
-    if (read.text) text_ = IniText(*read.text);
+    if (read.ini) text_ = std::move(*read.ini);
 }
 
 const std::string& SettingsStore::problem() {
@@ -165,7 +166,7 @@ void SettingsStore::save() {
 
     StoreText current = readStore(file);
     if (!current.problem.empty()) throw SettingsError(current.problem + " It is left as it was.");
-    IniText text(current.text.value_or(std::string()));
+    IniText text = current.ini ? std::move(*current.ini) : IniText();
     for (const Pending& p : pending_) text.setValue(p.section, p.key, p.value);
     const std::string bytes = text.text();
 
