@@ -11,6 +11,7 @@
 #include "control/data/LocalDbFiles.h"
 #include "control/data/SettingsFile.h"
 #include "control/data/Shared.h"
+#include "control/output/LabelDefStore.h"
 #include "platform/forms/CurrentUi.h"
 
 namespace orvi {
@@ -35,6 +36,8 @@ void ConnectSettingsCommands(MainCard& card) {
     };
     for (const auto& b : saveButtons)
         OnClick(card, b.button, b.index, [controls, group = b.group] { SaveSettingsGroup(controls, group); });
+    // The general settings' button also saves the label definition, after its group.
+    OnClick(card, "cmdSaveDef1", -1, [] { ReportingErrors(LangText(1), [] { GetSetRegLabDef(RegMode::Save); }); });
     OnClick(card, "cmdSaveLang", -1, [controls] { cmdSaveLang_Click(controls); });
     OnClick(card, "cmdSaveToFile", -1, [controls] { cmdSaveToFile_Click(controls); });
     OnClick(card, "cmdGetFromFile", -1, [controls] { cmdGetFromFile_Click(controls); });

@@ -9,7 +9,14 @@
 #include <utility>
 #include <vector>
 
+#include "control/data/LabelDefinition.h"
+#include "platform/automation/Automation.h"
+
 namespace orvi {
+
+// The program identifiers the control library itself creates objects of
+// (the page window "InternetExplorer.Application").
+automation::Registry PlatformClasses();
 
 struct SharedState {
     // Settings-store application name: "Orvilab", or "Orvilab3" for settings set 3.
@@ -48,6 +55,12 @@ struct SharedState {
     std::string ItemsFilter;
     std::string ItemsOrderField;
     std::string ItemsOrderDir;
+
+    // The HTML label layout, loaded at start-up and saved by the card.
+    LabelDefinition CurrentLabelDef;
+
+    // Objects created by program identifier; tests register their doubles here.
+    automation::Registry Classes = PlatformClasses();
 };
 
 SharedState& shared();

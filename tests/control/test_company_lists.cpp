@@ -12,11 +12,15 @@
 #include "control/card/MainCard.h"
 #include "control/card/frmLogon.h"
 #include "control/data/LangText.h"
+#include "control/data/OperationError.h"
+#include "control/import/CleanLocalTables.h"
+#include "control/import/ImportCurrencies.h"
 #include "platform/forms/Widgets.h"
 #include "platform/jet/Database.h"
 #include "platform/settings/SettingsStore.h"
 #include "tests/platform/ado_test_servers.h"
 #include "tests/support/QtApplication.h"
+#include "tests/support/RecordingProgress.h"
 
 using namespace orvi;
 using namespace orvi::test;
@@ -35,11 +39,6 @@ public:
         auto c = control(name);
         for (int i = 0; i < c.listCount(); ++i) out.emplace_back(c.list(i), c.itemData(i));
         return out;
-    }
-    void setChecks(int clean, int prices, int keys) {
-        control("ChkClean").setProperty("Value", Variant(int16_t(clean)));
-        control("ChkImportAlterPrices").setProperty("Value", Variant(int16_t(prices)));
-        control("ChkCleanAlterKeys").setProperty("Value", Variant(int16_t(keys)));
     }
 
 private:
@@ -203,8 +202,8 @@ TEST_F(CompanyListsTest, CurrencyImportAddsAndUpdatesAndKeepsLocalValuesTheCompa
             "INSERT INTO tCurrencies (Currency, \"Desc\", WizSign, Sign) VALUES ('chf', 'Franc', 'Fr', "
             "'CHF')");
     }
-    card_.control("ProgressFill").setProperty("Width", Variant(int32_t(1500)));
-    EXPECT_TRUE(ImportCurrencies(card_.form(), companyConnString(demoCompanyFile()), db));
+    RecordingProgress progress;
+    ImportCurrencies(companyConnString(demoCompanyFile()), db, progress);
     const std::vector<Currency> expected = {
         {"chf", "פרנק שוויצרי", "פרנקים", "CHF"},  // found whatever the case; its sign kept
         {"EUR", "אירו", "אירו", "€"},
@@ -214,7 +213,8 @@ TEST_F(CompanyListsTest, CurrencyImportAddsAndUpdatesAndKeepsLocalValuesTheCompa
         {"USD", "דולר ארה\"ב", "דולרים", "$"},
     };
     EXPECT_EQ(currencies(db), expected);
-    EXPECT_EQ(card_.control("ProgressFill").width(), 0);
+    ASSERT_FALSE(progress.fractions.empty());
+    EXPECT_EQ(progress.fractions.back(), 0.0);
 
     // The separator rows and the "?" code stay out; a second run changes nothing.
     CompanyFile company(
@@ -223,7 +223,7 @@ TEST_F(CompanyListsTest, CurrencyImportAddsAndUpdatesAndKeepsLocalValuesTheCompa
         " DocCurrCod nvarchar(3));"
         "INSERT INTO OCRN VALUES ('?', 'Unknown', NULL, NULL), ('|', '|', NULL, NULL),"
         " ('X', '¦', NULL, NULL), ('EUR', NULL, '  ', NULL);");
-    EXPECT_TRUE(ImportCurrencies(card_.form(), companyConnString(company.path()), db));
+    ImportCurrencies(companyConnString(company.path()), db, progress);
     EXPECT_EQ(currencies(db), expected);
     EXPECT_TRUE(ui_.messages().empty());
 }
@@ -236,11 +236,13 @@ TEST_F(CompanyListsTest, CurrencyImportReportsAFailureWithTheCodeInTheTitle) {
         " DocCurrCod nvarchar(3));"
         "INSERT INTO OCRN VALUES ('TOOLONG', 'x', NULL, NULL);");
     shared().LangIndex = 1;
-    ui_.queueAnswer(forms::MsgAnswer::OK);
-    EXPECT_FALSE(ImportCurrencies(card_.form(), companyConnString(company.path()), db));
-    ASSERT_EQ(ui_.messages().size(), 1u);
-    EXPECT_EQ(ui_.messages()[0].title, "Error : TOOLONG");
-    EXPECT_EQ(ui_.messages()[0].icon, forms::MsgIcon::Critical);
+    RecordingProgress progress;
+    try {
+        ImportCurrencies(companyConnString(company.path()), db, progress);
+        ADD_FAILURE() << "a currency too long for its field is not reported";
+    } catch (const OperationError& e) {
+        EXPECT_EQ(e.Title(), "Error : TOOLONG");
+    }
 }
 
 TEST_F(CompanyListsTest, CleanUpEmptiesWhatTheOptionsAsk) {
@@ -263,8 +265,16 @@ TEST_F(CompanyListsTest, CleanUpEmptiesWhatTheOptionsAsk) {
                 d.Execute(std::string("INSERT INTO ") + t + " (ItemKey) VALUES ('A1')");
             }
         }
-        card_.setChecks(r.clean, r.prices, r.keys);
-        CleanLocalTables(path.string(), card_.form());
+        ItemImportOptions options;
+        options.cleanItems = r.clean;
+        options.importAlterPrices = r.prices;
+        options.cleanAlterKeys = r.keys;
+        RecordingProgress progress;
+        CleanLocalTables(options, path.string(), progress);
+        std::vector<std::string> shown;
+        if (r.clean) shown.push_back(LangText(42));
+        if (r.keys) shown.push_back(LangText(43));
+        EXPECT_EQ(progress.messages, shown);
         auto d = jet::Database::Open(path);
         auto count = [&](const char* t) {
             return d.OpenRecordset(std::string("SELECT * FROM ") + t).RecordCount();
