@@ -24,9 +24,9 @@ bool mentions(std::string_view sql, std::string_view word) {
     return upper.find(word) != std::string::npos;
 }
 
-// Calls visit(word, followedByParenthesis) for every word of the statement
-// itself, outside quotes, brackets and parentheses; stops when it answers
-// true and then returns true.
+// Calls visit(word, followedByParenthesis, offset) for every word of the
+// statement itself, outside quotes, brackets and parentheses; stops when it
+// answers true and then returns true.
 template <typename Visit>
 bool anyTopLevelWord(std::string_view sql, Visit visit) {
     int depth = 0;
@@ -51,7 +51,7 @@ bool anyTopLevelWord(std::string_view sql, Visit visit) {
         const std::string_view word = sql.substr(i, j - i);
         size_t k = j;
         while (k < sql.size() && std::isspace(static_cast<unsigned char>(sql[k]))) ++k;
-        if (depth == 0 && visit(word, k < sql.size() && sql[k] == '(')) return true;
+        if (depth == 0 && visit(word, k < sql.size() && sql[k] == '(', i)) return true;
         i = j;
     }
     return false;
@@ -62,7 +62,7 @@ bool anyTopLevelWord(std::string_view sql, Visit visit) {
 bool totalsAtTop(std::string_view sql) {
     static constexpr std::string_view kTotals[] = {"COUNT", "SUM",   "AVG",         "MIN",
                                                    "MAX",   "TOTAL", "GROUP_CONCAT"};
-    return anyTopLevelWord(sql, [](std::string_view word, bool call) {
+    return anyTopLevelWord(sql, [](std::string_view word, bool call, size_t) {
         if (!call) return false;
         for (std::string_view total : kTotals)
             if (detail::EqualNoCase(word, total)) return true;
@@ -71,11 +71,26 @@ bool totalsAtTop(std::string_view sql) {
 }
 
 bool hasTopLevelWord(std::string_view sql, std::string_view wanted) {
-    return anyTopLevelWord(sql,
-                           [&](std::string_view word, bool) { return detail::EqualNoCase(word, wanted); });
+    return anyTopLevelWord(
+        sql, [&](std::string_view word, bool, size_t) { return detail::EqualNoCase(word, wanted); });
 }
 
-// The statement with the row id of its one table as first column, or null
+// The statement with the row id of its table as one more, last, column (so
+// that ORDER BY 1 still names the statement's own first column); empty when
+// it has no FROM of its own.
+std::string withRowid(std::string_view sql) {
+    size_t from = std::string_view::npos;
+    anyTopLevelWord(sql, [&](std::string_view word, bool, size_t at) {
+        if (!detail::EqualNoCase(word, "FROM")) return false;
+        from = at;
+        return true;
+    });
+    if (from == std::string_view::npos) return {};
+    return std::string(sql.substr(0, from)) + ", _rowid_ AS " + QuoteName(kRowidColumn) + " " +
+           std::string(sql.substr(from));
+}
+
+// The statement with the row id of its one table as last column, or null
 // when the rows cannot be traced back to single rows of one table.
 StatementHandle prepareWithRowid(sqlite3* db, std::string_view sql) {
     std::string_view rest = detail::TrimBlanks(sql);
@@ -84,8 +99,8 @@ StatementHandle prepareWithRowid(sqlite3* db, std::string_view sql) {
         mentions(sql, " JOIN ") || totalsAtTop(sql)) {
         return nullptr;
     }
-    const std::string injected =
-        "SELECT _rowid_ AS " + QuoteName(kRowidColumn) + ", " + std::string(rest.substr(6));
+    const std::string injected = withRowid(rest);
+    if (injected.empty()) return nullptr;
     sqlite3_stmt* raw = nullptr;
     if (sqlite3_prepare_v2(db, injected.c_str(), -1, &raw, nullptr) != SQLITE_OK) {
         sqlite3_finalize(raw);
@@ -107,20 +122,19 @@ Recordset::Recordset(std::shared_ptr<detail::Session> s, std::string sql)
     StatementHandle st = prepareWithRowid(db, sql_);
     hasRowid_ = st != nullptr;
     if (!st) st = Prepare(db, sql_);
-    const int first = hasRowid_ ? 1 : 0;
-    const int n = sqlite3_column_count(st.get());
+    const int n = sqlite3_column_count(st.get()) - (hasRowid_ ? 1 : 0);
     // The row id names the one table whose rows the set can change; columns
     // of other tables (sub-selects) are shown but not written.
     if (hasRowid_) {
-        baseSchema_ = orEmpty(sqlite3_column_database_name(st.get(), 0));
-        baseTable_ = orEmpty(sqlite3_column_table_name(st.get(), 0));
+        baseSchema_ = orEmpty(sqlite3_column_database_name(st.get(), n));
+        baseTable_ = orEmpty(sqlite3_column_table_name(st.get(), n));
         if (baseTable_.empty() || baseSchema_ == "temp") {
             baseSchema_.clear();
             baseTable_.clear();
             hasRowid_ = false;
         }
     }
-    for (int i = first; i < n; ++i) {
+    for (int i = 0; i < n; ++i) {
         Column c;
         c.name = orEmpty(sqlite3_column_name(st.get(), i));
         const char* declared = sqlite3_column_decltype(st.get(), i);
@@ -146,7 +160,7 @@ Recordset::Recordset(std::shared_ptr<detail::Session> s, std::string sql)
         // Rows that tie on the ORDER BY (or every row, without one) follow
         // their row ids, so that a search over the same statement meets them
         // in the set's own order. A LIMIT fixes the rows and keeps the order.
-        sql_ = "SELECT _rowid_ AS " + QuoteName(kRowidColumn) + ", " + sql_.substr(6);
+        sql_ = withRowid(sql_);
         if (!hasTopLevelWord(sql_, "LIMIT"))
             sql_ += (hasTopLevelWord(sql_, "ORDER") ? ", " : " ORDER BY ") + QuoteName(kRowidColumn);
     }
@@ -201,16 +215,15 @@ bool Recordset::readRow() {
         return false;
     }
     if (rc != SQLITE_ROW) ThrowSqlite(session_->handle(), rc, session_->path.string());
-    const int first = hasRowid_ ? 1 : 0;
     std::vector<Variant> row;
     row.reserve(cols_.size());
     for (size_t i = 0; i < cols_.size(); ++i) {
         const Column& c = cols_[i];
-        row.push_back(ColumnVariant(cursor_, static_cast<int>(i) + first, c.typed ? &c.field : nullptr));
+        row.push_back(ColumnVariant(cursor_, static_cast<int>(i), c.typed ? &c.field : nullptr));
     }
     rows_.push_back(std::move(row));
     if (hasRowid_) {
-        rowids_.push_back(sqlite3_column_int64(cursor_, 0));
+        rowids_.push_back(sqlite3_column_int64(cursor_, static_cast<int>(cols_.size())));
         rowPos_[rowids_.back()] = static_cast<long>(rows_.size()) - 1;
     }
     return true;
@@ -358,7 +371,7 @@ Recordset::Search& Recordset::search(std::string_view criteria) {
 }
 
 // The statement that gives the matches of the criteria in the set's order:
-// row id (or position) first, then the set's columns.
+// the set's columns, then the row id (or the position).
 std::string Recordset::findSql(std::string_view criteria) const {
     const std::string where = RewriteJetExpression(criteria);
     std::string sql;
@@ -372,11 +385,11 @@ std::string Recordset::findSql(std::string_view criteria) const {
         std::string names, fields;
         for (size_t i = 0; i < cols_.size(); ++i) {
             const std::string name = QuoteName("jet$c" + std::to_string(i));
-            names += (i ? ", " : "") + name;
-            fields += ", " + name + " COLLATE NOCASE AS " + QuoteName(cols_[i].name);
+            names += name + ", ";
+            fields += name + " COLLATE NOCASE AS " + QuoteName(cols_[i].name) + ", ";
         }
-        sql = "WITH " + QuoteName("jet$set") + "(" + names + ") AS (" + sql_ +
-              ") SELECT * FROM (SELECT row_number() OVER () - 1 AS " + QuoteName("jet$pos") + fields +
+        sql = "WITH " + QuoteName("jet$set") + "(" + names.substr(0, names.size() - 2) + ") AS (" + sql_ +
+              ") SELECT * FROM (SELECT " + fields + "row_number() OVER () - 1 AS " + QuoteName("jet$pos") +
               " FROM " + QuoteName("jet$set") + ") WHERE (" + where + ")";
     }
     return sql;
@@ -388,7 +401,7 @@ std::string Recordset::findSql(std::string_view criteria) const {
 bool Recordset::stepSearch(Search& s) {
     if (s.done) return false;
     sqlite3* db = session_->handle();
-    const int first = 1;
+    const int id = static_cast<int>(cols_.size());
     const size_t before = s.found.size();
     for (;;) {
         const int rc = sqlite3_step(s.st);
@@ -400,9 +413,9 @@ bool Recordset::stepSearch(Search& s) {
         if (rc != SQLITE_ROW) ThrowSqlite(db, rc, session_->path.string());
         Match m;
         if (hasRowid_)
-            m.rowid = sqlite3_column_int64(s.st, 0);
+            m.rowid = sqlite3_column_int64(s.st, id);
         else
-            m.pos = static_cast<long>(sqlite3_column_int64(s.st, 0));
+            m.pos = static_cast<long>(sqlite3_column_int64(s.st, id));
         if (!ordered_) {
             // Only rows the set holds count; their values are in rows_.
             if (positionOf(m) >= 0) s.found.push_back(std::move(m));
@@ -412,8 +425,7 @@ bool Recordset::stepSearch(Search& s) {
         m.values.reserve(cols_.size());
         for (size_t i = 0; i < cols_.size(); ++i) {
             const Column& c = cols_[i];
-            m.values.push_back(
-                ColumnVariant(s.st, static_cast<int>(i) + first, c.typed ? &c.field : nullptr));
+            m.values.push_back(ColumnVariant(s.st, static_cast<int>(i), c.typed ? &c.field : nullptr));
         }
         s.found.push_back(std::move(m));
         return true;
