@@ -257,6 +257,9 @@ TEST(JetDatabase, RecordsetSearchesFollowTheSetsOrder) {
         {"SELECT * FROM tLines WHERE Head = 1", "SELECT RecID FROM tLines WHERE Head = 1 ORDER BY RecID"},
         {"SELECT * FROM tLines ORDER BY LineNum LIMIT 7",
          "SELECT RecID FROM tLines ORDER BY LineNum LIMIT 7"},
+        // ORDER BY 1 names the set's own first column.
+        {"SELECT ItemKey, RecID, Include FROM tLines ORDER BY 1 DESC",
+         "SELECT RecID FROM tLines ORDER BY ItemKey DESC, RecID"},
         // A join has no row of one table to trace; it searches all the same.
         {"SELECT tLines.RecID, tLines.ItemKey, tLines.Include, tHeads.Name FROM tLines INNER JOIN tHeads ON "
          "tHeads.Head = tLines.Head ORDER BY tHeads.Name, tLines.LineNum DESC",
