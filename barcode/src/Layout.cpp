@@ -93,6 +93,7 @@ void Place(const BarCode& bc, const LayoutTarget& t, bool aligned, LocalPicture&
     out.height = framed ? t.frameHeight : h;
     out.unitsPerInchX = t.unitsPerInchX;
     out.unitsPerInchY = t.unitsPerInchY;
+    out.ops.reserve(pic.ops.size() + 1);
     out.ops.push_back(FillOp{0, 0, out.width, out.height, bc.backColor()});
     for (DisplayOp& op : pic.ops) {
         if (auto* f = std::get_if<FillOp>(&op)) {
