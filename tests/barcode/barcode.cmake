@@ -25,3 +25,7 @@ add_test(NAME vostbc_exports_only_v1
 find_package(OpenSSL REQUIRED)
 orvi_add_test(test_vostbc_identity SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_vostbc_identity.cpp
               LIBS VostBC vostbc_testkit OpenSSL::Crypto)
+
+# Instances on eight threads at once.
+orvi_add_test(test_vostbc_threads SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_vostbc_threads.cpp
+              LIBS VostBC vostbc_testkit)
