@@ -118,6 +118,10 @@ int Generate(BarCode& bc, TextEngine& text, const LayoutTarget& target, DisplayL
     int e = retail ? LayoutRetail(bc, enc, text, target, pic) : LayoutElements(bc, enc, text, target, pic);
     if (e) return e;
     bool turned = bc.rotation() % 2 == 1;
+    // A size the image size exports cannot answer is refused, not wrapped.
+    if (!ImageSizeFits(turned ? pic.height : pic.width, turned ? pic.width : pic.height, target.unitsPerInchX,
+                       target.unitsPerInchY))
+        return ErrBitmapCreate;
     bc.setImage(turned ? pic.height : pic.width, turned ? pic.width : pic.height, target.unitsPerInchX,
                 target.unitsPerInchY);
     Place(bc, target, !retail, std::move(pic), out);

@@ -94,7 +94,7 @@ int DrawImage(BarCode& bc, const OutputContext& ctx, const V1DrawTarget* target,
     if (left > right) std::swap(left, right);
     if (top > bottom) std::swap(top, bottom);
     if (left == right || top == bottom) return 0;
-    if (!target || !target->fillRect || target->dpiX <= 0 || target->dpiY <= 0) return ExpUnknownHandle;
+    if (!target || !target->fillRect || target->dpiX <= 0 || target->dpiY <= 0) return ExpCannotMake;
     // The frame in layout units: target pixels in user resolution mode,
     // otherwise 0.01 mm. Absurd frames are cut to a size no label reaches.
     constexpr long kMaxFrame = 1000000;
@@ -121,7 +121,7 @@ int OutputBitmap(BarCode& bc, const OutputContext& ctx, const char* path, const 
         Raster r = RenderRaster(list, ctx.text, s.sx, s.sy);
         bytes = format == 1 ? TiffBytes(r, s.ppmX, s.ppmY) : BmpBytes(r, s.ppmX, s.ppmY);
     } catch (const std::length_error&) {
-        return -ErrBitmapCreate;
+        return ExpCannotMake;
     }
     return WriteOutput(name, bytes, ExpBitmapRemove);
 }
@@ -132,8 +132,12 @@ int OutputMetaFile(BarCode& bc, const OutputContext& ctx, const char* path, cons
     DisplayList list;
     if (int e = Render(bc, ctx.text, LayoutUnits(bc), list)) return -e;
     PixelScale s = ScaleFor(bc, ctx, target);
-    std::vector<uint8_t> bytes =
-        format == 0 ? WmfBytes(list, ctx.text, s.sx, s.sy) : EmfBytes(list, ctx.text, s.sx, s.sy);
+    std::vector<uint8_t> bytes;
+    try {
+        bytes = format == 0 ? WmfBytes(list, ctx.text, s.sx, s.sy) : EmfBytes(list, ctx.text, s.sx, s.sy);
+    } catch (const std::length_error&) {
+        return ExpCannotMake;
+    }
     return WriteOutput(name, bytes, ExpMetaRemove);
 }
 
@@ -143,9 +147,9 @@ int ClipBoardCopy(BarCode& bc, const OutputContext& ctx) {
     auto hook = reinterpret_cast<V1ClipboardHook>(::dlsym(RTLD_DEFAULT, VOSTBC_CLIPBOARD_HOOK));
     if (!hook) return ExpClipboardOpen;
     PixelScale s = ScaleFor(bc, ctx, nullptr);
-    std::vector<uint8_t> emf = EmfBytes(list, ctx.text, s.sx, s.sy);
-    std::vector<uint8_t> bmp;
+    std::vector<uint8_t> emf, bmp;
     try {
+        emf = EmfBytes(list, ctx.text, s.sx, s.sy);
         bmp = BmpBytes(RenderRaster(list, ctx.text, s.sx, s.sy), s.ppmX, s.ppmY);
     } catch (const std::length_error&) {
         return ExpClipboardSet;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
@@ -13,9 +14,9 @@ namespace {
 constexpr long long kMaxPixels = 1LL << 26;
 
 // std::lround without the library call for the values a picture has: halves
-// away from zero.
+// away from zero. Values beyond 2^52 (no picture has them) come out as 2^52.
 long roundHalfAway(double v) {
-    if (!(std::fabs(v) < 0x1p52)) return std::lround(v);
+    if (!(std::fabs(v) < 0x1p52)) return v < 0 ? -(1L << 52) : 1L << 52;
     long r = static_cast<long>(v);  // towards zero
     const double rest = v - static_cast<double>(r);
     if (rest >= 0.5) ++r;
@@ -23,8 +24,9 @@ long roundHalfAway(double v) {
     return r;
 }
 
+// A layout value in pixels, within the range of int.
 int scaled(double v, double s) {
-    return static_cast<int>(roundHalfAway(v * s));
+    return static_cast<int>(std::clamp<long>(roundHalfAway(v * s), INT_MIN, INT_MAX));
 }
 
 // A filled rectangle in pixels, clamped to the picture, with its place in the list.
@@ -193,9 +195,13 @@ TextOp ScaleText(const TextOp& t, double sx, double sy) {
 // drawn after the line covers: the same picture as drawing everything in
 // list order.
 Raster RenderRaster(const DisplayList& list, TextEngine& text, double sx, double sy) {
-    const int width = std::max(0, scaled(list.width, sx));
-    const int height = std::max(0, scaled(list.height, sy));
-    if (static_cast<long long>(width) * height > kMaxPixels) throw std::length_error("picture too large");
+    // The size in 64 bits: a picture with no row or column, or larger than
+    // the library makes, is refused before anything is drawn.
+    const long longWidth = roundHalfAway(list.width * sx), longHeight = roundHalfAway(list.height * sy);
+    if (longWidth <= 0 || longHeight <= 0) throw std::length_error("empty picture");
+    if (longWidth > kMaxPixels || longHeight > kMaxPixels || longWidth * longHeight > kMaxPixels)
+        throw std::length_error("picture too large");
+    const int width = static_cast<int>(longWidth), height = static_cast<int>(longHeight);
     Raster r(width, height);
 
     std::vector<PixelRect> fills;

@@ -53,8 +53,8 @@ private:
 bool IsLightColor(uint32_t color);
 
 // Draws the list at sx, sy pixels per layout unit; every rectangle edge is
-// rounded to the nearest pixel. Throws std::length_error for a picture larger
-// than the library makes.
+// rounded to the nearest pixel. Throws std::length_error for a picture without
+// a row or a column, or larger than the library makes.
 Raster RenderRaster(const DisplayList& list, TextEngine& text, double sx, double sy);
 
 // A text line's font and box scaled by sx, sy (the box's height runs along y

@@ -49,8 +49,8 @@ struct TextEngine::Face {
 };
 
 namespace {
-// A bound on the glyphs kept: past it the cache starts afresh.
-constexpr size_t kMaxCachedGlyphs = 50000;
+// A bound on the memory of the glyphs kept: past it the cache starts afresh.
+constexpr size_t kMaxCachedBytes = 32u << 20;
 
 bool IsAscii(std::string_view text) {
     for (char c : text)
@@ -180,20 +180,24 @@ bool TextEngine::setSize(Face& f, const PixelSize& size) {
     return true;
 }
 
-const TextEngine::Glyph& TextEngine::glyph(Face& f, const PixelSize& size, char32_t c) {
+const TextEngine::Glyph& TextEngine::glyph(Face& f, const PixelSize& size, char32_t c, bool picture) {
     GlyphKey key{&f, size.width, size.height, c};
     auto found = glyphs_.find(key);
-    if (found != glyphs_.end()) return found->second;
-    if (glyphs_.size() >= kMaxCachedGlyphs) glyphs_.clear();
+    if (found != glyphs_.end() && (!picture || found->second.drawn)) return found->second;
     Glyph g;
-    if (setSize(f, size) && FT_Load_Char(f.ft, c, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) == 0) {
+    // Measuring needs the advance only: the bitmap is made when the glyph is
+    // first drawn.
+    const FT_Int32 load =
+        picture ? FT_LOAD_RENDER | FT_LOAD_TARGET_MONO : FT_LOAD_DEFAULT | FT_LOAD_TARGET_MONO;
+    if (setSize(f, size) && FT_Load_Char(f.ft, c, load) == 0) {
         FT_GlyphSlot slot = f.ft->glyph;
         g.loaded = true;
+        g.drawn = picture;
         g.advance = slot->advance.x;
-        g.left = slot->bitmap_left;
-        g.top = slot->bitmap_top;
-        if (slot->bitmap.pixel_mode == FT_PIXEL_MODE_MONO && slot->bitmap.width > 0 &&
+        if (picture && slot->bitmap.pixel_mode == FT_PIXEL_MODE_MONO && slot->bitmap.width > 0 &&
             slot->bitmap.rows > 0) {
+            g.left = slot->bitmap_left;
+            g.top = slot->bitmap_top;
             g.width = static_cast<int>(slot->bitmap.width);
             g.rows = static_cast<int>(slot->bitmap.rows);
             const int strips = (g.width + 63) / 64;
@@ -207,6 +211,21 @@ const TextEngine::Glyph& TextEngine::glyph(Face& f, const PixelSize& size, char3
             }
         }
     }
+    const size_t bytes = sizeof(Glyph) + g.strips.size() * sizeof(uint64_t);
+    if (found != glyphs_.end()) {
+        cachedBytes_ -= sizeof(Glyph);
+        glyphs_.erase(found);
+    }
+    // A glyph too large to keep (a huge size) is drawn from a scratch copy.
+    if (bytes > kMaxCachedBytes / 4) {
+        scratch_ = std::move(g);
+        return scratch_;
+    }
+    if (cachedBytes_ + bytes > kMaxCachedBytes) {
+        glyphs_.clear();
+        cachedBytes_ = 0;
+    }
+    cachedBytes_ += bytes;
     return glyphs_.emplace(key, std::move(g)).first->second;
 }
 
@@ -216,7 +235,7 @@ int TextEngine::measure(const FontSpec& font, std::string_view text) {
     PixelSize size = pixelSize(*f, font);
     if (!size.usable) return 0;
     long width = 0;
-    EachCharacter(text, false, [&](char32_t c) { width += glyph(*f, size, c).advance; });
+    EachCharacter(text, false, [&](char32_t c) { width += glyph(*f, size, c, false).advance; });
     return static_cast<int>((width + 63) / 64);
 }
 
@@ -232,7 +251,7 @@ void TextEngine::draw(const FontSpec& font, std::string_view text, int width, in
     bool full = false;
     EachCharacter(text, true, [&](char32_t c) {
         if (full) return;
-        const Glyph& g = glyph(*f, size, c);
+        const Glyph& g = glyph(*f, size, c, true);
         if (!g.loaded) return;
         const long left = penX / 64 + g.left;
         const long top = ascent - g.top;

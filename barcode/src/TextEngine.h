@@ -61,6 +61,7 @@ private:
     // strips of 64 columns (`rows` words each).
     struct Glyph {
         bool loaded = false;
+        bool drawn = false;  // the bitmap is there
         long advance = 0;
         int left = 0, top = 0;
         int width = 0, rows = 0;
@@ -86,7 +87,9 @@ private:
     PixelSize pixelSize(Face& f, const FontSpec& font);
     // The face set to a size, only when it is not set to it already.
     bool setSize(Face& f, const PixelSize& size);
-    const Glyph& glyph(Face& f, const PixelSize& size, char32_t c);
+    // The glyph from the cache, loaded on a miss; with its bitmap when
+    // `picture`. Valid until the next call.
+    const Glyph& glyph(Face& f, const PixelSize& size, char32_t c, bool picture);
 
     std::mutex mutex_;
     struct Library;
@@ -96,6 +99,8 @@ private:
     Face* lastFace_ = nullptr;
     std::tuple<std::string, int, bool> lastKey_;
     std::unordered_map<GlyphKey, Glyph, GlyphKeyHash> glyphs_;
+    size_t cachedBytes_ = 0;
+    Glyph scratch_;
 };
 
 // Code points of a UTF-8 text; bytes that are not UTF-8 count as Latin-1.
