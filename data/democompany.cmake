@@ -8,6 +8,11 @@ set(_demo_sql
   ${CMAKE_CURRENT_LIST_DIR}/democompany/partners.sql
   ${CMAKE_CURRENT_LIST_DIR}/democompany/items.sql
   ${CMAKE_CURRENT_LIST_DIR}/democompany/documents.sql)
+# Rows added for particular cases (one file a topic), read after the rest in
+# the order of their names.
+file(GLOB _demo_extra CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/democompany/extra/*.sql)
+list(SORT _demo_extra)
+list(APPEND _demo_sql ${_demo_extra})
 set(_demo_reads)
 foreach(f ${_demo_sql})
   list(APPEND _demo_reads ".read ${f}")

@@ -5,7 +5,7 @@
 #include <exception>
 #include <string>
 
-#include "control/card/CurrentUi.h"
+#include "platform/forms/CurrentUi.h"
 #include "launcher/MainForm.h"
 #include "platform/forms/Control.h"
 #include "platform/forms/UiServices.h"

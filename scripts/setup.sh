@@ -19,6 +19,8 @@ PACKAGES=(
   cups cups-client cups-bsd printer-driver-cups-pdf libcups2-dev
   # fonts with Latin and Hebrew glyphs; text rendering for barcodes
   fonts-liberation2 fonts-dejavu-core libfreetype-dev libfontconfig-dev
+  # Hebrew fonts the label page names ("David", "Miriam"); PDF tools for printed pages
+  culmus poppler-utils
   # independent barcode decoders and reference encoder for tests
   libzbar-dev zbar-tools libzxing-dev zint libzint-dev libtiff-tools
   # running without a display

@@ -7,9 +7,10 @@
 #include "control/card/CardCommands.h"
 #include "control/card/CardDesign.h"
 #include "control/card/CompanyLists.h"
-#include "control/card/LangText.h"
+#include "control/card/ItemCommands.h"
+#include "control/data/LangText.h"
 #include "control/card/PrinterChoice.h"
-#include "control/card/RightToLeft.h"
+#include "platform/forms/RightToLeft.h"
 #include "control/card/SettingsCommands.h"
 #include "control/card/SettingsGroups.h"
 #include "control/data/CmdLine.h"
@@ -18,6 +19,7 @@
 #include "control/data/DataFolder.h"
 #include "control/data/Shared.h"
 #include "control/data/UpdateDocTypeDescs.h"
+#include "control/output/LabelDefStore.h"
 #include "platform/forms/Units.h"
 #include "platform/jet/Database.h"
 
@@ -37,7 +39,7 @@ void skipOnError(F&& statement) noexcept {
 
 }  // namespace
 
-MainCard::MainCard(QWidget* parent) : QWidget(parent) {
+MainCard::MainCard(QWidget* parent) : QWidget(parent), progress_(forms::Form(this)) {
     setObjectName(QStringLiteral("MainCard"));
     setProperty("orviForm", true);
     setLayoutDirection(Qt::RightToLeft);
@@ -54,6 +56,7 @@ MainCard::MainCard(QWidget* parent) : QWidget(parent) {
                           kKindListIndex, Variant(int16_t{0}), nullptr);
     };
     hooks_.UpdateDocTypeDescs = [](const std::string& folder) { UpdateDocTypeDescs(folder); };
+    hooks_.LoadLabelDefinition = [] { GetSetRegLabDef(RegMode::Load); };
     hooks_.ReadDocReferences = [](const std::string& path) {
         std::vector<std::pair<Variant, Variant>> rows;
         jet::Database db = jet::Database::Open(path);
@@ -67,12 +70,17 @@ MainCard::MainCard(QWidget* parent) : QWidget(parent) {
     hooks_.LoadSettingsGroup = [](MainCard& card, int group) {
         GetSetCardParams(card.Controls(), static_cast<uint8_t>(group), kLoadFromStore, nullptr);
     };
+    GateCardEvents(*this);
     ConnectSettingsCommands(*this);
+    ConnectItemCommands(*this);
+    OnClick(*this, "cmdStop", -1, [this] { cmdStop_Click(); });
     OnClick(*this, "CmdConnect", -1,
             [this] { ReportingErrors(LangText(1), [this] { CmdConnect_Click(*this); }); });
 }
 
 MainCard::~MainCard() = default;
+
+void MainCard::cmdStop_Click() { progress_.RequestStop(); }
 
 std::string MainCard::ReadStartupOption(const std::string& key, const std::string& commandLine) const {
     std::string value;
@@ -127,7 +135,9 @@ void MainCard::InitCard() {
     // program happens to run.
     skipOnError([&] {
         const std::filesystem::path folder = card.control("txtDBPath").text();
-        if (folder.is_absolute()) SeedDataFolder(folder, ShippedMainDatabase());
+        std::filesystem::path setAside;
+        if (folder.is_absolute()) SeedDataFolder(folder, ShippedMainDatabase(), &setAside);
+        if (!setAside.empty()) ReportMainDatabaseSetAside(folder, setAside);
     });
     // 13. Document-type descriptions in the language.
     skipOnError([&] {

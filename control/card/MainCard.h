@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "control/card/CardProgress.h"
+#include "control/card/CardServices.h"
 #include "platform/forms/Control.h"
 #include "platform/variant/Variant.h"
 
@@ -61,6 +63,8 @@ public:
     void SetCommandLine(const Variant& value) { commandLine_ = value.toString(); }
     void FillCmbDocNumber();
     void FillComboDefaultTab();
+    // The Stop command: asks the running operation to stop.
+    void cmdStop_Click();
 
     // The host page's elements by name (their values); the launcher gives none.
     void SetHostElements(std::map<std::string, std::string> elements) { host_ = std::move(elements); }
@@ -76,6 +80,15 @@ public:
     // The card's one logon form, created on first use (start-up, CmdConnect).
     std::unique_ptr<frmLogon>& LogonForm() { return logonForm_; }
 
+    // The status line, progress bar and Stop button as a running operation sees them.
+    CardProgress& Progress() { return progress_; }
+    // True while a command runs an operation: the card's other commands are refused.
+    bool OperationRunning() const { return operationRunning_; }
+    void SetOperationRunning(bool running) { operationRunning_ = running; }
+
+    // The forms, pages and label runs the card's commands call on.
+    CardServices& Services() { return services_; }
+
 private:
     std::string ReadStartupOption(const std::string& key, const std::string& commandLine) const;
     void ChooseLanguage(const std::string& commandLine);
@@ -90,6 +103,9 @@ private:
     // same card must not turn it back.
     bool languageTextsSet_ = false;
     std::unique_ptr<frmLogon> logonForm_;
+    CardProgress progress_;
+    bool operationRunning_ = false;
+    CardServices services_;
 };
 
 }  // namespace orvi

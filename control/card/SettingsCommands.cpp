@@ -4,14 +4,15 @@
 #include <functional>
 
 #include "control/card/CardCommands.h"
-#include "control/card/CurrentUi.h"
-#include "control/card/LangText.h"
 #include "control/card/MainCard.h"
-#include "control/card/SettingsFile.h"
 #include "control/card/SettingsGroups.h"
 #include "control/data/CtrlSetting.h"
+#include "control/data/LangText.h"
 #include "control/data/LocalDbFiles.h"
+#include "control/data/SettingsFile.h"
 #include "control/data/Shared.h"
+#include "control/output/LabelDefStore.h"
+#include "platform/forms/CurrentUi.h"
 
 namespace orvi {
 
@@ -35,6 +36,8 @@ void ConnectSettingsCommands(MainCard& card) {
     };
     for (const auto& b : saveButtons)
         OnClick(card, b.button, b.index, [controls, group = b.group] { SaveSettingsGroup(controls, group); });
+    // The general settings' button also saves the label definition, after its group.
+    OnClick(card, "cmdSaveDef1", -1, [] { ReportingErrors(LangText(1), [] { GetSetRegLabDef(RegMode::Save); }); });
     OnClick(card, "cmdSaveLang", -1, [controls] { cmdSaveLang_Click(controls); });
     OnClick(card, "cmdSaveToFile", -1, [controls] { cmdSaveToFile_Click(controls); });
     OnClick(card, "cmdGetFromFile", -1, [controls] { cmdGetFromFile_Click(controls); });
@@ -81,6 +84,9 @@ void SaveCardToDefFile(const forms::Form& card, const std::string& path) {
 }
 
 void LoadCardFromDefFile(const forms::Form& card, const std::string& path) {
+    // The database copies are checked before any setting is taken, so that a
+    // refused load changes nothing.
+    for (std::string_view db : kCopiedDatabases) CheckDefFileCompanion(path, std::string(db));
     GetSetParamsFile(card, kReadFromFile, path);
     // The data folder is the one the file has just set.
     const std::string folder = card.control("txtDBPath").text();

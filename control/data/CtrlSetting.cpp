@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "control/card/SettingsFile.h"
+#include "control/data/SettingsFile.h"
 #include "platform/settings/SettingsStore.h"
 
 namespace orvi {

@@ -1,6 +1,6 @@
 #include "control/data/ErrorReport.h"
 
-#include "control/card/CurrentUi.h"
+#include "platform/forms/CurrentUi.h"
 
 namespace orvi {
 

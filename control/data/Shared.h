@@ -9,12 +9,14 @@
 #include <utility>
 #include <vector>
 
+#include "control/data/LabelDefinition.h"
+#include "platform/automation/Automation.h"
+
 namespace orvi {
 
-class MainCard;
-namespace forms {
-class UiServices;
-}
+// The program identifiers the control library itself creates objects of
+// (the page window "InternetExplorer.Application").
+automation::Registry PlatformClasses();
 
 struct SharedState {
     // Settings-store application name: "Orvilab", or "Orvilab3" for settings set 3.
@@ -34,8 +36,6 @@ struct SharedState {
     // price-list box is filled and read by the item import's price-list merge.
     int16_t MaxPriceListNum = 0;
 
-    // Set by the card's Stop command, polled by long operations.
-    bool StopFlag = false;
     // Copy of the card's data folder made before a form is opened.
     std::string DBPath;
 
@@ -56,12 +56,11 @@ struct SharedState {
     std::string ItemsOrderField;
     std::string ItemsOrderDir;
 
-    // The card that opened the current form (not owned).
-    MainCard* MainCardRef = nullptr;
+    // The HTML label layout, loaded at start-up and saved by the card.
+    LabelDefinition CurrentLabelDef;
 
-    // Message boxes, file dialogs, wait cursor and event pumping; null means
-    // the Qt dialogs. Tests put a scripted double here (see CurrentUi).
-    forms::UiServices* Ui = nullptr;
+    // Objects created by program identifier; tests register their doubles here.
+    automation::Registry Classes = PlatformClasses();
 };
 
 SharedState& shared();

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "control/card/CurrentUi.h"
+#include "platform/forms/CurrentUi.h"
 #include "control/data/ConnString.h"
 
 namespace orvi {

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "control/card/CurrentUi.h"
+#include "platform/forms/CurrentUi.h"
 #include "control/data/ConnString.h"
 #include "control/data/Shared.h"
 #include "platform/forms/ScriptedUi.h"
@@ -58,7 +58,6 @@ protected:
     CompanyTest()
         : ui_([](const std::string& what) { ADD_FAILURE() << "unexpected dialog: " << what; }), scope_(ui_) {
         shared() = SharedState{};
-        shared().Ui = &ui_;
     }
     ~CompanyTest() override { shared() = SharedState{}; }
 

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "control/card/CardDesign.h"
-#include "control/card/CurrentUi.h"
+#include "platform/forms/CurrentUi.h"
 #include "control/card/MainCard.h"
 #include "control/card/MainCardObject.h"
 #include "control/data/ErrorReport.h"

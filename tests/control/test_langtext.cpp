@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "control/card/LangText.h"
+#include "control/data/LangText.h"
 
 using orvi::LangText;
 using orvi::shared;

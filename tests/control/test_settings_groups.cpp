@@ -11,7 +11,7 @@
 #include <map>
 
 #include "control/card/SettingsCommands.h"
-#include "control/card/SettingsFile.h"
+#include "control/data/SettingsFile.h"
 #include "control/card/SettingsGroups.h"
 #include "control/data/CtrlSetting.h"
 #include "control/data/Shared.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "control/card/CurrentUi.h"
+#include "platform/forms/CurrentUi.h"
 #include "control/data/LocalDbFiles.h"
 #include "control/data/Shared.h"
 #include "platform/forms/ScriptedUi.h"

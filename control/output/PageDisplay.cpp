@@ -1,0 +1,19 @@
+#include "control/output/PageDisplay.h"
+
+#include <memory>
+
+#include "control/data/Shared.h"
+
+namespace orvi {
+
+void ShowPage(const std::filesystem::path& page) {
+    std::unique_ptr<automation::Object> window = shared().Classes.create("InternetExplorer.Application");
+    window->put("FullScreen", Variant(false));
+    window->put("MenuBar", Variant(true));
+    window->put("AddressBar", Variant(false));
+    window->put("Visible", Variant(true));
+    const Variant target(page.string());
+    window->call("Navigate", std::span<const Variant>(&target, 1));
+}
+
+}  // namespace orvi

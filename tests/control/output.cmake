@@ -1,0 +1,6 @@
+# The label output: label definition, barcode bitmaps, label page, check list.
+orvi_add_test(test_label_def_store SOURCES ${CMAKE_CURRENT_LIST_DIR}/output/test_label_def_store.cpp LIBS orvilab)
+orvi_add_test(test_page_files SOURCES ${CMAKE_CURRENT_LIST_DIR}/output/test_page_files.cpp LIBS orvilab)
+orvi_add_test(test_barcode_bitmaps SOURCES ${CMAKE_CURRENT_LIST_DIR}/output/test_barcode_bitmaps.cpp
+              LIBS orvilab vostbc_testkit)
+add_dependencies(test_barcode_bitmaps VostBC)
