@@ -4,3 +4,4 @@ orvi_add_test(test_page_files SOURCES ${CMAKE_CURRENT_LIST_DIR}/output/test_page
 orvi_add_test(test_barcode_bitmaps SOURCES ${CMAKE_CURRENT_LIST_DIR}/output/test_barcode_bitmaps.cpp
               LIBS orvilab vostbc_testkit)
 add_dependencies(test_barcode_bitmaps VostBC)
+orvi_add_test(test_label_page SOURCES ${CMAKE_CURRENT_LIST_DIR}/output/test_label_page.cpp LIBS orvilab)
