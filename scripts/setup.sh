@@ -22,7 +22,7 @@ PACKAGES=(
   # Hebrew fonts the label page names ("David", "Miriam"); PDF tools for printed pages
   culmus poppler-utils
   # independent barcode decoders and reference encoder for tests
-  libzbar-dev zbar-tools libzxing-dev zint
+  libzbar-dev zbar-tools libzxing-dev zint libzint-dev libtiff-tools
   # running without a display
   xvfb xauth x11-apps imagemagick
 )

@@ -1,13 +1,14 @@
 #include "control/card/CardCommands.h"
 
-#include <QAbstractButton>
 #include <exception>
 #include <string_view>
+#include <utility>
 
-#include "platform/forms/CurrentUi.h"
 #include "control/card/MainCard.h"
 #include "control/data/LangText.h"
 #include "control/data/OperationError.h"
+#include "platform/forms/CurrentUi.h"
+#include "platform/forms/Events.h"
 
 namespace orvi {
 
@@ -43,15 +44,12 @@ bool RunOperation(MainCard& card, const std::string& title, const std::function<
 }
 
 void OnClick(MainCard& card, const char* name, int index, std::function<void()> handler) {
-    const forms::Form controls = card.Controls();
-    if (index < 0 ? !controls.has(name) : !controls.has(name, index)) return;
-    const forms::Control button = index < 0 ? controls.control(name) : controls.control(name, index);
-    auto* widget = qobject_cast<QAbstractButton*>(button.widget());
-    if (!widget) return;
-    const bool isStop = std::string_view(name) == "cmdStop";
-    QObject::connect(widget, &QAbstractButton::clicked, &card, [&card, isStop, handler = std::move(handler)] {
-        if (card.OperationRunning() && !isStop) return;
-        handler();
+    forms::OnClick(&card, name, index, std::move(handler));
+}
+
+void GateCardEvents(MainCard& card) {
+    forms::SetEventGate(&card, [&card](std::string_view control) {
+        return !card.OperationRunning() || control == "cmdStop";
     });
 }
 

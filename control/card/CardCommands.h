@@ -22,8 +22,13 @@ void ReportingErrors(const std::string& title, const std::function<void()>& work
 bool RunOperation(MainCard& card, const std::string& title, const std::function<void(Progress&)>& work);
 
 // Calls the handler when the card's button (found by name, and index for an
-// array element; -1 for none) is clicked. A button the card lacks is passed over.
-// While an operation runs, only cmdStop's handler is called.
+// array element; -1 for none) is clicked, through the forms' event wiring. A
+// button the card lacks is passed over. While an operation runs, only
+// cmdStop's handler is called (the card's event gate, GateCardEvents).
 void OnClick(MainCard& card, const char* name, int index, std::function<void()> handler);
+
+// Sets the card's event gate: while an operation runs, only the events of
+// cmdStop reach their handlers.
+void GateCardEvents(MainCard& card);
 
 }  // namespace orvi

@@ -1,17 +1,9 @@
 #include "control/card/CardDesign.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QGroupBox>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QTabWidget>
-#include <map>
 #include <string>
 
-#include "control/card/LabelFields.h"
-#include "control/card/RightToLeft.h"
+#include "control/data/LabelFields.h"
 #include "platform/forms/Control.h"
 #include "platform/forms/Widgets.h"
 
@@ -314,37 +306,6 @@ void addLabelFields(std::vector<ControlDef>& out) {
     }
 }
 
-QWidget* createWidget(const ControlDef& d, QWidget* parent) {
-    switch (d.kind) {
-        case K::Label:
-            return new forms::Label(parent);
-        case K::Button:
-            return new QPushButton(parent);
-        case K::Check:
-            return new QCheckBox(parent);
-        case K::Option:
-            return new QRadioButton(parent);
-        case K::Frame:
-            return new QGroupBox(parent);
-        case K::Text:
-            return new QLineEdit(parent);
-        case K::Combo:
-            return new QComboBox(parent);
-        case K::Image: {
-            auto* w = new forms::Image(parent);
-            w->setText(QStringLiteral("✎"));
-            return w;
-        }
-        case K::Line:
-            return new forms::Line(parent);
-        case K::Shape:
-            return new forms::Shape(parent);
-        case K::Dialog:
-            return new forms::CommonDialog(parent);
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 const std::vector<ControlDef>& CardControls() {
@@ -371,36 +332,7 @@ QTabWidget* BuildCardControls(QWidget* card) {
     for (int i = 0; i < kCardTabs; ++i)
         mainTab->addTab(new QWidget, QString::fromUtf8(kTabCaptionsHebrew[i]));
 
-    std::map<std::string, QWidget*> frames;
-    for (const ControlDef& d : CardControls()) {
-        QWidget* parent = d.tab < 0 ? card : mainTab->widget(d.tab);
-        if (d.frame) parent = frames.at(d.frame);
-        QWidget* w = createWidget(d, parent);
-        const std::string name =
-            d.index >= 0 ? forms::arrayElementName(d.name, d.index) : std::string(d.name);
-        w->setObjectName(QString::fromStdString(name));
-        if (d.kind == K::Frame) frames[d.name] = w;
-        forms::Control c(w);
-        if (d.kind == K::Line)
-            static_cast<forms::Line*>(w)->setEnds(d.left, d.top, d.width, d.height);
-        else
-            forms::setDesignGeometry(w, d.left, d.top, d.width, d.height);
-        switch (d.kind) {
-            case K::Label:
-            case K::Button:
-            case K::Check:
-            case K::Option:
-            case K::Frame:
-                c.setCaption(d.hebrew);
-                break;
-            default:
-                break;
-        }
-        if (*d.english) c.setTag(d.english);
-        if (d.kind == K::Label)
-            c.setProperty("Alignment", Variant(static_cast<int16_t>(d.alignment < 0 ? 1 : d.alignment)));
-        if (d.list) FillComboFromList(c, d.list);
-    }
+    forms::BuildControls(card, CardControls(), mainTab);
     static_cast<forms::Shape*>(card->findChild<QWidget*>(QStringLiteral("ProgressFill")))
         ->setFill(QColor(0, 0, 128));
     card->findChild<QWidget*>(QStringLiteral("lblVarnokName"))->hide();

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/forms/FormBuilder.h"
+
 class QTabWidget;
 class QWidget;
 
@@ -20,22 +22,6 @@ inline constexpr int32_t kMainTabWidth = 10335;
 inline constexpr int32_t kCardMirrorWidth = 10215;
 inline constexpr int kCardTabs = 10;
 
-enum class CtlKind : uint8_t { Label, Button, Check, Option, Frame, Text, Combo, Image, Line, Shape, Dialog };
-
-struct ControlDef {
-    CtlKind kind;
-    const char* name;
-    int index;  // element of a control array, or -1
-    int tab;    // 0 to 9 on that tab of MainTab, -1 on the card itself
-    // Position and size; for a line: X1, Y1, X2, Y2.
-    int32_t left, top, width, height;
-    const char* hebrew;           // caption in the design
-    const char* english = "";     // Tag
-    const char* list = nullptr;   // combo boxes: the Hebrew list, items separated by ";"
-    const char* frame = nullptr;  // the frame (on the same tab) that holds the control
-    int alignment = -1;           // labels: 0 left, 1 right, 2 centred; -1: right
-};
-
 // The designed tab captions (three begin with a blank) and their English ones.
 extern const char* const kTabCaptionsHebrew[kCardTabs];
 extern const char* const kTabCaptionsEnglish[kCardTabs];
@@ -43,8 +29,8 @@ extern const char* const kTabCaptionsEnglish[kCardTabs];
 // Every control of the card, in design order.
 const std::vector<ControlDef>& CardControls();
 
-// Creates the card's controls on the card widget: the tab control MainTab
-// with its ten tabs and every control of CardControls().
+// Creates the card's controls on the card widget through the form builder:
+// the tab control MainTab with its ten tabs and every control of CardControls().
 QTabWidget* BuildCardControls(QWidget* card);
 
 }  // namespace orvi

@@ -5,7 +5,7 @@
 
 #include "control/card/CardDesign.h"
 #include "control/card/MainCard.h"
-#include "control/card/RightToLeft.h"
+#include "platform/forms/RightToLeft.h"
 #include "control/data/Shared.h"
 
 namespace orvi {

@@ -23,33 +23,42 @@ namespace {
 // Login time-out of the list fillers (the connection object's default).
 constexpr int kListTimeout = 15;
 
-bool ticked(const forms::Form& card, std::string_view name) {
-    return card.control(name).property("Value").toInteger() == 1;
-}
+// The most rows a combo box holds: its row numbers are 16-bit.
+constexpr int kMaxComboRows = 32767;
 
 // Fills a combo box from a query of number and name columns; calls onRow
-// with every row's number, named or not.
+// with every row's number, named or not. A row without a number cannot be
+// chosen by it and is passed over. Rows past what the box can hold are not
+// listed, and the user is told so.
 template <typename OnRow>
 void fillCombo(forms::Control combo, const std::string& sql, const char* numberColumn, const char* nameColumn,
-               OnRow onRow) {
+               const char* what, OnRow onRow) {
     try {
         ado::Connection connection = OpenCompanyConnection(SharedConnString(), kListTimeout);
         ado::Recordset rs = connection.openRecordset(sql);
         if (rs.eof()) return;
         combo.clear();
+        int rows = 0;
         for (; !rs.eof(); rs.moveNext()) {
             const Variant& number = rs.field(numberColumn);
+            if (number.isNull()) continue;
             const std::string name = NzTrimStr(rs.field(nameColumn));
-            if (!name.empty()) combo.setItemData(combo.addItem(name), number.toLong());
+            if (!name.empty()) {
+                if (rows == kMaxComboRows) {
+                    CurrentUi().msgBox("The company database has more " + std::string(what) + " than the list " +
+                                           combo.name() + " can hold: only the first " +
+                                           std::to_string(kMaxComboRows) + " are listed.",
+                                       forms::MsgButtons::OK, forms::MsgIcon::Exclamation, LangText(1));
+                    break;
+                }
+                combo.setItemData(combo.addItem(name), number.toLong());
+                ++rows;
+            }
             onRow(number);
         }
     } catch (const std::exception&) {
         // The lists are a convenience: no connection leaves them as they are.
     }
-}
-
-void setProgress(forms::Form& card, int32_t width) {
-    card.control("ProgressFill").setProperty("Width", Variant(width));
 }
 
 }  // namespace
@@ -82,28 +91,14 @@ void CmdConnect_Click(MainCard& card) {
     ShowLogonForm(card.LogonForm(), true);
 }
 
-void CleanLocalTables(const std::string& dbPath, forms::Form card) {
-    jet::Database db = jet::Database::Open(dbPath);
-    if (ticked(card, "ChkClean")) {
-        card.control("Message1").setCaption(LangText(42));
-        db.Execute("DELETE FROM tItems");
-        if (ticked(card, "ChkImportAlterPrices")) db.Execute("DELETE FROM tAlterPrices");
-    }
-    if (ticked(card, "ChkCleanAlterKeys")) {
-        card.control("Message1").setCaption(LangText(43));
-        db.Execute("DELETE FROM tAlterKeys");
-    }
-    db.Close();
-}
-
 void FillCmbPriceList(forms::Control combo) {
-    fillCombo(combo, "SELECT ListNum, ListName FROM OPLN Order By ListNum", "ListNum", "ListName",
+    fillCombo(combo, "SELECT ListNum, ListName FROM OPLN Order By ListNum", "ListNum", "ListName", "price lists",
               [](const Variant& number) { shared().MaxPriceListNum = number.toInteger(); });
 }
 
 void FillCmbItemGroup(forms::Control combo) {
     fillCombo(combo, "SELECT ItmsTypCod, ItmsGrpNam FROM OITG Order By ItmsTypCod", "ItmsTypCod",
-              "ItmsGrpNam", [](const Variant&) {});
+              "ItmsGrpNam", "item groups", [](const Variant&) {});
 }
 
 bool FillGridPriceListCombo(std::string& colComboList) {
@@ -113,72 +108,13 @@ bool FillGridPriceListCombo(std::string& colComboList) {
         if (rs.eof()) return false;
         std::string list;
         for (; !rs.eof(); rs.moveNext()) {
+            if (rs.field("ListNum").isNull()) continue;
             const std::string n = rs.field("ListNum").toString();
             list += "|#" + n + ";" + n + " - " + NzTrimStr(rs.field("ListName"));
         }
         colComboList = list;
         return true;
     } catch (const std::exception&) {
-        return false;
-    }
-}
-
-bool ImportCurrencies(forms::Form card, const std::string& connString, const std::string& dbPath) {
-    std::string code;
-    try {
-        setProgress(card, 0);
-        jet::Database db = jet::Database::Open(dbPath);
-        jet::Recordset local = db.OpenRecordset("tCurrencies");
-        ado::Connection connection = OpenCompanyConnection(connString, 60);
-        const int32_t count = connection.openRecordset("SELECT Count(CurrCode) As ItemCount FROM OCRN")
-                                  .field("ItemCount")
-                                  .toLong();
-        ado::Recordset rs = connection.openRecordset(
-            "SELECT Distinct CurrCode, CurrName, ChkName, DocCurrCod FROM OCRN WHERE CurrCode <> " +
-            connection.textLiteral("?") + " And CurrName <> " + connection.textLiteral("¦") +
-            " And CurrName <> " + connection.textLiteral("|"));
-        const int32_t frameWidth = card.control("ProgressFrame").width();
-        for (int32_t row = 1; !rs.eof(); rs.moveNext(), ++row) {
-            code = NzTrimStr(rs.field("CurrCode"));
-            try {
-                std::string quoted;
-                for (char c : code) quoted += c == '\'' ? std::string("''") : std::string(1, c);
-                local.FindFirst("CURRENCY='" + quoted + "'");
-                if (local.NoMatch()) {
-                    local.AddNew();
-                    local.SetField("Currency", Variant(code));
-                } else {
-                    local.Edit();
-                }
-                const struct {
-                    const char* from;
-                    const char* to;
-                } copies[] = {{"CurrName", "Desc"}, {"ChkName", "WizSign"}, {"DocCurrCod", "Sign"}};
-                for (const auto& c : copies) {
-                    const std::string v = NzTrimStr(rs.field(c.from));
-                    if (!v.empty()) local.SetField(c.to, Variant(v));
-                }
-                local.Update();
-            } catch (const jet::JetError& e) {
-                // A duplicate key is skipped; so is any failure on the two
-                // separator rows that some companies keep in the table.
-                if (e.number() != jet::err::DuplicateKey && code != "|" && code != "¦") throw;
-                try {
-                    local.CancelUpdate();
-                } catch (const std::exception&) {
-                }
-            }
-            if (count > 0 && row <= count && row % 20 == 0)
-                setProgress(card, static_cast<int32_t>(static_cast<int64_t>(frameWidth) * row / count));
-        }
-        rs.close();
-        local.Close();
-        db.Close();
-        setProgress(card, 0);
-        return true;
-    } catch (const std::exception& e) {
-        CurrentUi().msgBox(e.what(), forms::MsgButtons::OK, forms::MsgIcon::Critical,
-                           LangText(1) + " : " + code);
         return false;
     }
 }

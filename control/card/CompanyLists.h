@@ -1,6 +1,5 @@
-// Lists the card fills from the company database (price lists, item groups),
-// the currency import into the main database, and the clean-up of the local
-// item tables before an item import.
+// Lists the card fills from the company database (price lists, item groups)
+// and the start-up connection.
 #pragma once
 
 #include <string>
@@ -26,13 +25,6 @@ void InitCardCompany(MainCard& card);
 // to the front instead: never a second form.
 void CmdConnect_Click(MainCard& card);
 
-// Empties tItems (and tAlterPrices with it when special prices are imported)
-// when ChkClean is ticked, and tAlterKeys when ChkCleanAlterKeys is ticked,
-// showing each step in Message1. dbPath is a local database that reaches the
-// item tables (the temporary document database links them). Errors go to the
-// caller.
-void CleanLocalTables(const std::string& dbPath, forms::Form card);
-
 // Fills the combo box with the company's price lists in number order, each
 // with its number as item data; lists without a name are left out but still
 // count for MaxPriceListNum. With no rows, or on any error, the box keeps what
@@ -46,12 +38,6 @@ void FillCmbItemGroup(forms::Control combo);
 // grid: "|#n;n - name" for every price list. With no rows, or on any error,
 // the list is left as it was. True when it was set.
 bool FillGridPriceListCombo(std::string& colComboList);
-
-// Copies the company's currencies into tCurrencies of the main database at
-// dbPath, adding new codes and updating known ones (an empty company value
-// keeps the local one). Moves the card's progress bar every 20 rows. False
-// after an error that was reported in a message box.
-bool ImportCurrencies(forms::Form card, const std::string& connString, const std::string& dbPath);
 
 // The price lists an information page is not to show, from the start-up
 // option ExcludePL: "" shows all, "All" none, "Only:1,3" only those, "2,5"

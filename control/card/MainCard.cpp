@@ -7,9 +7,10 @@
 #include "control/card/CardCommands.h"
 #include "control/card/CardDesign.h"
 #include "control/card/CompanyLists.h"
+#include "control/card/ItemCommands.h"
 #include "control/data/LangText.h"
 #include "control/card/PrinterChoice.h"
-#include "control/card/RightToLeft.h"
+#include "platform/forms/RightToLeft.h"
 #include "control/card/SettingsCommands.h"
 #include "control/card/SettingsGroups.h"
 #include "control/data/CmdLine.h"
@@ -69,7 +70,9 @@ MainCard::MainCard(QWidget* parent) : QWidget(parent), progress_(forms::Form(thi
     hooks_.LoadSettingsGroup = [](MainCard& card, int group) {
         GetSetCardParams(card.Controls(), static_cast<uint8_t>(group), kLoadFromStore, nullptr);
     };
+    GateCardEvents(*this);
     ConnectSettingsCommands(*this);
+    ConnectItemCommands(*this);
     OnClick(*this, "cmdStop", -1, [this] { cmdStop_Click(); });
     OnClick(*this, "CmdConnect", -1,
             [this] { ReportingErrors(LangText(1), [this] { CmdConnect_Click(*this); }); });
@@ -132,7 +135,9 @@ void MainCard::InitCard() {
     // program happens to run.
     skipOnError([&] {
         const std::filesystem::path folder = card.control("txtDBPath").text();
-        if (folder.is_absolute()) SeedDataFolder(folder, ShippedMainDatabase());
+        std::filesystem::path setAside;
+        if (folder.is_absolute()) SeedDataFolder(folder, ShippedMainDatabase(), &setAside);
+        if (!setAside.empty()) ReportMainDatabaseSetAside(folder, setAside);
     });
     // 13. Document-type descriptions in the language.
     skipOnError([&] {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "control/card/CardProgress.h"
+#include "control/card/CardServices.h"
 #include "platform/forms/Control.h"
 #include "platform/variant/Variant.h"
 
@@ -85,6 +86,9 @@ public:
     bool OperationRunning() const { return operationRunning_; }
     void SetOperationRunning(bool running) { operationRunning_ = running; }
 
+    // The forms, pages and label runs the card's commands call on.
+    CardServices& Services() { return services_; }
+
 private:
     std::string ReadStartupOption(const std::string& key, const std::string& commandLine) const;
     void ChooseLanguage(const std::string& commandLine);
@@ -101,6 +105,7 @@ private:
     std::unique_ptr<frmLogon> logonForm_;
     CardProgress progress_;
     bool operationRunning_ = false;
+    CardServices services_;
 };
 
 }  // namespace orvi

@@ -1,55 +1,7 @@
-// Turning a form designed in Hebrew, right to left, into its English layout
-// at run time, and the words the HTML pages need for the language. Forms are
-// designed once; in English each form (and the card) mirrors its controls
-// horizontally, switches off right-to-left reading, left-aligns right-aligned
-// labels, takes captions from tags and refills combo lists in English.
+// The English layout step and the language words, where the card's code has
+// always found them: the control operations live in platform/forms, the
+// language words in control/data.
 #pragma once
 
-#include <cstdint>
-#include <optional>
-#include <string>
-#include <vector>
-
-#include "platform/forms/Control.h"
-
-namespace orvi {
-
-// Mirrors the controls horizontally within the width (twips). Tab controls,
-// common dialogs, data controls and option buttons stay where they are. A line
-// mirrors its horizontal extent (when X1 >= 0) whatever its container. With a
-// container given, only controls directly on it move (controls in a frame move
-// with their frame). Controls at a negative Left (on a hidden tab) stay.
-void MirrorControls(const std::vector<forms::Control>& controls, int32_t width,
-                    const std::optional<forms::Control>& container);
-
-// RightToLeft := False on a control that has the setting and has it on; the
-// tab control and the common dialog are left alone.
-void ClearRightToLeft(forms::Control control);
-
-// A right-aligned label (Alignment 1) becomes left-aligned; nothing else changes.
-void SetLabelLeftAlign(forms::Control control);
-
-// For each label, button, check box, option button and frame (directly on the
-// container, when one is given) at a non-negative Left with a non-empty Tag:
-// Caption := Tag.
-void SetCaptionsFromTags(const std::vector<forms::Control>& controls,
-                         const std::optional<forms::Control>& container);
-
-// Caption := text, or the control's Tag when the text is empty; nothing when
-// both are empty. Only labels, buttons, check boxes and frames.
-void SetCaptionFromTag(forms::Control control, const std::string& text = {});
-
-// Refills a combo (or list) box from a ";"-separated text; the choice is
-// cleared. With an item-data text, row i gets entry i as a whole number; fewer
-// entries than rows raise VbError 9.
-void FillComboFromList(forms::Control combo, const std::string& items, const std::string& itemData = {});
-
-// HtmlAlignWord and HtmlDirWord: "right"/"rtl" for Hebrew (0 or -1),
-// "left"/"ltr" for English (1); other values change nothing.
-void SetLangDirection(int16_t language);
-
-// The character set every page declares. Pages are written in UTF-8 in both
-// languages (an English page still carries Hebrew data).
-std::string LangCharset();
-
-}  // namespace orvi
+#include "control/data/LangText.h"
+#include "platform/forms/RightToLeft.h"

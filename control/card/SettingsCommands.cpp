@@ -4,15 +4,15 @@
 #include <functional>
 
 #include "control/card/CardCommands.h"
-#include "platform/forms/CurrentUi.h"
-#include "control/data/LangText.h"
 #include "control/card/MainCard.h"
-#include "control/data/SettingsFile.h"
 #include "control/card/SettingsGroups.h"
 #include "control/data/CtrlSetting.h"
+#include "control/data/LangText.h"
 #include "control/data/LocalDbFiles.h"
+#include "control/data/SettingsFile.h"
 #include "control/data/Shared.h"
 #include "control/output/LabelDefStore.h"
+#include "platform/forms/CurrentUi.h"
 
 namespace orvi {
 
@@ -84,6 +84,9 @@ void SaveCardToDefFile(const forms::Form& card, const std::string& path) {
 }
 
 void LoadCardFromDefFile(const forms::Form& card, const std::string& path) {
+    // The database copies are checked before any setting is taken, so that a
+    // refused load changes nothing.
+    for (std::string_view db : kCopiedDatabases) CheckDefFileCompanion(path, std::string(db));
     GetSetParamsFile(card, kReadFromFile, path);
     // The data folder is the one the file has just set.
     const std::string folder = card.control("txtDBPath").text();

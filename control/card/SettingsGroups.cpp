@@ -5,12 +5,12 @@
 #include <filesystem>
 #include <optional>
 
-#include "platform/forms/CurrentUi.h"
-#include "control/data/LangText.h"
-#include "control/data/SettingsFile.h"
 #include "control/data/CtrlSetting.h"
 #include "control/data/DataFolder.h"
+#include "control/data/LangText.h"
+#include "control/data/SettingsFile.h"
 #include "control/data/Shared.h"
+#include "platform/forms/CurrentUi.h"
 #include "platform/settings/SettingsStore.h"
 
 namespace orvi {
@@ -260,6 +260,12 @@ void GetSetCardParams(const forms::Form& owner, uint8_t selector, uint8_t mode, 
 void GetSetParamsFile(const forms::Form& owner, uint8_t mode, const std::string& fileName) {
     if (mode != kWriteToFile && mode != kReadFromFile) return;
     DefFile file = mode == kWriteToFile ? DefFile::create(fileName) : DefFile::open(fileName);
+    if (mode == kReadFromFile) {
+        // Nothing is taken from a file that is not a settings file.
+        std::vector<std::string> sections;
+        for (const auto& s : kSections) sections.emplace_back(s.section);
+        CheckDefFileShape(file, sections);
+    }
     for (uint8_t group = 1; group <= 12; ++group) GetSetCardParams(owner, group, mode, &file);
     file.commit();
 }

@@ -49,7 +49,9 @@ void GetSetCardParams(const forms::Form& owner, uint8_t selector, uint8_t mode, 
 
 // Writes (mode 3) or reads (mode 4) groups 1 to 12 of the owner to or from the
 // settings file; a written file replaces the old one only when complete.
-// Throws SettingsFileError when the file cannot be opened or written.
+// A file to read is checked first (CheckDefFileShape with the sections of
+// the groups): nothing is read from one of another shape. Throws
+// SettingsFileError when the file cannot be opened, read or written.
 void GetSetParamsFile(const forms::Form& owner, uint8_t mode, const std::string& fileName);
 
 }  // namespace orvi

@@ -1,19 +1,19 @@
 #include "control/card/frmLogon.h"
 
 #include <QCloseEvent>
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <exception>
 
 #include "platform/forms/CurrentUi.h"
 #include "control/data/LangText.h"
-#include "control/card/RightToLeft.h"
+#include "platform/forms/RightToLeft.h"
 #include "control/data/ConnString.h"
 #include "control/data/CtrlSetting.h"
 #include "control/data/Shared.h"
 #include "platform/forms/Units.h"
-#include "platform/forms/Widgets.h"
+#include "platform/forms/Events.h"
+#include "platform/forms/FormBuilder.h"
 
 namespace orvi {
 
@@ -23,31 +23,33 @@ namespace {
 constexpr int32_t kFormWidth = 5520;
 constexpr int32_t kFormHeight = 3780;
 
-struct Field {
-    int label;  // element of lblStep3
-    const char* box;
-    const char* hebrew;
-    const char* english;
-};
-// From the top: server, user, password, database.
-constexpr Field kFields[] = {{2, "txtConnServer", "שרת נתונים:", "Server:"},
-                             {0, "txtConnUID", "משתמש:", "User:"},
-                             {1, "txtConnPWD", "סיסמה:", "Password:"},
-                             {3, "txtConnDatabase", "בסיס נתונים:", "Database:"}};
-
 // Places a widget at its designed position and size (twips of its parent).
 void place(QWidget* w, int32_t left, int32_t top, int32_t width, int32_t height) {
     w->setGeometry(forms::twipsToPixels(left), forms::twipsToPixels(top), forms::twipsToPixels(width),
                    forms::twipsToPixels(height));
 }
 
-template <typename W>
-W* make(QWidget* parent, const std::string& name, int32_t left, int32_t top, int32_t width, int32_t height) {
-    auto* w = new W(parent);  // owned by its parent, as Qt widgets are
-    w->setObjectName(QString::fromStdString(name));
-    place(w, left, top, width, height);
-    return w;
-}
+using K = CtlKind;
+
+// clang-format off
+const ControlDef kDesign[] = {
+    {K::Frame, "Frame1", -1, -1, 120, 60, 5280, 2040, ""},
+    // From the top: server, user, password, database.
+    {K::Label, "lblStep3", 2, -1, 3720, 330, 1440, 285, "שרת נתונים:", "Server:", nullptr, "Frame1"},
+    {K::Text, "txtConnServer", -1, -1, 240, 300, 3360, 315, "", "", nullptr, "Frame1"},
+    {K::Label, "lblStep3", 0, -1, 3720, 750, 1440, 285, "משתמש:", "User:", nullptr, "Frame1"},
+    {K::Text, "txtConnUID", -1, -1, 240, 720, 3360, 315, "", "", nullptr, "Frame1"},
+    {K::Label, "lblStep3", 1, -1, 3720, 1170, 1440, 285, "סיסמה:", "Password:", nullptr, "Frame1"},
+    {K::Text, "txtConnPWD", -1, -1, 240, 1140, 3360, 315, "", "", nullptr, "Frame1"},
+    {K::Label, "lblStep3", 3, -1, 3720, 1590, 1440, 285, "בסיס נתונים:", "Database:", nullptr, "Frame1"},
+    {K::Text, "txtConnDatabase", -1, -1, 240, 1560, 3360, 315, "", "", nullptr, "Frame1"},
+    {K::Button, "cmdOK", -1, -1, 3960, 2280, 1200, 420, "אישור", "OK"},
+    {K::Button, "CmdCheck", -1, -1, 2160, 2280, 1200, 420, "בדיקה", "Test"},
+    {K::Button, "cmdCancel", -1, -1, 360, 2280, 1200, 420, "ביטול", "Cancel"},
+    {K::Label, "LblMsg", -1, -1, 120, 2880, 5280, 600, "מומלץ לבצע בדיקה לאחר שינוי ערכי ההתחברות!",
+     "Please test connection after any change", nullptr, nullptr, 2},
+};
+// clang-format on
 
 void reportError(const std::exception& e) {
     CurrentUi().msgBox(e.what(), forms::MsgButtons::OK, forms::MsgIcon::Critical, LangText(1));
@@ -62,44 +64,15 @@ frmLogon::frmLogon(QWidget* parent) : QDialog(parent) {
     setLayoutDirection(Qt::RightToLeft);
     place(this, 0, 0, kFormWidth, kFormHeight);
 
-    auto* frame = make<QGroupBox>(this, "Frame1", 120, 60, 5280, 2040);
-    int32_t top = 300;
-    for (const auto& f : kFields) {
-        auto* label = make<forms::Label>(frame, forms::arrayElementName("lblStep3", f.label), 3720, top + 30,
-                                         1440, 285);
-        label->setText(QString::fromUtf8(f.hebrew));
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        forms::Control(label).setTag(f.english);
-        auto* box = make<QLineEdit>(frame, f.box, 240, top, 3360, 315);
-        if (std::string(f.box) == "txtConnPWD") {
-            // The password shows as a row of "*".
-            box->setEchoMode(QLineEdit::Password);
-            box->setStyleSheet("lineedit-password-character: 42");
-        }
-        top += 420;
-    }
-
-    const struct {
-        const char* name;
-        const char* hebrew;
-        const char* english;
-        int32_t left;
-        void (frmLogon::*handler)();
-    } buttons[] = {{"cmdOK", "אישור", "OK", 3960, &frmLogon::cmdOK_Click},
-                   {"CmdCheck", "בדיקה", "Test", 2160, &frmLogon::CmdCheck_Click},
-                   {"cmdCancel", "ביטול", "Cancel", 360, &frmLogon::cmdCancel_Click}};
-    for (const auto& b : buttons) {
-        auto* button = make<QPushButton>(this, b.name, b.left, 2280, 1200, 420);
-        button->setText(QString::fromUtf8(b.hebrew));
-        button->setAutoDefault(false);
-        forms::Control(button).setTag(b.english);
-        connect(button, &QPushButton::clicked, this, b.handler);
-    }
-
-    auto* message = make<forms::Label>(this, "LblMsg", 120, 2880, 5280, 600);
-    message->setText(QString::fromUtf8("מומלץ לבצע בדיקה לאחר שינוי ערכי ההתחברות!"));
-    message->setAlignment(Qt::AlignCenter);
-    forms::Control(message).setTag("Please test connection after any change");
+    forms::BuildControls(this, kDesign);
+    // The password shows as a row of "*".
+    auto* password = findChild<QLineEdit*>("txtConnPWD");
+    password->setEchoMode(QLineEdit::Password);
+    password->setStyleSheet("lineedit-password-character: 42");
+    for (auto* button : findChildren<QPushButton*>()) button->setAutoDefault(false);
+    forms::OnClick(this, "cmdOK", -1, [this] { cmdOK_Click(); });
+    forms::OnClick(this, "CmdCheck", -1, [this] { CmdCheck_Click(); });
+    forms::OnClick(this, "cmdCancel", -1, [this] { cmdCancel_Click(); });
 }
 
 void frmLogon::Show(bool modal) {
@@ -124,10 +97,7 @@ void frmLogon::SetEnglishTexts() {
     if (shared().LangIndex <= 0) return;
     auto f = form();
     f.self().setCaption("Connection to Sap Business One");
-    f.self().setProperty("RightToLeft", Variant(false));
-    const auto controls = f.controls();
-    MirrorControls(controls, f.self().width(), std::nullopt);
-    SetCaptionsFromTags(controls, std::nullopt);
+    EnglishLayout(f);
 }
 
 bool frmLogon::ConnIsGood() {

@@ -4,7 +4,10 @@
 
 #include <cstdlib>
 
+#include "control/data/ErrorReport.h"
+#include "control/data/LangText.h"
 #include "control/data/LocalDbFiles.h"
+#include "platform/jet/DatabaseCopy.h"
 
 namespace orvi {
 
@@ -25,10 +28,46 @@ fs::path ShippedMainDatabase() {
     return dir.parent_path() / "share" / "orvilab" / MainDBFileName;
 }
 
-bool SeedDataFolder(const fs::path& folder, const fs::path& shippedFile) {
+namespace {
+
+// A main database the program cannot use: an empty file, a file that is not
+// a database, one without the main tables (an empty file once opened). One
+// that another program holds open is left alone.
+bool unusableMainDatabase(const fs::path& path) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return false;
+    if (jet::DatabaseFileProblem(path, LocalDbRequiredTables(MainDBFileName)).empty()) return false;
+    return !jet::DatabaseInUse(path);
+}
+
+// Renames the file (with its log) to the first free name of
+// "orvilab.vdb_DAMAGED", "orvilab.vdb_DAMAGED1", ...; empty when it cannot.
+fs::path setAside(const fs::path& path) {
+    std::error_code ec;
+    for (int n = 0; n < 1000; ++n) {
+        const fs::path aside(path.string() + "_DAMAGED" + (n ? std::to_string(n) : std::string()));
+        if (fs::exists(fs::symlink_status(aside, ec))) continue;
+        fs::rename(path, aside, ec);
+        if (ec) return {};
+        const fs::path log(path.string() + "-wal");
+        if (fs::exists(log, ec)) fs::rename(log, aside.string() + "-wal", ec);
+        fs::remove(path.string() + "-shm", ec);
+        return aside;
+    }
+    return {};
+}
+
+}  // namespace
+
+bool SeedDataFolder(const fs::path& folder, const fs::path& shippedFile, fs::path* setAsideAs) {
     std::error_code ec;
     const fs::path target = folder / MainDBFileName;
     fs::create_directories(folder, ec);
+    if (unusableMainDatabase(target) && fs::is_regular_file(shippedFile, ec)) {
+        const fs::path aside = setAside(target);
+        if (aside.empty()) return false;
+        if (setAsideAs) *setAsideAs = aside;
+    }
     if (fs::exists(target, ec)) return true;
     if (!fs::is_regular_file(shippedFile, ec)) return false;
     const fs::path partial = folder / (std::string(MainDBFileName) + ".part" + std::to_string(::getpid()));
@@ -43,6 +82,12 @@ bool SeedDataFolder(const fs::path& folder, const fs::path& shippedFile) {
         return false;
     }
     return true;
+}
+
+void ReportMainDatabaseSetAside(const fs::path& folder, const fs::path& setAsideAs) {
+    ReportError(LangText(1), "The main database " + (folder / MainDBFileName).string() +
+                                 " could not be used. It was kept as " + setAsideAs.string() +
+                                 ", and the main database shipped with the program took its place.");
 }
 
 }  // namespace orvi

@@ -119,3 +119,21 @@ int16_t LangGridAlign() {
 }
 
 }  // namespace orvi
+
+namespace orvi {
+
+void SetLangDirection(int16_t language) {
+    if (language == -1 || language == 0) {
+        shared().HtmlAlignWord = "right";
+        shared().HtmlDirWord = "rtl";
+    } else if (language == 1) {
+        shared().HtmlAlignWord = "left";
+        shared().HtmlDirWord = "ltr";
+    }
+}
+
+std::string LangCharset() {
+    return "utf-8";
+}
+
+}  // namespace orvi

@@ -16,4 +16,12 @@ std::string LangText(int n);
 // 1 (left, centred) for English.
 int16_t LangGridAlign();
 
+// HtmlAlignWord and HtmlDirWord: "right"/"rtl" for Hebrew (0 or -1),
+// "left"/"ltr" for English (1); other values change nothing.
+void SetLangDirection(int16_t language);
+
+// The character set every page declares. Pages are written in UTF-8 in both
+// languages (an English page still carries Hebrew data).
+std::string LangCharset();
+
 }  // namespace orvi

@@ -1,7 +1,7 @@
 #include "control/data/LocalDbFiles.h"
 
-#include "control/data/LangText.h"
 #include "control/data/ErrorReport.h"
+#include "control/data/LangText.h"
 
 namespace orvi {
 
@@ -9,6 +9,14 @@ namespace fs = std::filesystem;
 
 std::string LocalDbPath(const std::string& folder, std::string_view fileName) {
     return (fs::path(folder) / fileName).string();
+}
+
+std::vector<std::string> LocalDbRequiredTables(std::string_view fileName) {
+    if (fileName == MainDBFileName)
+        return {"tDocTypes", "tWizFiles", "tWizFileRanges", "tCurrencies", "tWizDesc"};
+    if (fileName == ItemsDBFileName)
+        return {"tItems", "tAlterKeys", "tAlterPrices", "tAccountDef", "tPriceList"};
+    return {};
 }
 
 namespace {

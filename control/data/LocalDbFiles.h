@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/jet/Database.h"
 
@@ -19,6 +20,10 @@ inline constexpr std::string_view ItemsDBFileName = "zurivor.vdb";
 inline constexpr std::string_view LogDBFileName = "ziridov.vdb";
 inline constexpr std::string_view TempDocDBFileName = "vovurodo.tmp";
 inline constexpr std::string_view TempItemsDBFileName = "orvlabti.tmp";
+
+// The tables a copy of the main or items database must hold to stand in for
+// it (the items database's first generation); none for the other files.
+std::vector<std::string> LocalDbRequiredTables(std::string_view fileName);
 
 // The full path of a file in the data folder.
 std::string LocalDbPath(const std::string& folder, std::string_view fileName);

@@ -54,18 +54,35 @@ void WriteDefFileValue(DefFile& file, const std::string& section, const std::str
 // has the name or it has no "=".
 std::string ReadDefFileValue(const DefFile& file, const std::string& section, const std::string& key);
 
+// Throws SettingsFileError naming the file unless it is text whose every
+// line that is not blank reads "Section.Key = value" (names of letters,
+// digits and "_"; blanks around "=" or none) and at least one line's section
+// is among the known ones. Checked before anything is taken from the file.
+void CheckDefFileShape(const DefFile& file, const std::vector<std::string>& knownSections);
+
 // The companion copy of a database file beside a settings file: the settings
 // file's folder, its name up to the first "." (the whole name when it has no
 // "."), "_" and the database file name. "\" separates folders as "/" does.
 std::filesystem::path DefFileCompanion(const std::string& defFile, const std::string& dbFile);
 
-// Replaces DBFolder/DBFile by its companion copy beside DefFile, keeping the
-// replaced file as DBFile + "_OLD". Without a companion nothing happens;
-// without a database to replace, no "_OLD" copy is made.
+// Throws SettingsFileError naming the companion copy of DBFile beside DefFile
+// when there is one and it is not a database holding DBFile's tables.
+void CheckDefFileCompanion(const std::string& defFile, const std::string& dbFile);
+
+// Replaces DBFolder/DBFile by its companion copy beside DefFile. The
+// companion is checked first (a database holding DBFile's tables) and copied
+// beside the target under a temporary name; only then is the replaced file
+// kept as DBFile + "_OLD" (earlier "_OLD" copies move on to "_OLD1" ...
+// "_OLD5") and the new content put in place: through the engine into a
+// database that a connection may hold open, else by renaming. Without a
+// companion nothing happens; without a database to replace, no "_OLD" copy is
+// made. Throws SettingsFileError naming the file; a refused companion leaves
+// the target untouched.
 void RestoreDBFromDefFile(const std::string& defFile, const std::string& dbFile, const std::string& dbFolder);
 
 // Copies DBFolder/DBFile beside DefFile as its companion copy (replacing an
-// older one). Without the database nothing happens.
+// older one) through the engine, so that the copy is whole even while the
+// database is open. Without the database nothing happens.
 void CopyDBBesideDefFile(const std::string& defFile, const std::string& dbFile, const std::string& dbFolder);
 
 }  // namespace orvi

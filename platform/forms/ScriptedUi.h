@@ -37,6 +37,9 @@ public:
     void queueFile(std::optional<std::string> file) { files_.push_back(std::move(file)); }
     // Called while a form is "shown" (for example to fill it and close it).
     void onShowForm(std::function<void(QWidget&, bool modal)> handler) { formHandler_ = std::move(handler); }
+    // Called at every pump of events with its number (1 is the first): what
+    // the user does while a long operation runs (a click of Stop, say).
+    void onDoEvents(std::function<void(int count)> handler) { doEventsHandler_ = std::move(handler); }
 
     const std::vector<Message>& messages() const { return messages_; }
     const std::vector<FileDialogRequest>& fileDialogs() const { return fileRequests_; }
@@ -50,7 +53,10 @@ public:
                      std::string_view title) override;
     std::optional<std::string> fileDialog(const FileDialogRequest& request) override;
     void setWaitCursor(bool on) override { waitDepth_ += on ? 1 : -1; }
-    void doEvents() override { ++doEvents_; }
+    void doEvents() override {
+        ++doEvents_;
+        if (doEventsHandler_) doEventsHandler_(doEvents_);
+    }
     void showForm(QWidget& form, bool modal) override;
 
 private:
@@ -58,6 +64,7 @@ private:
 
     std::function<void(const std::string&)> onUnexpected_;
     std::function<void(QWidget&, bool)> formHandler_;
+    std::function<void(int)> doEventsHandler_;
     std::deque<MsgAnswer> answers_;
     std::deque<std::optional<std::string>> files_;
     std::vector<Message> messages_;

@@ -1,14 +1,23 @@
-// A record set over a table, a saved query or an SQL text: rows are read
-// when first needed and kept; a set whose columns come from one table can
-// add, edit and delete rows of that table. Fields are found by name without
-// regard to case; values cross as orvi::Variant and are checked against the
-// field's type when written.
+// A record set over a table, a saved query or an SQL text: rows are read one
+// by one as the position reaches them and kept; a set whose columns come
+// from one table can add, edit and delete rows of that table. Fields are
+// found by name without regard to case; values cross as orvi::Variant and
+// are checked against the field's type when written.
+//
+// A search runs its criteria once as SQL over the set's own statement and
+// keeps the matches it has read, in the set's order, until the set changes
+// (an Update or a Delete through it); FindNext and FindPrevious with the same
+// criteria answer from them. Rows of a set over one table follow its ORDER BY
+// and then the order in which they were added; rows added through the set
+// show at its end.
 #pragma once
 
 #include <sqlite3.h>
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -35,19 +44,24 @@ public:
     bool Updatable() const noexcept { return !baseTable_.empty(); }
     void Close();
 
+    // After Delete the deleted row stays current (its fields raise 3167) and
+    // neither Eof nor Bof is set until a move leaves it.
     bool Eof();
     bool Bof();
+    // Number of rows in the set, counted without reading them.
     long RecordCount();
     void MoveFirst();
     void MoveLast();
     void MoveNext();
     void MovePrevious();
 
-    // Moves to the first (next) row for which the criteria, an expression in
-    // the engine's syntax over the set's field names, is true; NoMatch tells
-    // when none is, and the position then stays.
+    // Moves to the first (next, last, previous) row for which the criteria,
+    // an expression in the engine's syntax over the set's field names, is
+    // true; NoMatch tells when none is, and the position then stays.
     void FindFirst(std::string_view criteria);
     void FindNext(std::string_view criteria);
+    void FindLast(std::string_view criteria);
+    void FindPrevious(std::string_view criteria);
     bool NoMatch() const noexcept { return noMatch_; }
 
     void AddNew();
@@ -76,10 +90,39 @@ private:
     };
     enum class Mode { None, Add, Edit };
 
+    // A row that matched a search: its position in the set (-1 while the
+    // rows read so far do not reach it), row id and values.
+    struct Match {
+        long pos = -1;
+        int64_t rowid = 0;
+        std::vector<Variant> values;
+    };
+    // The matches of one criteria in the set's order, read as needed.
+    struct Search {
+        sqlite3_stmt* st = nullptr;  // held in statements_
+        std::vector<Match> found;
+        bool done = false;
+    };
+
     Recordset(std::shared_ptr<detail::Session> s, std::string sql);
-    void load();
+    sqlite3_stmt* statement(const std::string& sql);
+    void requireSession() const;
+    bool readRow();
+    void readTo(long pos);
+    void readAll();
+    bool started() const noexcept { return cursor_ != nullptr || !searches_.empty() || away_.has_value(); }
+    long positionOf(Match& m);
+    void settle();
+    void materialize();
+    void forgetSearches();
+    Search& search(std::string_view criteria);
+    std::string findSql(std::string_view criteria) const;
+    bool stepSearch(Search& s);
+    bool matchAt(Search& s, size_t i);
+    void moveTo(Search& s, long index);
     void requireCurrent();
-    bool find(std::string_view criteria, long start);
+    const std::vector<Variant>& currentRow() const;
+    int64_t currentRowid() const;
     void insertRow();
     void updateRow();
 
@@ -88,11 +131,20 @@ private:
     bool hasRowid_ = false;
     std::string baseSchema_, baseTable_;
     std::vector<Column> cols_;
+    std::map<std::string, StatementHandle, std::less<>> statements_;  // prepared once per set, by SQL
+    sqlite3_stmt* cursor_ = nullptr;  // the set's statement while rows are read
+    bool done_ = false;               // every row has been read
+    bool ordered_ = true;             // no change through the set since rows were read
     std::vector<std::vector<Variant>> rows_;
     std::vector<int64_t> rowids_;
-    std::unordered_map<int64_t, long> rowPos_;  // row id -> position, built by the first find
-    bool rowPosValid_ = false;
-    bool loaded_ = false;
+    std::unordered_map<int64_t, long> rowPos_;  // row id -> position of the rows read
+    bool rowPosValid_ = true;
+    std::map<std::string, std::string, std::less<>> findSql_;  // criteria as given -> its statement
+    std::map<std::string, Search, std::less<>> searches_;      // by statement
+    std::optional<Match> away_;           // current row found by a search beyond the rows read
+    const Search* lastSearch_ = nullptr;  // the current row is match lastIndex_ of this search
+    long lastIndex_ = -1;
+    long count_ = -1;
     long pos_ = 0;
     bool currentDeleted_ = false;
     bool noMatch_ = false;
@@ -101,9 +153,9 @@ private:
     std::vector<bool> dirty_;
     std::vector<bool> insertMask_;
     std::vector<std::string> bindText_;
-    StatementHandle insertStmt_;
+    sqlite3_stmt* insertStmt_ = nullptr;
     std::vector<bool> updateMask_;
-    StatementHandle updateStmt_;
+    sqlite3_stmt* updateStmt_ = nullptr;
 };
 
 }  // namespace orvi::jet

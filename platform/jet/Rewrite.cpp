@@ -42,7 +42,24 @@ std::string likePattern(std::string_view body, bool& escaped) {
     return out;
 }
 
-// #m/d/yyyy[ h:mm[:ss]]# or #yyyy-mm-dd# as a day serial.
+// The time of a date literal: h:mm[:ss], then AM or PM when the clock is
+// of twelve hours (12 AM is midnight); anything else makes no time.
+bool timeOfDay(std::string_view text, int& h, int& mi, int& s) {
+    const std::string t(detail::TrimBlanks(text));
+    int used = 0;
+    if (std::sscanf(t.c_str(), "%d:%d%n", &h, &mi, &used) < 2) return false;
+    int more = 0;
+    if (std::sscanf(t.c_str() + used, ":%d%n", &s, &more) >= 1) used += more;
+    const std::string_view marker = detail::TrimBlanks(std::string_view(t).substr(static_cast<size_t>(used)));
+    if (marker.empty()) return true;
+    const bool pm = detail::EqualNoCase(marker, "PM");
+    if (!pm && !detail::EqualNoCase(marker, "AM")) return false;
+    if (h < 1 || h > 12) return false;
+    h = h % 12 + (pm ? 12 : 0);
+    return true;
+}
+
+// #m/d/yyyy[ h:mm[:ss][ AM|PM]]# or #yyyy-mm-dd# as a day serial.
 bool dateLiteral(std::string_view body, double& serial) {
     int a = 0, b = 0, c = 0, h = 0, mi = 0, s = 0;
     std::string text(detail::TrimBlanks(body));
@@ -51,9 +68,7 @@ bool dateLiteral(std::string_view body, double& serial) {
     if (std::sscanf(text.c_str(), "%d%c%d%c%d%n", &a, &sep1, &b, &sep2, &c, &consumed) < 5) return false;
     if (sep1 != sep2 || (sep1 != '/' && sep1 != '-')) return false;
     std::string rest = text.substr(static_cast<size_t>(consumed));
-    if (!detail::TrimBlanks(rest).empty()) {
-        if (std::sscanf(rest.c_str(), " %d:%d:%d", &h, &mi, &s) < 2) return false;
-    }
+    if (!detail::TrimBlanks(rest).empty() && !timeOfDay(rest, h, mi, s)) return false;
     int year, month, day;
     if (a > 31) {
         year = a, month = b, day = c;
@@ -66,8 +81,8 @@ bool dateLiteral(std::string_view body, double& serial) {
     }
     // Parts out of their range make no date: the text stays as typed.
     auto within = [](int v, int low, int high) { return v >= low && v <= high; };
-    if (!within(year, 100, 9999) || !within(month, 1, 12) || !within(day, 1, 31) || !within(h, 0, 23) ||
-        !within(mi, 0, 59) || !within(s, 0, 59)) {
+    if (!within(year, 100, 9999) || !within(month, 1, 12) || !within(day, 1, daysInMonth(year, month)) ||
+        !within(h, 0, 23) || !within(mi, 0, 59) || !within(s, 0, 59)) {
         return false;
     }
     serial = dateSerial(year, month, day) + timeSerial(h, mi, s);

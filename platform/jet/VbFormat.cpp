@@ -1,5 +1,6 @@
 #include "platform/jet/VbFormat.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cfloat>
 #include <cmath>
@@ -54,17 +55,31 @@ bool isDatePattern(std::string_view p) {
             continue;
         }
         char l = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if (l == 'd' || l == 'm' || l == 'y' || l == 'h' || l == 'n' || l == 's') return true;
+        if (l == 'd' || l == 'm' || l == 'y' || l == 'h' || l == 'n' || l == 's' || l == 'w' || l == 'q')
+            return true;
     }
     return false;
 }
 
+// The AM/PM or A/P marker at the start of p, or empty.
+std::string_view clockMarker(std::string_view p) {
+    for (std::string_view m : {"AM/PM", "am/pm", "A/P", "a/p"})
+        if (p.substr(0, m.size()) == m) return m;
+    return {};
+}
+
 std::string formatDate(double serial, std::string_view p) {
     const CivilDate d = civilFromSerial(serial);
+    // The day's own serial: before day 0 the fraction counts forward from
+    // midnight, so the floor of the serial would be the day before.
+    const double day = dateSerial(d.year, d.month, d.day);
+    const int weekday =
+        static_cast<int>(std::fmod(day + 6.0, 7.0) + 7) % 7;  // 0 Sunday; day 0 was a Saturday
+    const int dayOfYear = static_cast<int>(day - dateSerial(d.year, 1, 1)) + 1;
     std::string out;
     bool afterHour = false;
-    const bool twelveHour =
-        p.find("AM/PM") != std::string_view::npos || p.find("am/pm") != std::string_view::npos;
+    bool twelveHour = false;
+    for (size_t i = 0; i < p.size(); ++i) twelveHour = twelveHour || !clockMarker(p.substr(i)).empty();
     for (size_t i = 0; i < p.size();) {
         const char c = p[i];
         const char l = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -82,10 +97,15 @@ std::string formatDate(double serial, std::string_view p) {
             i += 2;
             continue;
         }
-        if ((p.substr(i, 5) == "AM/PM") || (p.substr(i, 5) == "am/pm")) {
+        if (const std::string_view marker = clockMarker(p.substr(i)); !marker.empty()) {
+            // The marker's case is the case of the text it shows.
             const bool am = d.hour < 12;
-            out += c == 'A' ? (am ? "AM" : "PM") : (am ? "am" : "pm");
-            i += 5;
+            const bool upper = marker[0] == 'A';
+            if (marker.size() == 5)
+                out += upper ? (am ? "AM" : "PM") : (am ? "am" : "pm");
+            else
+                out += upper ? (am ? "A" : "P") : (am ? "a" : "p");
+            i += marker.size();
             continue;
         }
         switch (l) {
@@ -94,11 +114,8 @@ std::string formatDate(double serial, std::string_view p) {
                     out += std::to_string(d.day);
                 else if (run == 2)
                     out += pad(d.day, 2);
-                else {
-                    const int wd = static_cast<int>(std::fmod(std::floor(serial) + 6.0, 7.0) + 7) %
-                                   7;  // 1899-12-30 was a Saturday
-                    out += run == 3 ? std::string(kDays[wd]).substr(0, 3) : kDays[wd];
-                }
+                else
+                    out += run == 3 ? std::string(kDays[weekday]).substr(0, 3) : kDays[weekday];
                 afterHour = false;
                 break;
             case 'm':
@@ -113,7 +130,27 @@ std::string formatDate(double serial, std::string_view p) {
                 afterHour = false;
                 break;
             case 'y':
-                out += run <= 2 ? pad(d.year % 100, 2) : std::to_string(d.year);
+                // y alone is the day of the year, yy the year's last two
+                // digits, yyyy the year.
+                if (run >= 4)
+                    out += std::to_string(d.year);
+                else if (run >= 2)
+                    out += pad(d.year % 100, 2) + (run == 3 ? std::to_string(dayOfYear) : "");
+                else
+                    out += std::to_string(dayOfYear);
+                afterHour = false;
+                break;
+            case 'w': {
+                // w is the weekday (1 Sunday), ww the week of the year, the
+                // week holding 1 January being the first.
+                const int jan1 = (weekday - (dayOfYear - 1) % 7 + 7) % 7;
+                out +=
+                    run == 1 ? std::to_string(weekday + 1) : std::to_string((dayOfYear + jan1 - 1) / 7 + 1);
+                afterHour = false;
+                break;
+            }
+            case 'q':
+                out += std::to_string((d.month - 1) / 3 + 1);
                 afterHour = false;
                 break;
             case 'h': {
@@ -152,7 +189,65 @@ std::string groupThousands(const std::string& digits) {
     return out;
 }
 
+std::string formatNumber(double v, std::string_view p);
+
+// Where a pattern asks for scientific notation (E-, E+, e-, e+ after a digit
+// placeholder), the position of the E; npos otherwise.
+size_t exponentAt(std::string_view p) {
+    bool digit = false;
+    for (size_t i = 0; i + 1 < p.size(); ++i) {
+        if (p[i] == '"') {
+            const size_t close = p.find('"', i + 1);
+            if (close == std::string_view::npos) return std::string_view::npos;
+            i = close;
+            continue;
+        }
+        if (p[i] == '\\') {
+            ++i;
+            continue;
+        }
+        digit = digit || p[i] == '0' || p[i] == '#';
+        if (digit && (p[i] == 'E' || p[i] == 'e') && (p[i + 1] == '+' || p[i + 1] == '-')) return i;
+    }
+    return std::string_view::npos;
+}
+
+// A value (not negative) in scientific notation: the mantissa keeps as many
+// whole digits as its pattern has placeholders, the exponent at least as
+// many digits as its zeros; E+ shows the sign of every exponent, E- only a
+// minus.
+std::string formatScientific(double v, std::string_view p, size_t e) {
+    const std::string_view mantissa = p.substr(0, e);
+    const bool plus = p[e + 1] == '+';
+    size_t end = e + 2;
+    int expZeros = 0;
+    while (end < p.size() && (p[end] == '0' || p[end] == '#')) expZeros += p[end++] == '0';
+    const size_t dot = mantissa.find('.');
+    int whole = 0, maxFrac = 0;
+    for (size_t i = 0; i < mantissa.size(); ++i) {
+        if (mantissa[i] != '0' && mantissa[i] != '#') continue;
+        if (dot == std::string_view::npos || i < dot)
+            ++whole;
+        else
+            ++maxFrac;
+    }
+    whole = std::max(whole, 1);
+    int exponent = v > 0 ? static_cast<int>(std::floor(std::log10(v))) - (whole - 1) : 0;
+    // Rounding the mantissa may carry into one more whole digit (9.996 as
+    // 10.00): the exponent then grows by one.
+    if (v > 0 &&
+        std::round(v / std::pow(10.0, exponent) * std::pow(10.0, maxFrac)) >= std::pow(10.0, whole + maxFrac))
+        ++exponent;
+    const double m = v > 0 ? v / std::pow(10.0, exponent) : 0;
+    std::string digits = std::to_string(std::abs(exponent));
+    while (static_cast<int>(digits.size()) < expZeros) digits.insert(digits.begin(), '0');
+    const std::string sign = exponent < 0 ? "-" : plus ? "+" : "";
+    // Text after the exponent is literal, as text before the digits is.
+    return formatNumber(m, mantissa) + p[e] + sign + digits + formatNumber(0, p.substr(end));
+}
+
 std::string formatNumber(double v, std::string_view p) {
+    if (const size_t e = exponentAt(p); e != std::string_view::npos) return formatScientific(v, p, e);
     // Literal text before the first and after the last digit placeholder.
     std::string prefix, suffix, body;
     size_t first = std::string_view::npos, last = 0;
@@ -231,6 +326,10 @@ std::string formatNamed(const Variant& v, std::string_view name, bool& known) {
         return formatNumber(std::fabs(v.toDouble()), "0.00%").insert(0, v.toDouble() < 0 ? "-" : "");
     if (is("Short Date")) return formatDate(v.toDate(), "dd/mm/yyyy");
     if (is("Long Date")) return formatDate(v.toDate(), "dddd, mmmm d, yyyy");
+    if (is("Scientific"))
+        return formatNumber(std::fabs(v.toDouble()), "0.00E+00").insert(0, v.toDouble() < 0 ? "-" : "");
+    if (is("Medium Date")) return formatDate(v.toDate(), "dd-mmm-yy");
+    if (is("Medium Time")) return formatDate(v.toDate(), "hh:nn AM/PM");
     if (is("Short Time")) return formatDate(v.toDate(), "hh:nn");
     if (is("Long Time")) return formatDate(v.toDate(), "hh:nn:ss");
     if (is("General Date")) return Variant::date(v.toDate()).toString();

@@ -81,7 +81,9 @@ bool parseDateText(std::string_view s, double& out) {
         day = a, month = b, year = c;
     }
     if (year < 100) year += year < 30 ? 2000 : 1900;
-    if (month < 1 || month > 12 || day < 1 || day > 31) return false;
+    // A day or time that does not exist is no date, not one rolled over.
+    if (month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month)) return false;
+    if (h < 0 || h > 23 || mi < 0 || mi > 59 || se < 0 || se > 59) return false;
     const double t = timeSerial(h, mi, se);
     out = dateSerial(year, month, day) + t;
     return true;
@@ -307,6 +309,12 @@ double dateSerial(int year, int month, int day) {
     m = ((m % 12) + 12) % 12;
     const int64_t days = daysFromCivil(y, m + 1, 1) + (day - 1) - kSerialEpoch;
     return static_cast<double>(days);
+}
+
+int daysInMonth(int year, int month) {
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : kDays[month - 1];
 }
 
 double timeSerial(int hour, int minute, int second) {

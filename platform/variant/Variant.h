@@ -94,6 +94,8 @@ std::string formatVbNumber(double d);
 // January of the next year, day 0 is the last day of the previous month).
 double dateSerial(int year, int month, int day);
 double timeSerial(int hour, int minute, int second);
+// Days of a month of the Gregorian calendar (month 1..12).
+int daysInMonth(int year, int month);
 struct CivilDate {
     int year, month, day, hour, minute, second;
 };

@@ -20,3 +20,8 @@ orvi_add_test(test_vostbc_exports SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_vostbc_
 # Nothing but the V1 functions is exported.
 add_test(NAME vostbc_exports_only_v1
          COMMAND ${CMAKE_COMMAND} -DLIBRARY=$<TARGET_FILE:VostBC> -P ${CMAKE_CURRENT_LIST_DIR}/scripts/CheckExports.cmake)
+
+# The outputs' bytes against recorded SHA-256 values.
+find_package(OpenSSL REQUIRED)
+orvi_add_test(test_vostbc_identity SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_vostbc_identity.cpp
+              LIBS VostBC vostbc_testkit OpenSSL::Crypto)

@@ -9,14 +9,18 @@
 
 #include "company_fixture.h"
 #include "control/card/CompanyLists.h"
-#include "control/data/LangText.h"
 #include "control/card/MainCard.h"
 #include "control/card/frmLogon.h"
+#include "control/data/LangText.h"
+#include "control/data/OperationError.h"
+#include "control/import/CleanLocalTables.h"
+#include "control/import/ImportCurrencies.h"
 #include "platform/forms/Widgets.h"
 #include "platform/jet/Database.h"
 #include "platform/settings/SettingsStore.h"
 #include "tests/platform/ado_test_servers.h"
 #include "tests/support/QtApplication.h"
+#include "tests/support/RecordingProgress.h"
 
 using namespace orvi;
 using namespace orvi::test;
@@ -35,11 +39,6 @@ public:
         auto c = control(name);
         for (int i = 0; i < c.listCount(); ++i) out.emplace_back(c.list(i), c.itemData(i));
         return out;
-    }
-    void setChecks(int clean, int prices, int keys) {
-        control("ChkClean").setProperty("Value", Variant(int16_t(clean)));
-        control("ChkImportAlterPrices").setProperty("Value", Variant(int16_t(prices)));
-        control("ChkCleanAlterKeys").setProperty("Value", Variant(int16_t(keys)));
     }
 
 private:
@@ -100,6 +99,42 @@ TEST_F(CompanyListsTest, NamelessListsAreLeftOutButCountEmptyOrUnreachableCompan
     FillCmbItemGroup(combo);
     EXPECT_EQ(card_.entries("cmbPriceField"), expected);
     EXPECT_TRUE(ui_.messages().empty());
+}
+
+TEST_F(CompanyListsTest, RowsWithoutANumberArePassedOverNotTheList) {
+    // Null sorts first: the row comes before every good one.
+    CompanyFile company(home_.dir(), "nulls.db",
+                        "CREATE TABLE OPLN (ListNum smallint, ListName nvarchar(32));"
+                        "INSERT INTO OPLN VALUES (NULL, 'No number'), (1, 'A'), (2, 'B');"
+                        "CREATE TABLE OITG (ItmsTypCod int, ItmsGrpNam nvarchar(20));"
+                        "INSERT INTO OITG VALUES (NULL, 'No code'), (7, 'Seven');");
+    useCompany(company.path());
+    FillCmbPriceList(card_.control("cmbPriceField"));
+    const std::vector<std::pair<std::string, int32_t>> lists = {{"A", 1}, {"B", 2}};
+    EXPECT_EQ(card_.entries("cmbPriceField"), lists);
+    EXPECT_EQ(shared().MaxPriceListNum, 2);
+    FillCmbItemGroup(card_.control("cmbItmQGrp"));
+    const std::vector<std::pair<std::string, int32_t>> groups = {{"Seven", 7}};
+    EXPECT_EQ(card_.entries("cmbItmQGrp"), groups);
+    std::string gridList;
+    EXPECT_TRUE(FillGridPriceListCombo(gridList));
+    EXPECT_EQ(gridList, "|#1;1 - A|#2;2 - B");
+}
+
+TEST_F(CompanyListsTest, AListLongerThanTheBoxHoldsIsReported) {
+    CompanyFile company(home_.dir(), "groups.db",
+                        "CREATE TABLE OITG (ItmsTypCod int, ItmsGrpNam nvarchar(20));"
+                        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 33000) "
+                        "INSERT INTO OITG SELECT i, 'G' || i FROM n;");
+    useCompany(company.path());
+    ui_.queueAnswer(forms::MsgAnswer::OK);
+    FillCmbItemGroup(card_.control("cmbItmQGrp"));
+    auto combo = card_.control("cmbItmQGrp");
+    EXPECT_EQ(combo.listCount(), 32767);
+    EXPECT_EQ(combo.list(32766), "G32767");
+    ASSERT_EQ(ui_.messages().size(), 1u);
+    EXPECT_NE(ui_.messages()[0].text.find("item groups"), std::string::npos) << ui_.messages()[0].text;
+    EXPECT_NE(ui_.messages()[0].text.find("32767"), std::string::npos);
 }
 
 TEST(ExcludePL, OnlyWholeNumbersReachTheFilter) {
@@ -167,8 +202,8 @@ TEST_F(CompanyListsTest, CurrencyImportAddsAndUpdatesAndKeepsLocalValuesTheCompa
             "INSERT INTO tCurrencies (Currency, \"Desc\", WizSign, Sign) VALUES ('chf', 'Franc', 'Fr', "
             "'CHF')");
     }
-    card_.control("ProgressFill").setProperty("Width", Variant(int32_t(1500)));
-    EXPECT_TRUE(ImportCurrencies(card_.form(), companyConnString(demoCompanyFile()), db));
+    RecordingProgress progress;
+    ImportCurrencies(companyConnString(demoCompanyFile()), db, progress);
     const std::vector<Currency> expected = {
         {"chf", "פרנק שוויצרי", "פרנקים", "CHF"},  // found whatever the case; its sign kept
         {"EUR", "אירו", "אירו", "€"},
@@ -178,7 +213,8 @@ TEST_F(CompanyListsTest, CurrencyImportAddsAndUpdatesAndKeepsLocalValuesTheCompa
         {"USD", "דולר ארה\"ב", "דולרים", "$"},
     };
     EXPECT_EQ(currencies(db), expected);
-    EXPECT_EQ(card_.control("ProgressFill").width(), 0);
+    ASSERT_FALSE(progress.fractions.empty());
+    EXPECT_EQ(progress.fractions.back(), 0.0);
 
     // The separator rows and the "?" code stay out; a second run changes nothing.
     CompanyFile company(
@@ -187,7 +223,7 @@ TEST_F(CompanyListsTest, CurrencyImportAddsAndUpdatesAndKeepsLocalValuesTheCompa
         " DocCurrCod nvarchar(3));"
         "INSERT INTO OCRN VALUES ('?', 'Unknown', NULL, NULL), ('|', '|', NULL, NULL),"
         " ('X', '¦', NULL, NULL), ('EUR', NULL, '  ', NULL);");
-    EXPECT_TRUE(ImportCurrencies(card_.form(), companyConnString(company.path()), db));
+    ImportCurrencies(companyConnString(company.path()), db, progress);
     EXPECT_EQ(currencies(db), expected);
     EXPECT_TRUE(ui_.messages().empty());
 }
@@ -200,11 +236,13 @@ TEST_F(CompanyListsTest, CurrencyImportReportsAFailureWithTheCodeInTheTitle) {
         " DocCurrCod nvarchar(3));"
         "INSERT INTO OCRN VALUES ('TOOLONG', 'x', NULL, NULL);");
     shared().LangIndex = 1;
-    ui_.queueAnswer(forms::MsgAnswer::OK);
-    EXPECT_FALSE(ImportCurrencies(card_.form(), companyConnString(company.path()), db));
-    ASSERT_EQ(ui_.messages().size(), 1u);
-    EXPECT_EQ(ui_.messages()[0].title, "Error : TOOLONG");
-    EXPECT_EQ(ui_.messages()[0].icon, forms::MsgIcon::Critical);
+    RecordingProgress progress;
+    try {
+        ImportCurrencies(companyConnString(company.path()), db, progress);
+        ADD_FAILURE() << "a currency too long for its field is not reported";
+    } catch (const OperationError& e) {
+        EXPECT_EQ(e.Title(), "Error : TOOLONG");
+    }
 }
 
 TEST_F(CompanyListsTest, CleanUpEmptiesWhatTheOptionsAsk) {
@@ -227,8 +265,16 @@ TEST_F(CompanyListsTest, CleanUpEmptiesWhatTheOptionsAsk) {
                 d.Execute(std::string("INSERT INTO ") + t + " (ItemKey) VALUES ('A1')");
             }
         }
-        card_.setChecks(r.clean, r.prices, r.keys);
-        CleanLocalTables(path.string(), card_.form());
+        ItemImportOptions options;
+        options.cleanItems = r.clean;
+        options.importAlterPrices = r.prices;
+        options.cleanAlterKeys = r.keys;
+        RecordingProgress progress;
+        CleanLocalTables(options, path.string(), progress);
+        std::vector<std::string> shown;
+        if (r.clean) shown.push_back(LangText(42));
+        if (r.keys) shown.push_back(LangText(43));
+        EXPECT_EQ(progress.messages, shown);
         auto d = jet::Database::Open(path);
         auto count = [&](const char* t) {
             return d.OpenRecordset(std::string("SELECT * FROM ") + t).RecordCount();

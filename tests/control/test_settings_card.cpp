@@ -6,18 +6,20 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 
-#include "platform/forms/CurrentUi.h"
 #include "control/card/MainCard.h"
 #include "control/card/SettingsCommands.h"
-#include "control/data/SettingsFile.h"
 #include "control/card/SettingsGroups.h"
 #include "control/data/CtrlSetting.h"
+#include "control/data/SettingsFile.h"
 #include "control/data/Shared.h"
+#include "platform/forms/CurrentUi.h"
 #include "platform/forms/ScriptedUi.h"
 #include "platform/settings/SettingsStore.h"
+#include "tests/control/db_copy_fixture.h"
 #include "tests/control/settings_test_form.h"
 #include "tests/platform/settings_temp_home.h"
 
@@ -159,7 +161,7 @@ TEST_F(SettingsCardTest, LanguageIsSavedForTheNextStart) {
 TEST_F(SettingsCardTest, SettingsFileCommandsWriteAndReadTheCard) {
     fillDistinct(form());
     fs::create_directories(home.dir() / "data");
-    std::ofstream(home.dir() / "data" / "orvilab.vdb") << "main";
+    test::makeMainDatabase(home.dir() / "data" / "orvilab.vdb", 1);
     form().control("txtDBPath").setText((home.dir() / "data").string());
     const fs::path file = home.dir() / "shop.vds";
 
@@ -213,5 +215,104 @@ TEST_F(SettingsCardTest, ASaveThatFailsIsReported) {
     EXPECT_EQ(ui.messages()[0].icon, forms::MsgIcon::Critical);
     EXPECT_NE(ui.messages()[0].text.find("Orvilab.ini"), std::string::npos);
     click(form(), "cmdSaveLang");  // ignores its errors
+    EXPECT_EQ(ui.messages().size(), 1u);
+}
+
+namespace {
+
+std::string fileBytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+}  // namespace
+
+TEST_F(SettingsCardTest, ASettingsFileIsCheckedWholeBeforeAnythingIsLoaded) {
+    // A saved set-up: the card's settings with a copy of its main database.
+    const fs::path data = home.dir() / "data";
+    fs::create_directories(data);
+    const fs::path live = data / "orvilab.vdb";
+    test::makeMainDatabase(live, 1);
+    form().control("txtDBPath").setText(data.string());
+    form().control("txtCompanyName").setText("Saved shop");
+    const fs::path saved = home.dir() / "saved.vds";
+    SaveCardToDefFile(form(), saved.string());
+    const std::string savedText = fileBytes(saved);
+
+    const struct {
+        const char* what;
+        std::function<void(const fs::path& settings, const fs::path& companion)> make;
+        const char* named;  // the file the refusal names; null: the load succeeds
+    } cases[] = {
+        {"a valid file with a valid companion",
+         [&](const fs::path& f, const fs::path& c) {
+             std::ofstream(f, std::ios::binary) << savedText;
+             test::makeMainDatabase(c, 2);
+         },
+         nullptr},
+        {"random bytes as the settings file",
+         [&](const fs::path& f, const fs::path& c) {
+             test::makeRandomFile(f, 1 << 20);
+             test::makeMainDatabase(c, 2);
+         },
+         "set.vds"},
+        {"a companion of random bytes",
+         [&](const fs::path& f, const fs::path& c) {
+             std::ofstream(f, std::ios::binary) << savedText;
+             test::makeRandomFile(c, 64 << 10);
+         },
+         "set_orvilab.vdb"},
+        {"a companion of another shape",
+         [&](const fs::path& f, const fs::path& c) {
+             std::ofstream(f, std::ios::binary) << savedText;
+             test::makeOtherDatabase(c);
+         },
+         "set_orvilab.vdb"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::makeMainDatabase(live, 1);
+        for (const auto& e : fs::directory_iterator(data))
+            if (e.path() != live) fs::remove(e.path());
+        const fs::path settings = home.dir() / "set.vds";
+        c.make(settings, home.dir() / "set_orvilab.vdb");
+        MainCard other;
+        const forms::Form b = other.Controls();
+        b.control("txtCompanyName").setText("Before");
+        const std::string before = fileBytes(live);
+        const size_t messages = ui.messages().size();
+        if (c.named) ui.queueAnswer(forms::MsgAnswer::OK);
+        ui.queueFile(settings.string());
+        cmdGetFromFile_Click(b);
+        if (!c.named) {
+            EXPECT_EQ(ui.messages().size(), messages);
+            EXPECT_EQ(b.control("txtCompanyName").text(), "Saved shop");
+            EXPECT_EQ(test::userVersion(live), 2);
+            EXPECT_EQ(test::userVersion(data / "orvilab.vdb_OLD"), 1);
+            continue;
+        }
+        ASSERT_EQ(ui.messages().size(), messages + 1);
+        EXPECT_NE(ui.messages().back().text.find(c.named), std::string::npos) << ui.messages().back().text;
+        EXPECT_EQ(b.control("txtCompanyName").text(), "Before");
+        EXPECT_EQ(fileBytes(live), before);
+        EXPECT_FALSE(fs::exists(data / "orvilab.vdb_OLD"));
+    }
+}
+
+TEST_F(SettingsCardTest, AnEmptyMainDatabaseIsSetAsideWithAMessage) {
+    const fs::path data = home.dir() / "data";
+    fs::create_directories(data);
+    std::ofstream(data / "orvilab.vdb").close();  // zero bytes
+    SaveSetting("Orvilab", "GeneralParams", "DBPath", data.string());
+    ui.queueAnswer(forms::MsgAnswer::OK);
+    card->InitCard();
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_NE(ui.messages()[0].text.find((data / "orvilab.vdb_DAMAGED").string()), std::string::npos)
+        << ui.messages()[0].text;
+    EXPECT_EQ(fs::file_size(data / "orvilab.vdb_DAMAGED"), 0u);
+    EXPECT_EQ(test::tableCount(data / "orvilab.vdb"), test::tableCount(test::shippedMainDatabase()));
+    // The next start finds the seeded database and says nothing.
+    MainCard next;
+    next.InitCard();
     EXPECT_EQ(ui.messages().size(), 1u);
 }

@@ -4,8 +4,10 @@
 #include <sstream>
 
 #include "control/data/SettingsFile.h"
+#include "tests/control/db_copy_fixture.h"
 
 using namespace orvi;
+using namespace orvi::test;
 namespace fs = std::filesystem;
 
 namespace {
@@ -146,44 +148,181 @@ TEST(SettingsFile, DatabaseCopiesBesideTheFileAndBack) {
     fs::create_directories(dir / "sets");
     const std::string def = (dir / "sets" / "shop.vds").string();
     const std::string data = (dir / "data").string();
-    writeAll(dir / "data" / "orvilab.vdb", "main v1");
-    writeAll(dir / "data" / "orvilab.vdb-wal", "log v1");
-
-    CopyDBBesideDefFile(def, "orvilab.vdb", data);
+    const fs::path live = dir / "data" / "orvilab.vdb";
+    makeMainDatabase(live, 1);
+    {
+        // The last change still sits in the open database's log: the copy holds it.
+        HeldDatabase open(live);
+        open.setVersion(11);
+        writeAll(dir / "sets" / "shop_orvilab.vdb-wal", "log of an older copy");
+        CopyDBBesideDefFile(def, "orvilab.vdb", data);
+    }
     CopyDBBesideDefFile(def, "zurivor.vdb", data);  // no such database: nothing happens
-    EXPECT_EQ(readAll(dir / "sets" / "shop_orvilab.vdb"), "main v1");
-    EXPECT_EQ(readAll(dir / "sets" / "shop_orvilab.vdb-wal"), "log v1");
+    EXPECT_FALSE(fs::exists(dir / "sets" / "shop_orvilab.vdb-wal"));
+    EXPECT_EQ(userVersion(dir / "sets" / "shop_orvilab.vdb"), 11);
     EXPECT_FALSE(fs::exists(dir / "sets" / "shop_zurivor.vdb"));
 
-    // Restoring replaces the database and its log, keeping the replaced pair as _OLD.
-    writeAll(dir / "data" / "orvilab.vdb", "main v2");
-    writeAll(dir / "data" / "orvilab.vdb-wal", "log v2");
-    writeAll(dir / "data" / "orvilab.vdb-shm", "shared v2");
+    // Restoring replaces the database, keeping the replaced one as _OLD.
+    makeMainDatabase(live, 2);
     RestoreDBFromDefFile(def, "orvilab.vdb", data + "/");
-    EXPECT_EQ(readAll(dir / "data" / "orvilab.vdb"), "main v1");
-    EXPECT_EQ(readAll(dir / "data" / "orvilab.vdb-wal"), "log v1");
-    EXPECT_FALSE(fs::exists(dir / "data" / "orvilab.vdb-shm"));
-    EXPECT_EQ(readAll(dir / "data" / "orvilab.vdb_OLD"), "main v2");
-    EXPECT_EQ(readAll(dir / "data" / "orvilab.vdb_OLD-wal"), "log v2");
-
-    // Loading twice keeps only the latest replaced database as _OLD.
-    writeAll(dir / "data" / "orvilab.vdb", "main v3");
-    fs::remove(dir / "data" / "orvilab.vdb-wal");
-    RestoreDBFromDefFile(def, "orvilab.vdb", data);
-    EXPECT_EQ(readAll(dir / "data" / "orvilab.vdb_OLD"), "main v3");
-    EXPECT_FALSE(fs::exists(dir / "data" / "orvilab.vdb_OLD-wal"));
+    EXPECT_EQ(userVersion(live), 11);
+    EXPECT_EQ(userVersion(dir / "data" / "orvilab.vdb_OLD"), 2);
 
     // No companion: the database stays. No database yet: the companion is
     // copied in and there is nothing to keep as _OLD.
     RestoreDBFromDefFile(def, "zurivor.vdb", data);
     EXPECT_FALSE(fs::exists(dir / "data" / "zurivor.vdb"));
-    writeAll(dir / "sets" / "shop_zurivor.vdb", "items");
+    fs::copy_file(dir / "sets" / "shop_orvilab.vdb", dir / "sets" / "shop_zurivor.vdb");
+    sqlite3* items = nullptr;
+    sqlite3_open((dir / "sets" / "shop_zurivor.vdb").c_str(), &items);
+    sqlExec(items,
+            "CREATE TABLE tItems (ItemKey TEXT); CREATE TABLE tAlterKeys (k TEXT); CREATE TABLE tAlterPrices "
+            "(k TEXT); CREATE TABLE tAccountDef (k TEXT); CREATE TABLE tPriceList (k TEXT)");
+    sqlite3_close(items);
     RestoreDBFromDefFile(def, "zurivor.vdb", data);
-    EXPECT_EQ(readAll(dir / "data" / "zurivor.vdb"), "items");
+    EXPECT_EQ(userVersion(dir / "data" / "zurivor.vdb"), 11);
     EXPECT_FALSE(fs::exists(dir / "data" / "zurivor.vdb_OLD"));
 
     // A folder that cannot take the copy: a clear error, the companion intact.
+    const std::string companionBefore = readAll(dir / "sets" / "shop_zurivor.vdb");
     EXPECT_THROW(RestoreDBFromDefFile(def, "zurivor.vdb", (dir / "no-such-folder").string()),
                  SettingsFileError);
-    EXPECT_EQ(readAll(dir / "sets" / "shop_zurivor.vdb"), "items");
+    EXPECT_EQ(readAll(dir / "sets" / "shop_zurivor.vdb"), companionBefore);
+}
+
+TEST(SettingsFile, LoadsInARowKeepTheFirstDatabase) {
+    TempDir dir;
+    fs::create_directories(dir / "data");
+    const fs::path live = dir / "data" / "orvilab.vdb";
+    makeMainDatabase(live, 100);  // the user's own database
+    for (int load = 1; load <= 3; ++load) {
+        const std::string def = (dir / ("set" + std::to_string(load) + ".vds")).string();
+        makeMainDatabase(DefFileCompanion(def, "orvilab.vdb"), load);
+        RestoreDBFromDefFile(def, "orvilab.vdb", (dir / "data").string());
+        EXPECT_EQ(userVersion(live), load);
+    }
+    EXPECT_EQ(userVersion(dir / "data" / "orvilab.vdb_OLD"), 2);
+    EXPECT_EQ(userVersion(dir / "data" / "orvilab.vdb_OLD1"), 1);
+    EXPECT_EQ(userVersion(dir / "data" / "orvilab.vdb_OLD2"), 100);
+    // Nothing but the database and its kept copies is left in the folder.
+    int entries = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir / "data")) ++entries;
+    EXPECT_EQ(entries, 4);
+}
+
+TEST(SettingsFile, RefusedCompanionsLeaveTheDatabaseAsItWas) {
+    const struct {
+        const char* what;
+        void (*make)(const fs::path&);
+        const char* reason;
+    } cases[] = {
+        {"random bytes", [](const fs::path& p) { makeRandomFile(p, 1 << 20); }, "is not a database"},
+        {"a text file", [](const fs::path& p) { writeAll(p, "GeneralParams.DBPath = /data\r\n"); },
+         "is not a database"},
+        {"an empty file", [](const fs::path& p) { writeAll(p, ""); }, "has no table"},
+        {"a database of another shape", [](const fs::path& p) { makeOtherDatabase(p); }, "has no table"},
+        {"the items database",
+         [](const fs::path& p) {
+             makeOtherDatabase(p);
+             sqlite3* db = nullptr;
+             sqlite3_open(p.c_str(), &db);
+             sqlExec(db, "CREATE TABLE tItems (ItemKey TEXT)");
+             sqlite3_close(db);
+         },
+         "has no table"},
+        {"a damaged database",
+         [](const fs::path& p) {
+             makeMainDatabase(p, 5);
+             std::string bytes = readAll(p);
+             for (size_t i = 4096; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7);
+             writeAll(p, bytes);
+         },
+         "damaged"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        fs::create_directories(dir / "data");
+        const fs::path live = dir / "data" / "orvilab.vdb";
+        makeMainDatabase(live, 100);
+        const std::string before = readAll(live);
+        const std::string def = (dir / "shop.vds").string();
+        const fs::path companion = DefFileCompanion(def, "orvilab.vdb");
+        c.make(companion);
+        for (auto check : {+[](const std::string& d) { CheckDefFileCompanion(d, "orvilab.vdb"); },
+                           +[](const std::string& d) {
+                               RestoreDBFromDefFile(d, "orvilab.vdb",
+                                                    (fs::path(d).parent_path() / "data").string());
+                           }}) {
+            try {
+                check(def);
+                ADD_FAILURE() << "accepted";
+            } catch (const SettingsFileError& e) {
+                EXPECT_NE(std::string(e.what()).find(companion.string()), std::string::npos) << e.what();
+                EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
+            }
+        }
+        EXPECT_EQ(readAll(live), before);
+        int entries = 0;
+        for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir / "data")) ++entries;
+        EXPECT_EQ(entries, 1);  // no _OLD copy, no temporary file
+    }
+}
+
+TEST(SettingsFile, DatabasesHeldOpenAreCopiedAndReplacedThroughTheEngine) {
+    TempDir dir;
+    fs::create_directories(dir / "data");
+    const fs::path live = dir / "data" / "orvilab.vdb";
+    makeMainDatabase(live, 1);
+    const std::string def = (dir / "shop.vds").string();
+    const fs::path companion = DefFileCompanion(def, "orvilab.vdb");
+    makeMainDatabase(companion, 2);
+
+    HeldDatabase program(live);  // the program has its main database open
+    program.setVersion(3);       // a change still in the log
+    HeldDatabase other(companion);
+    other.setVersion(4);  // the companion's latest change, in its log too
+    RestoreDBFromDefFile(def, "orvilab.vdb", (dir / "data").string());
+    EXPECT_EQ(program.version(), 4);  // the open connection sees the loaded database
+    EXPECT_EQ(userVersion(live), 4);
+    EXPECT_EQ(userVersion(dir / "data" / "orvilab.vdb_OLD"), 3);
+    program.setVersion(5);  // and goes on writing to it
+    EXPECT_EQ(userVersion(live), 5);
+}
+
+TEST(SettingsFile, OnlySettingsFilesAreRead) {
+    const std::vector<std::string> known = {"GeneralParams", "ImportItems"};
+    const struct {
+        const char* what;
+        std::string bytes;
+        bool accepted;
+    } cases[] = {
+        {"a file the program wrote", "GeneralParams.LabelName = a.lbl\r\nImportItems.Copies = 1\r\n", true},
+        {"no blanks, blank lines, LF ends", "\nGeneralParams.CompanyName=x\n\n", true},
+        {"an unknown section beside a known one", "Other.Key = 1\r\nGeneralParams.DBPath = /d\r\n", true},
+        {"the old code page", "GeneralParams.CompanyName = \xe5\xf8\xf0\xe5\xf7\r\n", true},
+        {"an empty file", "", false},
+        {"blank lines only", "\r\n  \r\n", false},
+        {"unknown sections only", "Other.Key = 1\r\n", false},
+        {"a line without a value", "GeneralParams.LabelName = a\r\nGeneralParams.Copies\r\n", false},
+        {"a line without a section", "GeneralParams.LabelName = a\r\nLabelName = a\r\n", false},
+        {"an INI file", "[GeneralParams]\r\nLabelName=a\r\n", false},
+        {"a NUL byte", std::string("GeneralParams.LabelName = a\0b\r\n", 31), false},
+    };
+    TempDir dir;
+    for (const auto& c : cases) {
+        const DefFile f = fileOf(dir, c.bytes);
+        if (c.accepted) {
+            EXPECT_NO_THROW(CheckDefFileShape(f, known)) << c.what;
+            continue;
+        }
+        try {
+            CheckDefFileShape(f, known);
+            ADD_FAILURE() << c.what << ": accepted";
+        } catch (const SettingsFileError& e) {
+            EXPECT_NE(std::string(e.what()).find("t.vds"), std::string::npos) << e.what();
+        }
+    }
+    makeRandomFile(dir / "t.vds", 1 << 20);
+    EXPECT_THROW(CheckDefFileShape(DefFile::open(dir / "t.vds"), known), SettingsFileError);
 }

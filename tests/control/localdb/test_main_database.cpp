@@ -1,6 +1,7 @@
 // The shipped main database, the data folder, and the document-kind
 // descriptions by language.
 #include <cstdlib>
+#include <fstream>
 #include <set>
 
 #include "control/data/DataFolder.h"
@@ -135,6 +136,53 @@ TEST_F(MainDatabaseTest, DataFolderDefaultAndSeeding) {
     EXPECT_FALSE(SeedDataFolder(folder / "other", folder / "no-such.vdb"));
     EXPECT_FALSE(fs::exists(folder / "other" / "orvilab.vdb"));
     EXPECT_EQ(fs::directory_iterator(folder / "other"), fs::directory_iterator());
+}
+
+TEST_F(MainDatabaseTest, AnUnusableMainDatabaseIsSetAsideAndTheShippedOneSeeded) {
+    const fs::path shipped = fs::path(ORVI_BINARY_DIR) / "bin" / "orvilab.vdb";
+    const struct {
+        const char* what;
+        std::string bytes;  // empty: made by the case's own step
+        void (*make)(const fs::path&);
+    } cases[] = {
+        {"an empty file", "", nullptr},
+        {"random bytes", std::string(5000, '\x9c'), nullptr},
+        {"a text file", "GeneralParams.DBPath = /data\r\n", nullptr},
+        // An empty file once the engine opened it: a database without tables.
+        {"a database without tables", "", [](const fs::path& p) { Database::Open(p).Close(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path data = folder / "aside";
+        fs::remove_all(data);
+        fs::create_directories(data);
+        const fs::path target = data / "orvilab.vdb";
+        { std::ofstream(target, std::ios::binary) << c.bytes; }
+        if (c.make) c.make(target);
+        std::ifstream in(target, std::ios::binary);
+        const std::string before{std::istreambuf_iterator<char>(in), {}};
+        fs::path aside;
+        EXPECT_TRUE(SeedDataFolder(data, shipped, &aside));
+        EXPECT_EQ(aside, data / "orvilab.vdb_DAMAGED");
+        std::ifstream kept(aside, std::ios::binary);
+        const std::string keptBytes{std::istreambuf_iterator<char>(kept), {}};
+        // What is not a database is kept byte for byte.
+        if (!c.make) {
+            EXPECT_TRUE(keptBytes == before);
+        }
+        EXPECT_EQ(Database::Open(target).OpenRecordset("tWizFiles").RecordCount(), 17);
+    }
+    // A second bad file does not take the first one's place.
+    const fs::path data = folder / "aside";
+    fs::resize_file(data / "orvilab.vdb", 0);
+    fs::path aside;
+    EXPECT_TRUE(SeedDataFolder(data, shipped, &aside));
+    EXPECT_EQ(aside, data / "orvilab.vdb_DAMAGED1");
+    EXPECT_TRUE(fs::exists(data / "orvilab.vdb_DAMAGED"));
+    // A good database is never set aside.
+    aside.clear();
+    EXPECT_TRUE(SeedDataFolder(data, shipped, &aside));
+    EXPECT_TRUE(aside.empty());
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // Files, schema, links, saved queries, record sets and transactions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 
 #include "platform/jet/Database.h"
 #include "tests/platform/jet/TempFolder.h"
@@ -143,6 +145,8 @@ TEST(JetDatabase, RecordsetNavigationAndEditing) {
     rs.SetField("Include", true);
     rs.SetField("Quantity", 2.5);
     rs.Update();
+    EXPECT_EQ(rs.Field("Include"), Variant(true));
+    EXPECT_EQ(rs.Field("Include").toLong(), -1);
     rs.Delete();  // K3
     rs.MoveNext();
     EXPECT_EQ(rs.Field("ItemKey"), Variant("K4"));
@@ -205,6 +209,224 @@ TEST(JetDatabase, RecordsetNavigationAndEditing) {
     EXPECT_TRUE(empty.Eof());
     EXPECT_TRUE(empty.Bof());
     EXPECT_EQ(test::errorNumberOf([&] { empty.MoveFirst(); }), err::NoCurrentRecord);
+}
+
+// Rows of a set in the order a walk by MoveNext meets them, as row ids.
+std::vector<long> walkIds(Recordset& rs) {
+    std::vector<long> ids;
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) ids.push_back(rs.Field("RecID").toLong());
+    return ids;
+}
+
+std::vector<long> rawIds(Database& db, const std::string& sql) {
+    sqlite3_stmt* st = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(db.handle(), sql.c_str(), -1, &st, nullptr), SQLITE_OK) << sql;
+    std::vector<long> ids;
+    while (sqlite3_step(st) == SQLITE_ROW) ids.push_back(sqlite3_column_int(st, 0));
+    sqlite3_finalize(st);
+    return ids;
+}
+
+// Twelve lines in three heads; LineNum runs against the order of adding, so
+// an index on (Head, LineNum) would give another order than the row ids.
+void fillTwelve(Database& db) {
+    db.CreateTable(linesTable());
+    db.CreateTable({"tHeads", {FieldDef::Long("Head"), FieldDef::Text("Name", 10)}, {}});
+    db.Execute("INSERT INTO tHeads VALUES (0, 'b'), (1, 'a'), (2, 'c')", dbFailOnError);
+    for (int i = 1; i <= 12; ++i) {
+        db.Execute("INSERT INTO tLines (Head, LineNum, ItemKey, Include) VALUES (" + std::to_string(i % 3) +
+                       ", " + std::to_string(12 - i) + ", '" + (i % 2 ? "K" : "k") + std::to_string(i % 4) +
+                       "', " + (i % 3 == 0 ? "-1" : "0") + ")",
+                   dbFailOnError);
+    }
+}
+
+TEST(JetDatabase, RecordsetSearchesFollowTheSetsOrder) {
+    test::TempFolder folder;
+    auto db = Database::Create(folder / "a.vdb");
+    fillTwelve(db);
+    // Each set with an independent query of its rows in the order the set
+    // shows them: its ORDER BY, then the order the rows were added.
+    const struct {
+        const char* set;
+        const char* order;
+    } sets[] = {
+        {"tLines", "SELECT RecID FROM tLines ORDER BY RecID"},
+        {"SELECT * FROM tLines WHERE Head > 0 ORDER BY Head DESC",
+         "SELECT RecID FROM tLines WHERE Head > 0 ORDER BY Head DESC, RecID"},
+        {"SELECT * FROM tLines WHERE Head = 1", "SELECT RecID FROM tLines WHERE Head = 1 ORDER BY RecID"},
+        {"SELECT * FROM tLines ORDER BY LineNum LIMIT 7",
+         "SELECT RecID FROM tLines ORDER BY LineNum LIMIT 7"},
+        // A join has no row of one table to trace; it searches all the same.
+        {"SELECT tLines.RecID, tLines.ItemKey, tLines.Include, tHeads.Name FROM tLines INNER JOIN tHeads ON "
+         "tHeads.Head = tLines.Head ORDER BY tHeads.Name, tLines.LineNum DESC",
+         "SELECT tLines.RecID FROM tLines INNER JOIN tHeads ON tHeads.Head = tLines.Head ORDER BY "
+         "tHeads.Name, "
+         "tLines.LineNum DESC"},
+    };
+    // Criteria with the same test written out: text compares without regard
+    // to case, a Yes/No field is true when not 0.
+    using Row = std::pair<std::string, bool>;  // ItemKey, Include
+    const struct {
+        const char* criteria;
+        bool (*matches)(const Row&);
+    } searches[] = {
+        {"ItemKey = 'k1'", [](const Row& r) { return r.first == "K1" || r.first == "k1"; }},
+        {"Include Or ItemKey = \"K3\"", [](const Row& r) { return r.second || r.first == "K3"; }},
+        {"ItemKey Like 'k*' And Not Include", [](const Row& r) { return !r.second; }},
+        {"RecID > 100", [](const Row&) { return false; }},
+    };
+    for (const auto& set : sets) {
+        SCOPED_TRACE(set.set);
+        auto fresh = [&] { return db.OpenRecordset(set.set); };
+        const std::vector<long> order = rawIds(db, set.order);
+        EXPECT_EQ(fresh().RecordCount(), static_cast<long>(order.size()));
+        auto walk = fresh();
+        ASSERT_EQ(walkIds(walk), order);
+        std::vector<Row> rows;
+        for (walk.MoveFirst(); !walk.Eof(); walk.MoveNext())
+            rows.emplace_back(walk.Field("ItemKey").toString(), walk.Field("Include").toBool());
+        for (const auto& search : searches) {
+            SCOPED_TRACE(search.criteria);
+            std::vector<long> expected;  // positions in the walk
+            for (size_t i = 0; i < rows.size(); ++i)
+                if (search.matches(rows[i])) expected.push_back(static_cast<long>(i));
+            auto idAt = [&](long pos) { return order[static_cast<size_t>(pos)]; };
+
+            std::vector<long> forward, backward;
+            auto rs = fresh();
+            for (rs.FindFirst(search.criteria); !rs.NoMatch(); rs.FindNext(search.criteria))
+                forward.push_back(rs.Field("RecID").toLong());
+            auto back = fresh();
+            for (back.FindLast(search.criteria); !back.NoMatch(); back.FindPrevious(search.criteria))
+                backward.insert(backward.begin(), back.Field("RecID").toLong());
+            std::vector<long> expectedIds;
+            for (long p : expected) expectedIds.push_back(idAt(p));
+            EXPECT_EQ(forward, expectedIds);
+            EXPECT_EQ(backward, expectedIds);
+            if (!expected.empty()) {
+                // The search leaves the last match current.
+                EXPECT_EQ(rs.Field("RecID").toLong(), idAt(expected.back()));
+                // A found row is a place in the set: moves go on from it.
+                auto from = fresh();
+                from.FindFirst(search.criteria);
+                from.MoveNext();
+                if (expected.front() + 1 < static_cast<long>(order.size()))
+                    EXPECT_EQ(from.Field("RecID").toLong(), idAt(expected.front() + 1));
+                else
+                    EXPECT_TRUE(from.Eof());
+            }
+            // From every row reached by moves, the next and previous match.
+            for (long p = 0; p < static_cast<long>(order.size()); ++p) {
+                auto at = fresh();
+                at.MoveFirst();
+                for (long k = 0; k < p; ++k) at.MoveNext();
+                const auto next = std::upper_bound(expected.begin(), expected.end(), p);
+                at.FindNext(search.criteria);
+                EXPECT_EQ(at.NoMatch(), next == expected.end()) << "next from " << p;
+                EXPECT_EQ(at.Field("RecID").toLong(), idAt(next == expected.end() ? p : *next))
+                    << "next from " << p;
+                at.MoveFirst();
+                for (long k = 0; k < p; ++k) at.MoveNext();
+                const auto prev = std::lower_bound(expected.begin(), expected.end(), p);
+                at.FindPrevious(search.criteria);
+                EXPECT_EQ(at.NoMatch(), prev == expected.begin()) << "previous from " << p;
+                EXPECT_EQ(at.Field("RecID").toLong(), idAt(prev == expected.begin() ? p : *(prev - 1)))
+                    << "previous from " << p;
+            }
+        }
+    }
+}
+
+// The current row's ItemKey, or "deleted".
+std::string currentKey(Recordset& rs) {
+    try {
+        return rs.Field("ItemKey").toString();
+    } catch (const JetError& e) {
+        return e.number() == err::RecordDeleted ? "deleted" : "error " + std::to_string(e.number());
+    }
+}
+
+// After Delete the deleted row stays current: its fields raise 3167, Eof and
+// Bof stay false, MoveNext reaches the row that followed it (or the end),
+// MovePrevious the row before it (or the start), a search starts from its
+// place, and a failed search leaves it current.
+TEST(JetDatabase, RecordsetAfterDelete) {
+    test::TempFolder folder;
+    auto db = Database::Create(folder / "a.vdb");
+    db.CreateTable(linesTable());
+    using Act = std::function<void(Recordset&)>;
+    const Act next = [](Recordset& rs) { rs.MoveNext(); };
+    const struct {
+        int at;  // the row deleted, K0 .. K4
+        Act act;
+        const char* expected;  // the current row afterwards, "EOF", "BOF", "deleted" or "error n"
+    } cases[] = {
+        {0, next, "K1"},
+        {2, next, "K3"},
+        {4, next, "EOF"},
+        {2, [](Recordset& rs) { rs.MovePrevious(); }, "K1"},
+        {0, [](Recordset& rs) { rs.MovePrevious(); }, "BOF"},
+        {2, [](Recordset&) {}, "deleted"},
+        {4, [](Recordset&) {}, "deleted"},
+        {2, [](Recordset& rs) { rs.Edit(); }, "error 3167"},
+        {2, [](Recordset& rs) { rs.Delete(); }, "error 3167"},
+        {2, [](Recordset& rs) { rs.MoveFirst(); }, "K0"},
+        {2, [](Recordset& rs) { rs.MoveLast(); }, "K4"},
+        {2, [](Recordset& rs) { rs.FindNext("Include <> 0"); }, "K3"},
+        {3, [](Recordset& rs) { rs.FindNext("Include <> 0"); }, "deleted"},  // no match after it
+        {2, [](Recordset& rs) { rs.FindPrevious("Include <> 0"); }, "K1"},
+        {1, [](Recordset& rs) { rs.FindPrevious("Include <> 0"); }, "deleted"},
+        {1, [](Recordset& rs) { rs.FindFirst("Include <> 0"); }, "K3"},
+        {2, [](Recordset& rs) { rs.FindFirst("ItemKey = 'K2'"); }, "deleted"},
+        {2, [](Recordset& rs) { rs.FindLast("ItemKey Like 'K*'"); }, "K4"},
+        {4, [](Recordset& rs) { rs.FindLast("ItemKey <> 'K4'"); }, "K3"},
+        {2,
+         [](Recordset& rs) {
+             rs.MoveNext();
+             rs.MovePrevious();
+         },
+         "K1"},  // the deleted row is left for good
+    };
+    for (bool byFind : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE("delete K" + std::to_string(c.at) + (byFind ? " found" : " moved to") + ", expect " +
+                         c.expected);
+            db.Execute("DELETE FROM tLines");
+            for (int i = 0; i < 5; ++i) {
+                db.Execute("INSERT INTO tLines (Head, LineNum, ItemKey, Include) VALUES (1, " +
+                               std::to_string(i) + ", 'K" + std::to_string(i) + "', " + (i % 2 ? "-1" : "0") +
+                               ")",
+                           dbFailOnError);
+            }
+            auto rs = db.OpenRecordset("SELECT * FROM tLines ORDER BY LineNum");
+            if (byFind) {
+                rs.FindFirst("LineNum = " + std::to_string(c.at));
+            } else {
+                rs.MoveFirst();
+                for (int k = 0; k < c.at; ++k) rs.MoveNext();
+            }
+            rs.Delete();
+            std::string got;
+            try {
+                c.act(rs);
+            } catch (const JetError& e) {
+                got = "error " + std::to_string(e.number());
+            }
+            if (got.empty()) got = rs.Eof() ? "EOF" : rs.Bof() ? "BOF" : currentKey(rs);
+            EXPECT_EQ(got, c.expected);
+            EXPECT_EQ(rs.RecordCount(), 4);
+        }
+    }
+    // Deleting the only row: the set is empty once the row is left.
+    auto one = db.OpenRecordset("SELECT * FROM tLines WHERE LineNum = 0");
+    one.Delete();
+    EXPECT_FALSE(one.Eof());
+    one.MoveNext();
+    EXPECT_TRUE(one.Eof());
+    EXPECT_TRUE(one.Bof());
+    EXPECT_EQ(test::errorNumberOf([&] { one.MoveFirst(); }), err::NoCurrentRecord);
+    EXPECT_EQ(one.RecordCount(), 0);
 }
 
 TEST(JetDatabase, TransactionsRollBack) {

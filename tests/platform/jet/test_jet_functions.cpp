@@ -68,6 +68,42 @@ TEST(JetFunctions, BasicSemanticsIncludingNull) {
         {"Format(1e300, 'dd/mm/yy')", Variant(), 6},  // no such date: overflow
         {"Format(-657435, 'yyyy')", Variant(), 6},
         {"Format('abc', '0.00')", Variant("abc"), 0},
+        {"Format(45000, 'y')", Variant("74"), 0},           // day of the year
+        {"Format(45000, 'w ww q')", Variant("4 11 1"), 0},  // weekday from Sunday, week, quarter
+        {"Format(45000.75, 'h:m')", Variant("18:0"), 0},    // m after h is the minute
+        {"Format(45000.75, 'h A/P')", Variant("6 P"), 0},
+        {"Format(45000.25, 'h a/p')", Variant("6 a"), 0},
+        {"Format(-1.25, 'dddd d hh:nn')", Variant("Friday 29 06:00"), 0},
+        {"Format(0.4, '#')", Variant(""), 0},
+        {"Format(-5, '0.0;;zero')", Variant("-5.0"), 0},  // an empty section is the first one's
+        {"Format(0, '0.0;(0.0)')", Variant("0.0"), 0},
+        {"Format(5, 'Yes/No')", Variant("Yes"), 0},
+        {"Format(0, 'On/Off')", Variant("Off"), 0},
+        {"Format(1234.5, 'Fixed')", Variant("1234.50"), 0},
+        {"Format(0.5, 'Percent')", Variant("50.00%"), 0},
+        {"Format(-1234.5, 'Standard')", Variant("-1,234.50"), 0},
+        {"Format(45000.75, 'Medium Time')", Variant("06:00 PM"), 0},
+        {"Format(1234.5, 'Scientific')", Variant("1.23E+03"), 0},
+        {"Format(1234.5, '0.00E+00')", Variant("1.23E+03"), 0},
+        {"Format(0.00012, '0.0E-00')", Variant("1.2E-04"), 0},
+        {"Format(1234.5, '0.0e-0')", Variant("1.2e3"), 0},
+        {"Format(9.996, '0.00E+00')", Variant("1.00E+01"), 0},
+        {"InStr('', '')", Variant(int32_t{0}), 0},
+        {"InStr('abc', '')", Variant(int32_t{1}), 0},
+        {"InStr(4, 'abc', '')", Variant(int32_t{0}), 0},
+        {"InStr(0, 'abc', 'a')", Variant(), 5},
+        {"Mid('hello', 0)", Variant(), 5},
+        {"Mid('hello', 9)", Variant(""), 0},
+        {"Mid('אבגד', 2, 2)", Variant("בג"), 0},
+        {"Left$('abc', -1)", Variant(), 5},
+        {"Right$('אבג', 1)", Variant("ג"), 0},
+        {"Trim(char(9) || 'a ')", Variant("\ta"), 0},  // blanks only, not tabs
+        {"CLng('2147483648')", Variant(), 6},
+        {"CLng(-2147483648.5)", Variant(int32_t{-2147483647 - 1}), 0},
+        {"CInt(-32768.5)", Variant(int32_t{-32768}), 0},
+        {"Val('1d2')", Variant(100.0), 0},
+        {"Len(12.5)", Variant(int32_t{4}), 0},
+        {"Nz(0, 5)", Variant(int32_t{0}), 0},
         {"IIf(1 = 1, 'y', 'n')", Variant("y"), 0},
         {"Date() = CLng(Now() - 0.5)", Variant(int32_t{1}), 0},
     };
@@ -103,6 +139,21 @@ TEST(JetFunctions, RewriterTurnsTypedExpressionsIntoSqlite) {
         {"DocDate < #13/1/2000#", "DocDate < #13/1/2000#"},
         {"DocDate < #1/1/2000 25:00#", "DocDate < #1/1/2000 25:00#"},
         {"DocDate < #99999-1-1#", "DocDate < #99999-1-1#"},
+        {"DocDate < #2/29/2023#", "DocDate < #2/29/2023#"},  // 2023 had no leap day
+        {"DocDate < #4/31/2023#", "DocDate < #4/31/2023#"},
+        {"DocDate < #2/29/2024#", "DocDate < 45351"},
+        // Two-digit years: 00-29 are 2000-2029, 30-99 are 1930-1999.
+        {"DocDate >= #1/1/29#", "DocDate >= 47119"},
+        {"DocDate >= #1/1/30#", "DocDate >= 10959"},
+        // A twelve-hour clock: 12 AM is midnight, 12 PM noon.
+        {"DocDate < #3/15/2023 6:30 PM#", "DocDate < 45000.7708333333"},
+        {"DocDate < #3/15/2023 12:30 am#", "DocDate < 45000.0208333333"},
+        {"DocDate < #3/15/2023 12:30:00 PM#", "DocDate < 45000.5208333333"},
+        {"DocDate < #3/15/2023 13:00 PM#", "DocDate < #3/15/2023 13:00 PM#"},
+        {"DocDate < #3/15/2023 6:30 XY#", "DocDate < #3/15/2023 6:30 XY#"},
+        // Only whole words change; a "&" or "*" inside a string is text.
+        {"Flag = true Or IsTrue = TrueValue", "Flag = -1 Or IsTrue = TrueValue"},
+        {"Name & 'a&b*' = \"x\"", "Name || 'a&b*' = 'x'"},
     };
     for (const auto& r : rows) EXPECT_EQ(RewriteJetExpression(r.in), r.out) << r.in;
 }

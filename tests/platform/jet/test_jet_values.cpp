@@ -40,6 +40,10 @@ TEST_F(ValuesTest, FieldRulesThroughRecordset) {
         {"Flag", Variant(true), Variant(true), 0},
         {"Flag", Variant(int32_t{5}), Variant(true), 0},
         {"Flag", Variant::null(), Variant(false), 0},
+        {"Flag", Variant(false), Variant(false), 0},
+        {"Flag", Variant(int16_t{-1}), Variant(true), 0},
+        {"Flag", Variant(0.0), Variant(false), 0},
+        {"Flag", Variant(0.4), Variant(true), 0},  // any number but 0 is Yes
         {"Small", Variant(2.5), Variant(int16_t{2}), 0},
         {"Small", Variant(3.5), Variant(int16_t{4}), 0},
         {"Small", Variant(-2.5), Variant(int16_t{-2}), 0},
@@ -59,6 +63,7 @@ TEST_F(ValuesTest, FieldRulesThroughRecordset) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.field) + " case " + std::to_string(n));
         auto rs = db.OpenRecordset("tSample");
+        rs.Eof();  // a set already read shows the row it adds
         rs.AddNew();
         const std::string key = std::string(c.field) == "Code" ? "" : "k" + std::to_string(n++);
         if (!key.empty()) rs.SetField("code", key);
@@ -76,10 +81,26 @@ TEST_F(ValuesTest, FieldRulesThroughRecordset) {
         }
         rs.SetField(c.field, c.value);
         rs.Update();
-        auto back = db.OpenRecordset("SELECT * FROM tSample WHERE Code = '" +
-                                     (key.empty() ? c.value.toString() : key) + "'");
+        const std::string code = key.empty() ? c.value.toString() : key;
+        auto back = db.OpenRecordset("SELECT * FROM tSample WHERE Code = '" + code + "'");
         ASSERT_EQ(back.RecordCount(), 1);
         EXPECT_EQ(back.Field(c.field), c.stored);
+        rs.MoveLast();
+        EXPECT_EQ(rs.Field("Code"), Variant(code));
+        EXPECT_EQ(rs.Field(c.field), c.stored);
+        // Every row's Yes/No field, set or not, holds -1 or 0: in the file and
+        // as the number the set's value converts to.
+        const long yes = std::string(c.field) == "Flag" && c.stored == Variant(true) ? -1 : 0;
+        EXPECT_EQ(rs.Field("Flag").toLong(), yes);
+        EXPECT_EQ(back.Field("Flag").toLong(), yes);
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db.handle(), "SELECT typeof(Flag), Flag FROM tSample WHERE Code = ?", -1, &st,
+                           nullptr);
+        sqlite3_bind_text(st, 1, code.c_str(), -1, SQLITE_TRANSIENT);
+        ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+        EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "integer");
+        EXPECT_EQ(sqlite3_column_int(st, 1), yes);
+        sqlite3_finalize(st);
     }
 }
 

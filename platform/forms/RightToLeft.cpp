@@ -1,11 +1,8 @@
-#include "control/card/RightToLeft.h"
+#include "platform/forms/RightToLeft.h"
 
-#include "control/data/Shared.h"
+#include "platform/variant/Variant.h"
 
-namespace orvi {
-
-using forms::Control;
-using forms::ControlKind;
+namespace orvi::forms {
 
 namespace {
 
@@ -126,18 +123,12 @@ void FillComboFromList(Control combo, const std::string& items, const std::strin
     }
 }
 
-void SetLangDirection(int16_t language) {
-    if (language == -1 || language == 0) {
-        shared().HtmlAlignWord = "right";
-        shared().HtmlDirWord = "rtl";
-    } else if (language == 1) {
-        shared().HtmlAlignWord = "left";
-        shared().HtmlDirWord = "ltr";
-    }
+void EnglishLayout(const Form& form) {
+    Control self = form.self();
+    self.setProperty("RightToLeft", Variant(false));
+    const std::vector<Control> controls = form.controls();
+    MirrorControls(controls, self.width(), std::nullopt);
+    SetCaptionsFromTags(controls, std::nullopt);
 }
 
-std::string LangCharset() {
-    return "utf-8";
-}
-
-}  // namespace orvi
+}  // namespace orvi::forms

@@ -1,4 +1,4 @@
-#include "control/card/LabelFields.h"
+#include "control/data/LabelFields.h"
 
 namespace orvi {
 

@@ -1,0 +1,105 @@
+#include "platform/forms/FormBuilder.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <map>
+#include <string>
+
+#include "platform/forms/Control.h"
+#include "platform/forms/GridControl.h"
+#include "platform/forms/RightToLeft.h"
+#include "platform/forms/Widgets.h"
+
+namespace orvi::forms {
+
+namespace {
+
+using K = CtlKind;
+
+QWidget* createWidget(const ControlDef& d, QWidget* parent) {
+    switch (d.kind) {
+        case K::Label:
+            return new Label(parent);
+        case K::Button:
+            return new QPushButton(parent);
+        case K::Check:
+            return new QCheckBox(parent);
+        case K::Option:
+            return new QRadioButton(parent);
+        case K::Frame:
+            return new QGroupBox(parent);
+        case K::Text:
+            return new QLineEdit(parent);
+        case K::Combo:
+            return new QComboBox(parent);
+        case K::Image: {
+            auto* w = new Image(parent);
+            w->setText(QString::fromUtf8(d.picture ? d.picture : "✎"));
+            return w;
+        }
+        case K::Line:
+            return new Line(parent);
+        case K::Shape:
+            return new Shape(parent);
+        case K::Dialog:
+            return new CommonDialog(parent);
+        case K::Grid:
+            return new Grid(parent);
+        case K::Data:
+            return new DataControl(parent);
+        case K::PictureButton: {
+            auto* w = new QToolButton(parent);
+            w->setText(QString::fromUtf8(d.picture ? d.picture : "…"));
+            w->setToolTip(QString::fromUtf8(d.hebrew));
+            return w;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void BuildControls(QWidget* form, std::span<const ControlDef> design, QTabWidget* tabs) {
+    std::map<std::string, QWidget*> frames;
+    for (const ControlDef& d : design) {
+        QWidget* parent = d.tab < 0 ? form : tabs->widget(d.tab);
+        if (d.frame) parent = frames.at(std::string(d.frame) + "/" + std::to_string(d.tab));
+        QWidget* w = createWidget(d, parent);  // owned by its parent, as Qt widgets are
+        const std::string name = d.index >= 0 ? arrayElementName(d.name, d.index) : std::string(d.name);
+        w->setObjectName(QString::fromStdString(name));
+        if (d.kind == K::Frame) frames[std::string(d.name) + "/" + std::to_string(d.tab)] = w;
+        Control c(w);
+        if (d.kind == K::Line)
+            static_cast<Line*>(w)->setEnds(d.left, d.top, d.width, d.height);
+        else
+            setDesignGeometry(w, d.left, d.top, d.width, d.height);
+        switch (d.kind) {
+            case K::Label:
+            case K::Button:
+            case K::Check:
+            case K::Option:
+            case K::Frame:
+                c.setCaption(d.hebrew);
+                break;
+            default:
+                break;
+        }
+        if (d.english && *d.english) c.setTag(d.english);
+        if (d.kind == K::Label)
+            c.setProperty("Alignment", Variant(static_cast<int16_t>(d.alignment < 0 ? 1 : d.alignment)));
+        if (d.list) FillComboFromList(c, d.list);
+        w->show();
+    }
+}
+
+void ClearControls(QWidget* form) {
+    for (QWidget* child : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) delete child;
+}
+
+}  // namespace orvi::forms

@@ -1,0 +1,7 @@
+orvi_add_test(test_doc_prep
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/doc_prep/DocPrepFixture.h
+    ${CMAKE_CURRENT_LIST_DIR}/doc_prep/test_doc_line_rules.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/doc_prep/test_prepare_doc_labels.cpp
+  LIBS orvilab)
+add_dependencies(test_doc_prep orvilab_vdb)

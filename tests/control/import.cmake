@@ -1,0 +1,20 @@
+find_package(SQLite3 REQUIRED)
+orvi_add_test(test_doc_shared
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/import/ImportFixture.h
+    ${CMAKE_CURRENT_LIST_DIR}/import/test_doc_field_names.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/import/test_doc_filters.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/import/test_ufd_label_fields.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/import/test_set_barcode_from_item_prm.cpp
+  LIBS orvilab)
+orvi_add_test(test_doc_import
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/import/DocImportFixture.h
+    ${CMAKE_CURRENT_LIST_DIR}/import/test_read_documents_kinds.cpp
+  LIBS orvilab orvi_ado orvi_jet SQLite::SQLite3)
+add_dependencies(test_doc_import democompany orvilab_vdb)
+
+orvi_add_test(test_item_import
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/import/ItemImportFixture.h ${CMAKE_CURRENT_LIST_DIR}/import/test_item_import.cpp
+  LIBS orvilab orvi_jet SQLite::SQLite3)
+add_dependencies(test_item_import democompany orvilab_vdb)
