@@ -5,3 +5,6 @@ orvi_add_test(test_barcode_bitmaps SOURCES ${CMAKE_CURRENT_LIST_DIR}/output/test
               LIBS orvilab vostbc_testkit)
 add_dependencies(test_barcode_bitmaps VostBC)
 orvi_add_test(test_label_page SOURCES ${CMAKE_CURRENT_LIST_DIR}/output/test_label_page.cpp LIBS orvilab)
+orvi_add_test(test_label_page_engine SOURCES ${CMAKE_CURRENT_LIST_DIR}/output/test_label_page_engine.cpp
+              LIBS orvilab vostbc_testkit SQLite::SQLite3 Qt6::Test)
+add_dependencies(test_label_page_engine democompany orvilab_vdb VostBC)

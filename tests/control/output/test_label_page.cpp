@@ -110,9 +110,12 @@ TEST(LabelPageTest, SheetsHoldEveryPositiveCopyAndEmptyLabelsFillTheLast) {
         int16_t rows, cols;
         size_t sheets, filled;
     } cases[] = {
-        {{"25"}, 6, 4, 2, 25},          {{"30", "-10"}, 6, 4, 2, 30},  // negative copies take nothing from
-                                                                       // the others
-        {{"NULL", "2"}, 6, 4, 1, 2},    {{"300"}, 6, 4, 13, 300},     {{"0", "0"}, 6, 4, 0, 0},
+        {{"25"}, 6, 4, 2, 25},
+        {{"30", "-10"}, 6, 4, 2, 30},  // negative copies take nothing from
+                                       // the others
+        {{"NULL", "2"}, 6, 4, 1, 2},
+        {{"300"}, 6, 4, 13, 300},
+        {{"0", "0"}, 6, 4, 0, 0},
         {{"1", "1", "1"}, 1, 12, 1, 3},
     };
     for (const auto& c : cases) {
