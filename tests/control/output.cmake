@@ -8,3 +8,6 @@ orvi_add_test(test_label_page SOURCES ${CMAKE_CURRENT_LIST_DIR}/output/test_labe
 orvi_add_test(test_label_page_engine SOURCES ${CMAKE_CURRENT_LIST_DIR}/output/test_label_page_engine.cpp
               LIBS orvilab vostbc_testkit SQLite::SQLite3 Qt6::Test)
 add_dependencies(test_label_page_engine democompany orvilab_vdb VostBC)
+orvi_add_test(test_label_commands SOURCES ${CMAKE_CURRENT_LIST_DIR}/output/test_label_commands.cpp
+              LIBS orvilab SQLite::SQLite3 Qt6::Test)
+add_dependencies(test_label_commands democompany orvilab_vdb VostBC)
