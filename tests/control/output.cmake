@@ -11,3 +11,6 @@ add_dependencies(test_label_page_engine democompany orvilab_vdb VostBC)
 orvi_add_test(test_label_commands SOURCES ${CMAKE_CURRENT_LIST_DIR}/output/test_label_commands.cpp
               LIBS orvilab SQLite::SQLite3 Qt6::Test)
 add_dependencies(test_label_commands democompany orvilab_vdb VostBC)
+orvi_add_test(test_label_print SOURCES ${CMAKE_CURRENT_LIST_DIR}/output/test_label_print.cpp
+              LIBS orvilab SQLite::SQLite3 Qt6::Test)
+add_dependencies(test_label_print democompany orvilab_vdb VostBC)
