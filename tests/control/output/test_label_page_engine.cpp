@@ -4,6 +4,7 @@
 // stored and right to left, and a print request only when asked for.
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QProcess>
 #include <QSignalSpy>
 
 #include "control/output/BarcodeBitmaps.h"
@@ -110,4 +111,55 @@ TEST_F(LabelRunTest, APrintRequestOnlyWhenThePagePrintsItself) {
     }
     unsetenv("CUPS_SERVER");
     setenv("HOME", oldHome.c_str(), 1);
+}
+
+TEST_F(LabelRunTest, CheckListInTheEngine) {
+    Mark("A00001", 3);
+    Mark("A00002", 0);
+    Mark("A00003", 1);
+    const forms::Form f = card->Controls();
+    for (int field : {0, 1, 6}) f.control("ChkFldSend", field).setProperty("Value", Variant(int16_t{1}));
+    const Rows expected = SqlRows(items(),
+                                  "SELECT ItemKey, ItemName, printf('%.2f', Price), Copies FROM tItems WHERE "
+                                  "PrintLabel <> 0 ORDER BY ItemKey");
+
+    for (int language : {0, 1}) {
+        shared().LangIndex = static_cast<int16_t>(language);
+        shared().HtmlDirWord = language == 0 ? "rtl" : "ltr";
+        shared().HtmlAlignWord = language == 0 ? "right" : "left";
+        windows.pages.clear();
+        cmdPreview_Click(*card, 1);
+        ASSERT_EQ(windows.pages.size(), 1u);
+        auto w = Open(windows.pages[0]);
+        const QVariantList rows = Js(*w,
+                                     "Array.from(document.querySelectorAll('tr')).map(r => "
+                                     "Array.from(r.cells).map(c => c.textContent))")
+                                      .toList();
+        ASSERT_EQ(rows.size(), static_cast<int>(expected.size()) + 1);
+        EXPECT_EQ(rows[0].toStringList(),
+                  (QStringList{QString::fromStdString(f.control("LblFldDesc", 0).caption()),
+                               QString::fromStdString(f.control("LblFldDesc", 1).caption()),
+                               QString::fromStdString(f.control("LblFldDesc", 6).caption()),
+                               language == 0 ? QString("עותקים") : QString("Copies")}));
+        for (size_t r = 0; r < expected.size(); ++r) {
+            QStringList want;
+            for (const std::string& v : expected[r]) want << QString::fromStdString(v);
+            EXPECT_EQ(rows[static_cast<int>(r) + 1].toStringList(), want);
+        }
+        EXPECT_EQ(Js(*w, "getComputedStyle(document.querySelector('table')).direction").toString(),
+                  language == 0 ? "rtl" : "ltr");
+        EXPECT_EQ(Js(*w, "getComputedStyle(document.querySelectorAll('td')[5]).textAlign").toString(),
+                  language == 0 ? "right" : "left");
+
+        // The engine's own print of the list: one page for three rows.
+        const QString pdf = QString::fromStdString((folder_.path() / "list.pdf").string());
+        QSignalSpy printed(w->View(), &QWebEngineView::pdfPrintingFinished);
+        w->View()->printToPdf(pdf);
+        ASSERT_TRUE(WaitFor([&] { return printed.count() > 0; }));
+        QProcess info;
+        info.start("pdfinfo", {pdf});
+        info.waitForFinished();
+        EXPECT_NE(info.readAllStandardOutput().indexOf(QByteArray("Pages:           1\n")), -1);
+    }
+    shared().LangIndex = 0;
 }
