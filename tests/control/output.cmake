@@ -14,3 +14,6 @@ add_dependencies(test_label_commands democompany orvilab_vdb VostBC)
 orvi_add_test(test_label_print SOURCES ${CMAKE_CURRENT_LIST_DIR}/output/test_label_print.cpp
               LIBS orvilab SQLite::SQLite3 Qt6::Test)
 add_dependencies(test_label_print democompany orvilab_vdb VostBC)
+orvi_add_test(test_doc_labels_engine SOURCES ${CMAKE_CURRENT_LIST_DIR}/output/test_doc_labels_engine.cpp
+              LIBS orvilab orvi_ado vostbc_testkit SQLite::SQLite3 Qt6::Test)
+add_dependencies(test_doc_labels_engine democompany orvilab_vdb VostBC)
