@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "control/card/DocPrepOptionsReader.h"
+#include "control/card/ItemsByDocsReader.h"
 #include "control/card/MainCard.h"
 #include "control/card/ReadDocImportOptions.h"
 #include "control/data/ConnString.h"
@@ -56,6 +57,7 @@ DocPrepReaders CompanyDocReaders(MainCard& card) {
         if (gaveUp) return std::nullopt;
         return DocPrepRead{result.LastEntry, result.Scope};
     };
+    readers.importItems = ItemsByDocsReader(card);
     return readers;
 }
 

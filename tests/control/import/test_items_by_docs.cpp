@@ -2,9 +2,13 @@
 // demo company's sales orders, one of them a child account's.
 #include <gtest/gtest.h>
 
+#include "control/card/CompanyLists.h"
+#include "control/card/ItemsByDocsReader.h"
+#include "control/card/MainCard.h"
 #include "control/data/LangText.h"
 #include "control/import/ImportItemsAndRelated.h"
 #include "tests/control/import/DocImportFixture.h"
+#include "tests/support/QtApplication.h"
 
 using namespace orvi;
 using namespace orvi::test;
@@ -122,4 +126,38 @@ TEST_F(ItemsByDocsTest, AReaderFailureKeepsItsTitleAndOtherFailuresGetTheRoadsTi
     } catch (const OperationError& e) {
         EXPECT_EQ(e.Title(), kItemsByDocsErrorTitle);
     }
+}
+
+TEST_F(ItemsByDocsTest, TheCardsReaderUsesTheCardsOptionsAndShowsWhatItCannotTake) {
+    DocImportOptions docOptions;
+    docOptions.FromDocNum = "17003";
+    docOptions.ToDocNum = "17003";
+    const DocReadResult read = Read(Args(2), docOptions);
+    ASSERT_FALSE(CreateTempItemsDB(tempItems, items).empty());
+    shared().ConnServer = demoCompanyFile();
+    shared().ConnUID = "manager";
+    shared().ConnDataBase = "SBODemo";
+    MainCard card;
+    const forms::Form c = card.Controls();
+    FillCmbPriceList(c.control("cmbPriceField"));
+    c.control("cmbPriceField").setProperty("ListIndex", Variant(int16_t{0}));
+    c.control("ChkImportAlterKeys").setProperty("Value", Variant(int16_t{1}));
+    c.control("chkReadFrozen").setProperty("Value", Variant(int16_t{1}));
+    DocPrepFiles files;
+    files.tempDoc = tempPath.string();
+    files.tempItems = tempItems;
+
+    EXPECT_TRUE(ItemsByDocsReader(card)(files, read.Scope));
+    EXPECT_EQ(SqlRows(items, "SELECT ItemKey FROM tItems ORDER BY 1"),
+              Demo("SELECT DISTINCT ItemCode FROM RDR1 WHERE DocEntry = 3 ORDER BY 1"));
+    EXPECT_EQ(SqlRows(items, "SELECT AccountKey, ItemKey FROM tAlterKeys ORDER BY 1, 2"),
+              (std::vector<std::string>{"C0004|A00213", "C0039|A00230"}));
+
+    c.control("cmbPriceField").setProperty("ListIndex", Variant(int16_t{-1}));
+    const auto reader = ItemsByDocsReader(card);
+    ui.queueAnswer(forms::MsgAnswer::OK);
+    EXPECT_FALSE(reader(files, read.Scope));
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.messages()[0].title, LangText(1));
+    EXPECT_EQ(ui.messages()[0].icon, forms::MsgIcon::Critical);
 }
