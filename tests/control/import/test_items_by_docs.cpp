@@ -143,6 +143,7 @@ TEST_F(ItemsByDocsTest, TheCardsReaderUsesTheCardsOptionsAndShowsWhatItCannotTak
     c.control("cmbPriceField").setProperty("ListIndex", Variant(int16_t{0}));
     c.control("ChkImportAlterKeys").setProperty("Value", Variant(int16_t{1}));
     c.control("chkReadFrozen").setProperty("Value", Variant(int16_t{1}));
+    c.control("txtCopies").setText("1");
     DocPrepFiles files;
     files.tempDoc = tempPath.string();
     files.tempItems = tempItems;
