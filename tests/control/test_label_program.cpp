@@ -11,8 +11,14 @@
 #include "control/card/MainCard.h"
 #include "control/data/GridCaptions.h"
 #include "control/data/LabelProgramChoice.h"
+#include "control/data/LocalDbCreators.h"
 #include "control/data/Shared.h"
+#include "platform/forms/CurrentUi.h"
+#include "platform/forms/DataControl.h"
+#include "platform/forms/GridControl.h"
 #include "platform/forms/ScriptedUi.h"
+#include "platform/jet/Database.h"
+#include "tests/platform/jet/TempFolder.h"
 #include "tests/support/QtApplication.h"
 
 using namespace orvi;
@@ -188,4 +194,40 @@ TEST_F(LabelProgramTest, AGridOfFixedColumnsGetsItsCaptionsOnlyAndOneWithoutThem
     }
     TableGrid narrow(3, 1);
     EXPECT_THROW(SetAlterItemsCaptions(narrow), VbError);
+}
+
+TEST_F(LabelProgramTest, TheItemEditingGridOfTheItemsDatabaseGetsItsCaptions) {
+    forms::ScopedUi scoped(ui);
+    test::TempFolder folder;
+    const std::string items = (folder / "zurivor.vdb").string();
+    ASSERT_FALSE(CreateItemsDB(items).empty());
+    {
+        jet::Database db = jet::Database::Open(items);
+        db.Execute(
+            "INSERT INTO tItems (ItemKey, ItemName, Unit, BarCode, Price) VALUES ('A1', 'A name long "
+            "enough to be wider than any header of the grid', 'u', '7290011000015', 12.5)",
+            jet::dbFailOnError);
+    }
+    for (int16_t lang : {0, 1}) {
+        SCOPED_TRACE(lang);
+        shared().LangIndex = lang;
+        forms::DataControl data;
+        forms::Grid grid;
+        data.SetDatabaseName(items);
+        data.SetRecordSource(
+            "SELECT ItemKey, ItemName, Unit, BarCode, Price FROM tItems ORDER BY tItems.Itemkey");
+        data.SetBaseTable("tItems", {"ItemKey"});
+        grid.SetDataSource(&data);
+        data.Refresh();
+        grid.SetColWidth(2, 300);
+        const int fixedAlignment = grid.ColAlignment(0);
+        SetEditItemsCaptions(grid);
+        const int texts[] = {14, 15, 20, 21, 22};
+        for (int c = 1; c <= 5; ++c) {
+            EXPECT_EQ(grid.TextMatrix(0, c), LangText(texts[c - 1]));
+            EXPECT_EQ(grid.ColAlignment(c), lang == 0 ? 7 : 1);
+        }
+        EXPECT_EQ(grid.ColAlignment(0), fixedAlignment);
+        EXPECT_GT(grid.ColWidth(2), 300) << "sized to the long name";
+    }
 }
