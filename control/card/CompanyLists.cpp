@@ -138,8 +138,13 @@ void InitCardCompany(MainCard& mainCard) {
         mainCard.SetOperationRunning(wasRunning);
         if (mainCard.Progress().StopRequested()) mainCard.Progress().Reset();
     });
-    // The window was closed while the test ran: nothing more to show.
-    if (!mainCard.window()->isVisible()) return;
+    // The window was closed while the test ran: nothing more to show, and the
+    // program ends as the close asked, once its event loop runs (a quit
+    // asked for before that is not kept).
+    if (!mainCard.window()->isVisible()) {
+        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        return;
+    }
     if (!company || !company->connected) {
         guarded([&] { ShowLogonForm(mainCard.LogonForm(), false); });
         return;
