@@ -38,19 +38,24 @@ std::string ScaledItemCompany(const std::filesystem::path& demoFile, const std::
     namespace fs = std::filesystem;
     fs::create_directories(cacheDir);
     const fs::path file = cacheDir / ("itemcompany-" + std::to_string(items) + ".db");
-    if (fs::exists(file) && itemCount(file.string()) == items) return file.string();
+    // Made again when missing, of another size, or older than the demo company.
+    if (fs::exists(file) && itemCount(file.string()) == items &&
+        fs::last_write_time(file) >= fs::last_write_time(demoFile))
+        return file.string();
 
     const fs::path part = file.string() + ".part";
     fs::copy_file(demoFile, part, fs::copy_options::overwrite_existing);
     sqlite3* db = nullptr;
     sqlite3_open(part.c_str(), &db);
     try {
-        const std::string n = std::to_string(items);
+        const long added = items - itemCount(part.string());
+        if (added < 1000) throw std::runtime_error("item company: too few items asked for");
+        const std::string n = std::to_string(added);
         exec(db, "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; BEGIN");
         // New items copy the demo items' values round-robin under codes of their own.
         exec(
             db,
-            "WITH RECURSIVE k(i) AS (SELECT 301 UNION ALL SELECT i + 1 FROM k WHERE i < " + n +
+            "WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < " + n +
                 ") "
                 "INSERT INTO OITM (ItemCode, ItemName, FrgnName, ItmsGrpCod, FirmCode, CodeBars, SuppCatNum, "
                 "CardCode, BuyUnitMsr, NumInBuy, PurPackMsr, PurPackUn, SalUnitMsr, NumInSale, SalPackMsr, "
@@ -74,17 +79,17 @@ std::string ScaledItemCompany(const std::filesystem::path& demoFile, const std::
              "WITH RECURSIVE c(j) AS (SELECT 1 UNION ALL SELECT j + 1 FROM c WHERE j < 20), "
              "k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < 1000) "
              "INSERT OR IGNORE INTO OSCN (ItemCode, CardCode, Substitute) "
-             "SELECT printf('B%06d', 301 + (c.j * 7919 + k.i * 97) % (" +
+             "SELECT printf('B%06d', 1 + (c.j * 7919 + k.i * 97) % " +
                  n +
-                 " - 300)), printf('C%04d', c.j), "
+                 "), printf('C%04d', c.j), "
                  "printf('X%02d-%06d', c.j, k.i) FROM c, k");
         exec(db,
              "WITH RECURSIVE c(j) AS (SELECT 1 UNION ALL SELECT j + 1 FROM c WHERE j < 20), "
              "k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < 1000) "
              "INSERT OR IGNORE INTO OSPP (ItemCode, CardCode, Price, Currency, Discount, ListNum) "
-             "SELECT printf('B%06d', 301 + (c.j * 104729 + k.i * 31) % (" +
+             "SELECT printf('B%06d', 1 + (c.j * 104729 + k.i * 31) % " +
                  n +
-                 " - 300)), printf('C%04d', c.j), "
+                 "), printf('C%04d', c.j), "
                  "(k.i % 90) + 9.9, 'ILS', 10, 1 FROM c, k");
         exec(db,
              "WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < 1000) "
@@ -94,7 +99,7 @@ std::string ScaledItemCompany(const std::filesystem::path& demoFile, const std::
         exec(db,
              "WITH RECURSIVE c(x) AS (SELECT 0 UNION ALL SELECT x + 1 FROM c WHERE x < 2) "
              "INSERT INTO ITT1 (Father, ChildNum, Code, Quantity, Warehouse, Price, Currency) "
-             "SELECT t.Code, c.x, printf('B%06d', 301 + (CAST(substr(t.Code, 2) AS INT) * 3 + c.x) % 5000), "
+             "SELECT t.Code, c.x, printf('B%06d', 1 + (CAST(substr(t.Code, 2) AS INT) * 3 + c.x) % 5000), "
              "1 + c.x, "
              "'01', 5, 'ILS' FROM OITT t, c WHERE t.Code LIKE 'B%'");
         exec(db, "COMMIT");
