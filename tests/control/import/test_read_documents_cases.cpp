@@ -307,6 +307,19 @@ TEST_F(ReadDocuments, AMissingScanPositionAsksOnceAndReadsNothing) {
     EXPECT_EQ(Temp("SELECT count(*) FROM tTempDocHeaders"), Rows{"0"});
 }
 
+TEST_F(ReadDocuments, ALineQueryTheServerRefusesAsksOnceAndKeepsNoPartDocument) {
+    DocImportOptions o;
+    o.LineFields.push_back({"U_NoSuchColumn", "PRM03"});
+    const DocReadResult r = Read(Args(3), o, {ErrorAnswer::Continue});
+    ASSERT_EQ(progress.questions.size(), 1u);
+    EXPECT_NE(progress.questions[0].second.find("U_NoSuchColumn"), std::string::npos)
+        << progress.questions[0].second;
+    EXPECT_EQ(r.LastEntry, 12);
+    EXPECT_EQ(Headers(), Rows{});
+    // No document was read whole: the next run starts again at the first.
+    EXPECT_EQ(FromIndx(3), "1/0");
+}
+
 TEST_F(ReadDocuments, ALockedTemporaryDatabaseIsAClearErrorBeforeAnyRow) {
     sqlite3* other = nullptr;
     sqlite3_open(tempPath.c_str(), &other);
