@@ -320,6 +320,17 @@ TEST_F(ReadDocuments, ALineQueryTheServerRefusesAsksOnceAndKeepsNoPartDocument) 
     EXPECT_EQ(FromIndx(3), "1/0");
 }
 
+TEST_F(ReadDocuments, AHeaderQueryTheServerRefusesReadsNothingAndKeepsThePosition) {
+    DocImportOptions o;
+    o.HeaderFields.push_back({"U_NoSuchColumn", "PRM01"});
+    const DocReadResult r = Read(Args(3), o, {ErrorAnswer::Continue});
+    EXPECT_EQ(progress.questions.size(), 1u);
+    EXPECT_EQ(r.LastEntry, 0);
+    EXPECT_FALSE(r.GaveUp);
+    EXPECT_EQ(Headers(), Rows{});
+    EXPECT_EQ(FromIndx(3), "0/0");
+}
+
 TEST_F(ReadDocuments, ALockedTemporaryDatabaseIsAClearErrorBeforeAnyRow) {
     sqlite3* other = nullptr;
     sqlite3_open(tempPath.c_str(), &other);
