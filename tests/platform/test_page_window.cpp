@@ -110,3 +110,28 @@ TEST(PageWindowTest, APrintWithNoPrinterSaysWhyAtOnce) {
     unsetenv("CUPS_SERVER");
     setenv("HOME", oldHome.c_str(), 1);
 }
+
+TEST(PageWindowTest, TheHebrewFontsTheLabelPageNamesAreFound) {
+    test::TempFolder dir;
+    WritePage(dir.path() / "fonts.htm", "fonts");
+    browser::PageWindow window;
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.Navigate((dir.path() / "fonts.htm").string());
+    ASSERT_TRUE(WaitFor([&] { return window.View()->title() == "fonts"; }));
+    QVariant widths;
+    bool done = false;
+    window.View()->page()->runJavaScript(
+        "(() => { const c = document.createElement('canvas').getContext('2d');"
+        " const w = f => { c.font = '40px ' + f; return c.measureText('שלום עולם').width; };"
+        " return [w('David'), w('Miriam'), w('NoSuchFontAtAll')]; })()",
+        [&](const QVariant& v) {
+            widths = v;
+            done = true;
+        });
+    ASSERT_TRUE(WaitFor([&] { return done; }));
+    const QVariantList w = widths.toList();
+    ASSERT_EQ(w.size(), 3);
+    // A family that is found draws with its own widths, not the fallback's.
+    EXPECT_NE(w[0].toDouble(), w[2].toDouble()) << "David";
+    EXPECT_NE(w[1].toDouble(), w[2].toDouble()) << "Miriam";
+}
