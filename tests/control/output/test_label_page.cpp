@@ -302,3 +302,15 @@ TEST(LabelPageTest, FortyThousandRecordsKeepTheirOrdinals) {
     EXPECT_EQ(Count(page, "<img src="), 40000u);
     EXPECT_NE(page.find("<img src='B0440000.BMP'"), std::string::npos);
 }
+
+TEST(LabelPageTest, APriceThatIsNoNumberGetsNoCurrency) {
+    test::LabelRecords records("Comments TEXT, CoinSign TEXT, Copies INTEGER");
+    records.Row("'abc', '₪', 1").Row("'7', '₪', 1").Row("NULL, '₪', 1");
+    LabelPageOptions o;
+    o.def.Cells[0] = TextCell(29, "Comments");
+    o.def.Cells[0].IsPrice = true;
+    const std::string page = Page(o, records);
+    EXPECT_NE(page.find("<td class='L0'>abc</td>"), std::string::npos);
+    EXPECT_NE(page.find("<td class='L0'>7.00 ₪</td>"), std::string::npos);
+    EXPECT_NE(page.find("<td class='L0'></td>"), std::string::npos);
+}
