@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "control/data/LabelsQuery.h"
+#include "control/import/PrepareDocLabels.h"
 
 namespace orvi {
 
@@ -39,6 +40,13 @@ struct PrintLabelsByOLEArgs {
 };
 
 struct CardServices {
+    // The company readers of the document preparation, with their options
+    // read from the card now.
+    std::function<orvi::DocPrepReaders(MainCard&)> DocReaders;
+    // Card prices of the document lines, and the packs of every line, in the
+    // temporary document database at the path.
+    std::function<void(const std::string& tempDocPath)> SetDocLinesCardPrice;
+    std::function<void(const std::string& tempDocPath)> BuildDocLinePacks;
     // The forms, each shown modally in its one instance; the card has set
     // the shared values the form reads before the call.
     std::function<void(MainCard&)> frmSelectDocItem;
