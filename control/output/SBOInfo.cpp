@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "platform/forms/CurrentUi.h"
 #include "control/data/ConnString.h"
+#include "platform/forms/CurrentUi.h"
 
 namespace orvi {
 
