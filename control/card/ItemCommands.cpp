@@ -29,6 +29,7 @@
 #define ORVI_HAS_ITEMS_FILTER 1
 #endif
 #if __has_include("control/data/UfdLabelFields.h")
+#include "control/card/ReadUfdLabelFieldRows.h"
 #include "control/data/UfdLabelFields.h"
 #define ORVI_HAS_UFD_FIELDS 1
 #endif
@@ -41,7 +42,7 @@ namespace {
 ItemImportOptions readOptions(MainCard& card) {
     ItemImportOptions options = ReadItemImportOptions(card.Controls());
 #ifdef ORVI_HAS_UFD_FIELDS
-    for (const UfdLabelField& f : CollectUFDLabelFields(card.Controls(), "I"))
+    for (const UfdLabelField& f : CollectUFDLabelFields(ReadUfdLabelFieldRows(card.Controls()), 'I'))
         options.userFields.push_back({f.Expression, f.Caption});
     CheckItemImportOptions(options);
 #endif
@@ -161,10 +162,10 @@ void cmdSelectItems_Click(MainCard& card) {
 #ifdef ORVI_HAS_ITEMS_FILTER
     step([&] {
         shared().ItemsFilter =
-            BuildItemsFilter(c.control("txtFromItem").text(), c.control("txtToItem").text(),
-                             c.control("chkIgnInSelect").property("Value").toInteger() == 1,
-                             c.control("txtLikeItemKey").text(), c.control("txtLikeItemName").text(),
-                             c.control("txtItmCardCode").text(), c.control("txtLikeBarCode").text());
+            BuildItemsFilter({c.control("txtFromItem").text(), c.control("txtToItem").text(),
+                              c.control("chkIgnInSelect").property("Value").toInteger() == 1,
+                              c.control("txtLikeItemKey").text(), c.control("txtLikeItemName").text(),
+                              c.control("txtItmCardCode").text(), c.control("txtLikeBarCode").text()});
     });
 #endif
     step([&] { shared().DBPath = c.control("txtDBPath").text(); });
