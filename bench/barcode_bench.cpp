@@ -211,7 +211,9 @@ Figures RunOurs(const Workload& w, const fs::path& dir) {
         symbol.SetData(w.codes[i].c_str());
         bc::DisplayList list;
         bc::Generate(symbol, text, bc::LayoutUnits(symbol), list);
-        bytes += bc::BmpBytes(bc::RenderRaster(list, text, 1.0, 1.0), 7874, 7874).size();
+        bc::Raster r = bc::RenderRaster(list, text, 1.0, 1.0);
+        bc::PutBmpHeader(r, 7874, 7874);
+        bytes += r.file().size();
     }
     f.draw = static_cast<double>(n) / (Seconds(t) - encodeSeconds);
     if (bytes == 0) throw std::runtime_error("no picture");

@@ -24,8 +24,10 @@ long roundHalfAway(double v) {
     return r;
 }
 
-// A layout value in pixels, within the range of int.
-int scaled(double v, double s) {
+// A layout value in pixels, within the range of int. In user resolution mode
+// the scale is 1: the value is already whole.
+inline int scaled(double v, double s) {
+    if (s == 1.0 && v >= INT_MIN && v <= INT_MAX) return static_cast<int>(v);
     return static_cast<int>(std::clamp<long>(roundHalfAway(v * s), INT_MIN, INT_MAX));
 }
 
@@ -120,9 +122,13 @@ private:
 };
 }  // namespace
 
-Raster::Raster(int width, int height)
+Raster::Raster(int width, int height) : Raster(width, height, Unfilled{}) {
+    std::fill(bits_.begin() + kHeaderRoom, bits_.end(), 0xFF);
+}
+
+Raster::Raster(int width, int height, Unfilled)
     : width_(width), height_(height), stride_((static_cast<size_t>(width) + 31) / 32 * 4) {
-    bits_.assign(stride_ * static_cast<size_t>(height), 0xFF);
+    bits_.resize(kHeaderRoom + stride_ * static_cast<size_t>(height));
 }
 
 void Raster::set(int x, int y, bool white) {
@@ -147,22 +153,6 @@ void Raster::fillSpan(int y, int left, int right, bool white) {
     apply(p[first], headMask);
     std::memset(p + first + 1, white ? 0xFF : 0x00, static_cast<size_t>(last - first - 1));
     apply(p[last], tailMask);
-}
-
-void Raster::setWord(int y, size_t byte, uint64_t mask, bool white) {
-    uint8_t* p = mutableRow(y) + byte;
-    if (static_cast<size_t>(p - bits_.data()) + 8 > bits_.size()) {
-        // At the end of the picture: byte by byte, within the row.
-        for (size_t b = 0; b < 8 && byte + b < stride_; ++b)
-            setBits(y, byte + b, static_cast<uint8_t>(mask >> (56 - 8 * b)), white);
-        return;
-    }
-    // Eight bytes at once; the bytes past the row (the next row's) meet 0 bits.
-    uint64_t word;
-    std::memcpy(&word, p, 8);
-    if constexpr (std::endian::native == std::endian::little) mask = __builtin_bswap64(mask);
-    word = white ? word | mask : word & ~mask;
-    std::memcpy(p, &word, 8);
 }
 
 void Raster::repeatRow(int from, int to) {
@@ -202,7 +192,7 @@ Raster RenderRaster(const DisplayList& list, TextEngine& text, double sx, double
     if (longWidth > kMaxPixels || longHeight > kMaxPixels || longWidth * longHeight > kMaxPixels)
         throw std::length_error("picture too large");
     const int width = static_cast<int>(longWidth), height = static_cast<int>(longHeight);
-    Raster r(width, height);
+    Raster r(width, height, Raster::Unfilled{});
 
     std::vector<PixelRect> fills;
     std::vector<size_t> texts;
@@ -227,6 +217,7 @@ Raster RenderRaster(const DisplayList& list, TextEngine& text, double sx, double
     edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
     for (size_t k = 0; k + 1 < edges.size(); ++k) {
         const int y = edges[k];
+        r.fillSpan(y, 0, static_cast<int>(r.stride() * 8), true);  // white, padding too
         for (const PixelRect& f : fills)
             if (f.top <= y && y < f.bottom) r.fillSpan(y, f.left, f.right, f.white);
         r.repeatRow(y + 1, edges[k + 1]);

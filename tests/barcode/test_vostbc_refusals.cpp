@@ -112,6 +112,18 @@ const std::vector<Row> kRows = {
          V1SetData(h, "ABCDEFGHIJ");
      },
      Metafile, "WIDE.EMF", NoTarget, 0, 0, -1},
+    // EAN-13 with X of 12.7 inches over 0.1-inch bars: a strip of 287,020 by
+    // 20 pixels whose digits are 20,000 pixels high. Made at once: only the
+    // parts of the glyphs inside the picture are drawn.
+    {"digits far larger than the picture",
+     [](int h) {
+         At(h, 200, 200);
+         V1SetBarType(h, 10);
+         V1SetDimX(h, 12.7f);
+         V1SetBarHeight(h, 0.1f);
+         V1SetData(h, "590123412345");
+     },
+     Bitmap, "BIGX.BMP", NoTarget, 0, 0, 100},
     // Drawing targets that cannot be drawn on: the code of a picture that
     // cannot be made, not the unknown-handle code.
     {"draw without a target", [](int h) { V1SetData(h, "A"); }, Draw, "", NoTarget, 200, -2052, -1},
