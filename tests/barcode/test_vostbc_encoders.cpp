@@ -30,23 +30,7 @@ std::string TrimZeros(std::string s) {
     return s;
 }
 
-// The module rows that `zint --dump` prints, as strings of 0 and 1.
-std::vector<std::string> ZintRows(const std::string& args) {
-    std::string cmd = "zint " + args + " --dump 2>/dev/null";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(cmd.c_str(), "r"), ::pclose);
-    std::vector<std::string> rows;
-    char line[4096];
-    while (pipe && std::fgets(line, sizeof line, pipe.get())) {
-        std::string bits;
-        for (char* p = line; *p; ++p) {
-            if (*p == ' ' || *p == '\n') continue;
-            int v = *p <= '9' ? *p - '0' : *p - 'A' + 10;
-            for (int b = 3; b >= 0; --b) bits += (v >> b) & 1 ? '1' : '0';
-        }
-        rows.push_back(TrimZeros(bits));
-    }
-    return rows;
-}
+using test::ZintRows;
 
 Encoded Encode(int (*fn)(const EncodeInput&, Encoded&), const std::string& data, bool check, int type = 0) {
     EncodeInput in;
