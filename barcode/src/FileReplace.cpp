@@ -57,6 +57,15 @@ ReplaceResult RenameOver(const std::string& temporary, const std::string& path) 
 
 constexpr int kAttempts = 16;
 
+// Gives the unnamed file `fd` the name `path`: through the descriptor itself
+// where the kernel allows it to the file's opener, else through /proc.
+int LinkUnnamed(int fd, const std::string& path) {
+    if (::linkat(fd, "", AT_FDCWD, path.c_str(), AT_EMPTY_PATH) == 0) return 0;
+    if (errno != ENOENT && errno != EPERM) return -1;
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW);
+}
+
 // The bytes under a temporary name, then renamed over the name.
 ReplaceResult ViaTemporaryName(const std::string& path, const std::vector<uint8_t>& bytes) {
     std::string temporary;
@@ -85,15 +94,14 @@ ReplaceResult ReplaceFile(const std::string& path, const std::vector<uint8_t>& b
         ::close(fd);
         return Failure(path);
     }
-    const std::string self = "/proc/self/fd/" + std::to_string(fd);
     ReplaceResult result = ReplaceResult::NotCreated;
-    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+    if (LinkUnnamed(fd, path) == 0) {
         result = ReplaceResult::Written;
     } else if (errno == EEXIST) {
         // The name is taken: link under a temporary name and rename that over it.
         for (int attempt = 0; attempt < kAttempts; ++attempt) {
             std::string temporary = TemporaryName(path, attempt);
-            if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            if (LinkUnnamed(fd, temporary) == 0) {
                 result = RenameOver(temporary, path);
                 break;
             }

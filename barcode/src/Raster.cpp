@@ -81,15 +81,31 @@ public:
         const auto shift = static_cast<int>(at % 8);
         const size_t first = static_cast<size_t>(at / 8);
         const size_t count = static_cast<size_t>((at + (colHi - lead) - 1) / 8) - first + 1;
-        const bool oneWord = shift + (colHi - lead) <= 64;
+        if (shift + (colHi - lead) <= 64) {
+            // Each row one eight-byte read and write, walking the rows in memory
+            // (bottom-up: the next row lies one stride before).
+            uint8_t* p = r_.rowBits(static_cast<int>(y_ + top + rowLo)) + first;
+            const uint8_t* end = r_.file().data() + r_.file().size();
+            const auto stride = static_cast<ptrdiff_t>(r_.stride());
+            for (long row = rowLo; row < rowHi; ++row, p -= stride) {
+                const uint64_t v = ((rows[row] & mask) << lead) >> shift;
+                if (!v) continue;
+                if (p + 8 > end) {
+                    r_.setWord(static_cast<int>(y_ + top + row), first, v, white_);
+                    continue;
+                }
+                uint64_t word, bits = v;
+                if constexpr (std::endian::native == std::endian::little) bits = __builtin_bswap64(bits);
+                std::memcpy(&word, p, 8);
+                word = white_ ? word | bits : word & ~bits;
+                std::memcpy(p, &word, 8);
+            }
+            return;
+        }
         for (long row = rowLo; row < rowHi; ++row) {
             const uint64_t v = (rows[row] & mask) << lead;
             if (!v) continue;
             const int y = static_cast<int>(y_ + top + row);
-            if (oneWord) {
-                r_.setWord(y, first, v >> shift, white_);
-                continue;
-            }
             // Nine bytes of the row from byte `first`, the word shifted into place.
             const unsigned __int128 wide = static_cast<unsigned __int128>(v) << (64 - shift);
             for (size_t b = 0; b < count; ++b)
@@ -197,6 +213,8 @@ Raster RenderRaster(const DisplayList& list, TextEngine& text, double sx, double
     std::vector<PixelRect> fills;
     std::vector<size_t> texts;
     std::vector<int> edges{0, height};
+    fills.reserve(list.ops.size());
+    edges.reserve(8);
     for (size_t i = 0; i < list.ops.size(); ++i) {
         const auto* f = std::get_if<FillOp>(&list.ops[i]);
         if (!f) {
@@ -209,9 +227,10 @@ Raster RenderRaster(const DisplayList& list, TextEngine& text, double sx, double
                     std::clamp(scaled(f->bottom, sy), 0, height),
                     IsLightColor(f->color),
                     i};
+        // Bars share their edges: only new ones are kept.
+        if (fills.empty() || p.top != fills.back().top) edges.push_back(p.top);
+        if (fills.empty() || p.bottom != fills.back().bottom) edges.push_back(p.bottom);
         fills.push_back(p);
-        edges.push_back(p.top);
-        edges.push_back(p.bottom);
     }
     std::sort(edges.begin(), edges.end());
     edges.erase(std::unique(edges.begin(), edges.end()), edges.end());

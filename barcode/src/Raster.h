@@ -33,6 +33,7 @@ public:
     size_t stride() const { return stride_; }
     // Row y counted from the top.
     const uint8_t* row(int y) const { return bits_.data() + offset(y); }
+    uint8_t* rowBits(int y) { return mutableRow(y); }
     // The header room followed by the rows: a BMP file image once the header is in.
     uint8_t* header() { return bits_.data(); }
     const std::vector<uint8_t>& file() const { return bits_; }
