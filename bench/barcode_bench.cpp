@@ -290,9 +290,9 @@ int main(int argc, char** argv) {
     int bad = 0;
     try {
         for (const Workload& w : workloads) {
-            // Three rounds, the sides in turn; the best figures of each count.
+            // Two rounds, the sides in turn; the better figures of each count.
             Figures ours, zint;
-            for (int round = 0; round < 3; ++round) {
+            for (int round = 0; round < 2; ++round) {
                 Figures o = RunOurs(w, dir), z = RunZint(w, dir);
                 ours = {std::max(ours.full, o.full), std::max(ours.encode, o.encode),
                         std::max(ours.draw, o.draw)};
