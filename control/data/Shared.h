@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "control/data/CardCallbacks.h"
 #include "control/data/LabelDefinition.h"
 #include "platform/automation/Automation.h"
 
@@ -50,11 +51,27 @@ struct SharedState {
     std::array<std::string, 2> SoundFiles;
     int16_t DocLinesOrder = 0;
     std::string DocLinesPRM;
+    // Document selection and packing: labels split into packs, and the
+    // document chosen for packing (its reference text and its Number).
+    bool PackSplit = false;
+    std::string MarkedDocRef;
+    int32_t PackDocNumber = 0;
 
     // Item selection handed to the label query.
     std::string ItemsFilter;
     std::string ItemsOrderField;
     std::string ItemsOrderDir;
+
+    // The card while a selection form it opened is shown (not owned); the form
+    // releases it when it unloads.
+    CardCallbacks* MainCardRef = nullptr;
+    // The document line whose serial numbers the serial form shows, set by the
+    // document selection form.
+    int32_t SerialWizFileID = 0;
+    int32_t SerialHeadNumber = 0;
+    int32_t SerialReference1 = 0;
+    int16_t SerialLineNum = 0;
+    std::string SerialItemKey;
 
     // The HTML label layout, loaded at start-up and saved by the card.
     LabelDefinition CurrentLabelDef;
