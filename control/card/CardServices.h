@@ -58,6 +58,9 @@ struct CardServices {
     std::function<void(MainCard&, const std::string& dbPath, LabelQueryType type)> ShowListFile;
     // Labels of the label query printed through an external label program.
     std::function<void(MainCard&, const PrintLabelsByOLEArgs& args)> PrintLabelsByOLE;
+    // The document preparation run by a print or preview command in one step
+    // with it (chkUseFastWay); keepScanPosition keeps the stored scan positions.
+    std::function<void(MainCard&, bool keepScanPosition)> PrepareDocLabels;
     // The HTML page of the documents and lines of the database (only the
     // selected ones when onlySelected), shown in the page window.
     std::function<void(const std::string& dbPath, bool onlySelected)> OpenSelectDocHTML;

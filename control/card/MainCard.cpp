@@ -8,6 +8,7 @@
 #include "control/card/CardDesign.h"
 #include "control/card/CompanyLists.h"
 #include "control/card/DocCommands.h"
+#include "control/card/LabelPageCommands.h"
 #include "control/card/ItemCommands.h"
 #include "control/data/LangText.h"
 #include "control/card/PrinterChoice.h"
@@ -74,6 +75,7 @@ MainCard::MainCard(QWidget* parent) : QWidget(parent), progress_(forms::Form(thi
     GateCardEvents(*this);
     ConnectSettingsCommands(*this);
     ConnectItemCommands(*this);
+    ConnectLabelPageCommands(*this);
     OnClick(*this, "cmdStop", -1, [this] { cmdStop_Click(); });
     OnClick(*this, "CmdConnect", -1,
             [this] { ReportingErrors(LangText(1), [this] { CmdConnect_Click(*this); }); });

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "control/data/CardCallbacks.h"
 #include "control/data/LabelDefinition.h"
 #include "platform/automation/Automation.h"
 
@@ -60,6 +61,19 @@ struct SharedState {
     std::string ItemsFilter;
     std::string ItemsOrderField;
     std::string ItemsOrderDir;
+
+    // The card while a selection form it opened is shown (not owned); the form
+    // releases it when it unloads.
+    CardCallbacks* MainCardRef = nullptr;
+    // The card's ChkPackSplit, for the document selection form.
+    bool PackSplit = false;
+    // The document line whose serial numbers the serial form shows, set by the
+    // document selection form.
+    int32_t SerialWizFileID = 0;
+    int32_t SerialHeadNumber = 0;
+    int32_t SerialReference1 = 0;
+    int16_t SerialLineNum = 0;
+    std::string SerialItemKey;
 
     // The HTML label layout, loaded at start-up and saved by the card.
     LabelDefinition CurrentLabelDef;

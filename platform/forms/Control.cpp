@@ -19,6 +19,7 @@
 #include <cctype>
 #include <charconv>
 
+#include "platform/forms/DataControl.h"
 #include "platform/forms/Units.h"
 #include "platform/forms/Widgets.h"
 
@@ -264,6 +265,14 @@ Variant Control::property(std::string_view p) const {
         if (k == ControlKind::Form) return Variant(ss(w->windowTitle()));
         noMember(p);
     }
+    if (is("SelStart") || is("SelLength")) {
+        // The selected part of a text box (or the caret with nothing selected).
+        auto* e = qobject_cast<QLineEdit*>(w);
+        if (!e) noMember(p);
+        const bool any = e->hasSelectedText();
+        if (is("SelStart")) return Variant(static_cast<int32_t>(any ? e->selectionStart() : e->cursorPosition()));
+        return Variant(static_cast<int32_t>(any ? e->selectionLength() : 0));
+    }
     if (is("Text")) {
         if (auto* e = qobject_cast<QLineEdit*>(w)) return Variant(ss(e->text()));
         if (auto* e = qobject_cast<QPlainTextEdit*>(w)) return Variant(ss(e->toPlainText()));
@@ -367,6 +376,16 @@ void Control::setProperty(std::string_view p, const Variant& value) {
         if (auto* g = qobject_cast<QGroupBox*>(w)) return g->setTitle(text);
         if (k == ControlKind::Form) return w->setWindowTitle(text);
         noMember(p);
+    }
+    if (is("SelStart") || is("SelLength")) {
+        auto* e = qobject_cast<QLineEdit*>(w);
+        if (!e) noMember(p);
+        const int start = e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
+        if (is("SelStart")) {
+            e->setCursorPosition(std::clamp(static_cast<int>(value.toLong()), 0, static_cast<int>(e->text().size())));
+            return;
+        }
+        return e->setSelection(start, std::max(0, static_cast<int>(value.toLong())));
     }
     if (is("Text")) {
         const QString text = qs(value.toString());

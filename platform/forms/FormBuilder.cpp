@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/forms/Control.h"
+#include "platform/forms/DataControl.h"
 #include "platform/forms/GridControl.h"
 #include "platform/forms/RightToLeft.h"
 #include "platform/forms/Widgets.h"

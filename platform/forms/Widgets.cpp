@@ -61,8 +61,6 @@ void Shape::paintEvent(QPaintEvent*) {
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-DataControl::DataControl(QWidget* parent) : QWidget(parent) {}
-
 CommonDialog::CommonDialog(QWidget* parent) : QWidget(parent) {
     hide();
 }

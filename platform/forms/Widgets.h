@@ -1,6 +1,6 @@
 // The control kinds of the forms that Qt has no direct widget for: a label and
-// an image that can be clicked, a line, a shape, a data control and the common
-// dialog. The other kinds are plain Qt widgets (see Control.h).
+// an image that can be clicked, a line, a shape and the common dialog (the
+// data control is in DataControl.h). The other kinds are plain Qt widgets (see Control.h).
 #pragma once
 
 #include <QColor>
@@ -70,14 +70,6 @@ protected:
 
 private:
     QColor fill_;  // invalid: not filled
-};
-
-// A data control: names the database and record source a grid is bound to.
-// It draws nothing of its own.
-class DataControl : public QWidget {
-    Q_OBJECT
-public:
-    explicit DataControl(QWidget* parent = nullptr);
 };
 
 // The common dialog control: an invisible holder of the file dialog's
