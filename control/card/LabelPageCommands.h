@@ -1,13 +1,13 @@
-// The card's label output commands: the check list (cmdPreview), document
-// labels (cmdPrintDocButt, PrintByDoc) and item labels (cmdPrintItmes), and
-// the HTML label page and check list they show. Each command reports its
-// errors in the critical box titled language text 1 and goes on; the page
-// writers CreateLabFile and CreateListFile give their errors to the caller.
+// The HTML label page and check list that the card's preview and print
+// commands (DocCommands.h) show, and the page writers CreateLabFile and
+// CreateListFile of the card's public interface, which give their errors to
+// the caller.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "control/card/DocCommands.h"
 #include "control/data/LabelsQuery.h"
 #include "control/output/LabelPage.h"
 
@@ -20,15 +20,8 @@ struct CheckListOptions;
 // label page) or 7 for buttons 0 to 4; 0 when none is chosen.
 int16_t GetLabelSoftwareType(const MainCard& card);
 
-// Connects cmdPreview (0 documents, 1 items, 2 packing), cmdPrintDocButt
-// (0 documents, 1 packing) and cmdPrintItmes; fills the card's ShowLabFile
-// and ShowListFile services.
+// Fills the card's ShowLabFile and ShowListFile services.
 void ConnectLabelPageCommands(MainCard& card);
-
-void cmdPreview_Click(MainCard& card, int16_t index);
-void cmdPrintDocButt_Click(MainCard& card, int16_t index);
-void PrintByDoc(MainCard& card, int16_t index, int16_t copies);
-void cmdPrintItmes_Click(MainCard& card);
 
 // Ticks the used cells' fields, draws the barcode bitmaps, writes the label
 // page of the query type over the database and shows it. A stop ends the run

@@ -58,6 +58,11 @@ protected:
         shared() = SharedState{};
     }
 
+    // An empty temporary document database, as an earlier import leaves it.
+    void makeTempDoc() {
+        ASSERT_EQ(CreateTempDocDB(file(MainDBFileName), file(ItemsDBFileName), file(TempDocDBFileName), ""),
+                  file(TempDocDBFileName));
+    }
     std::string file(std::string_view name) const { return LocalDbPath(folder.path().string(), name); }
     forms::Control ctl(const char* name, int index = -1) const {
         return index < 0 ? card->Controls().control(name) : card->Controls().control(name, index);
@@ -90,8 +95,6 @@ protected:
         s.OpenSelectDocHTML = [this](const std::string& db, bool selected) {
             calls.push_back("OpenSelectDocHTML " + db + (selected ? " selected" : ""));
         };
-        s.SetDocLinesCardPrice = [this](const std::string&) { calls.push_back("SetDocLinesCardPrice"); };
-        s.BuildDocLinePacks = [this](const std::string&) { calls.push_back("BuildDocLinePacks"); };
         s.DocReaders = [this](MainCard&) {
             DocPrepReaders r;
             r.readDocuments = [this](jet::Database& db, const DocPrepFiles&, int16_t type, bool drafts,
@@ -188,6 +191,7 @@ TEST_F(DocCommandsTest, ASecondCommandDuringTheRunDoesNothing) {
 }
 
 TEST_F(DocCommandsTest, FastWayImportsFromTheDocumentsTabOnly) {
+    makeTempDoc();
     tick("chkUseFastWay");
     ctl("OptOLE", 0).setProperty("Value", Variant(true));
     PrintByDoc(*card, 1);
@@ -202,26 +206,47 @@ TEST_F(DocCommandsTest, FastWayImportsFromTheDocumentsTabOnly) {
     EXPECT_TRUE(ui.messages().empty());
 }
 
-TEST_F(DocCommandsTest, PreviewsBuildPacksWhenSplitting) {
+// The previews of the documents and packing tabs price the lines by their
+// partner and, when labels are split into packs, build the packs first.
+TEST_F(DocCommandsTest, PreviewsPriceLinesAndBuildPacksWhenSplitting) {
+    const std::string temp = file(TempDocDBFileName);
+    ASSERT_EQ(CreateTempDocDB(file(MainDBFileName), file(ItemsDBFileName), temp, ""), temp);
+    {
+        jet::Database db = jet::Database::Open(temp);
+        for (const char* sql : {
+                 "INSERT INTO tItems (ItemKey, Coin, Price) VALUES ('A', 'ILS', 10)",
+                 "INSERT INTO tAccountDef (AccountKey, PriceList) VALUES ('C1', 2)",
+                 "INSERT INTO tPriceList (ItemKey, PriceList, Price) VALUES ('A', 2, 7.5)",
+                 "INSERT INTO tTempDocHeaders (WizFileID, Number, AccountKey, Include) VALUES (3, 1, 'C1', "
+                 "-1)",
+                 "INSERT INTO tTempDocLines (WizFileID, HeadNumber, LineNum, ItemKey, Quantity, PackUN, "
+                 "Include) "
+                 "VALUES (3, 1, 0, 'A', 10, 4, -1)",
+             })
+            db.Execute(sql, jet::dbFailOnError);
+    }
     struct Case {
         int16_t index;
         bool split;
-        std::vector<std::string> calls;
+        long packs;
     };
-    const std::string list = "ShowListFile 2 " + file(TempDocDBFileName);
-    const Case cases[] = {
-        {0, false, {"SetDocLinesCardPrice", list}},
-        {0, true, {"SetDocLinesCardPrice", "BuildDocLinePacks", list}},
-        {2, true, {"SetDocLinesCardPrice", "BuildDocLinePacks", list}},
-        {2, false, {"SetDocLinesCardPrice", list}},
-    };
-    for (const Case& c : cases) {
+    for (const Case& c : {Case{0, false, 0}, Case{0, true, 3}, Case{2, false, 0}, Case{2, true, 3}}) {
+        {
+            jet::Database db = jet::Database::Open(temp);
+            db.Execute("DELETE FROM tDocLinePacks", jet::dbFailOnError);
+            db.Execute("UPDATE tTempDocLines SET CardPrice = NULL", jet::dbFailOnError);
+        }
         calls.clear();
         tick("ChkPackSplit", c.split);
         cmdPreview_Click(*card, c.index);
-        EXPECT_EQ(calls, c.calls) << c.index << " " << c.split;
+        EXPECT_EQ(calls, std::vector<std::string>{"ShowListFile 2 " + temp}) << c.index << " " << c.split;
+        jet::Database db = jet::Database::Open(temp);
+        EXPECT_EQ(db.OpenRecordset("SELECT * FROM tDocLinePacks").RecordCount(), c.packs)
+            << c.index << " " << c.split;
+        EXPECT_EQ(db.OpenRecordset("SELECT CardPrice FROM tTempDocLines").Field("CardPrice").toDouble(), 7.5);
     }
     EXPECT_TRUE(reads.empty());
+    EXPECT_TRUE(ui.messages().empty());
 }
 
 TEST_F(DocCommandsTest, ItemOutputsMakeTheTemporaryFileOnlyWhenMissing) {
@@ -246,6 +271,7 @@ TEST_F(DocCommandsTest, ItemOutputsMakeTheTemporaryFileOnlyWhenMissing) {
 }
 
 TEST_F(DocCommandsTest, PrinterSwitchNeedsTheBoxAndAChosenPrinter) {
+    makeTempDoc();
     ctl("OptOLE", 3).setProperty("Value", Variant(true));
     forms::Control printers = ctl("cmbPrinter");
     printers.clear();

@@ -270,12 +270,13 @@ TEST_F(PrepareDemoCompany, DocumentLabelsAfterThePreparation) {
     // (ILS, USD, EUR), copies and quantity alike; the document import leaves
     // the lines of sales trees out.
     std::vector<std::string> expected;
-    for (const std::string& row : SqlRows(demoCompanyFile(),
-                                          "SELECT L.ItemCode, L.Quantity, H.CardName FROM DLN1 L JOIN ODLN H "
-                                          "ON H.DocEntry = L.DocEntry JOIN ITM1 "
-                                          "P ON P.ItemCode = L.ItemCode AND P.PriceList = 1 WHERE H.DocDate "
-                                          "= '2027-01-15' AND P.Currency IN "
-                                          "('ILS', 'USD', 'EUR') ORDER BY L.DocEntry, L.LineNum")) {
+    for (const std::string& row :
+         SqlRows(demoCompanyFile(),
+                 "SELECT L.ItemCode, L.Quantity, H.CardName FROM DLN1 L JOIN ODLN H "
+                 "ON H.DocEntry = L.DocEntry JOIN ITM1 "
+                 "P ON P.ItemCode = L.ItemCode AND P.PriceList = 1 WHERE H.DocDate "
+                 "= '2027-01-15' AND P.Currency IN "
+                 "('ILS', 'USD', 'EUR') AND L.TreeType <> 'S' ORDER BY L.DocEntry, L.LineNum")) {
         const size_t a = row.find('|'), b = row.find('|', a + 1);
         const std::string copies =
             std::to_string(static_cast<int>(std::nearbyint(std::stod(row.substr(a + 1, b - a - 1)))));
