@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "control/card/CompanyDocReaders.h"
 #include "control/card/DocCommands.h"
 #include "control/card/DocPrepOptionsReader.h"
 #include "control/card/LabelQueryReader.h"
@@ -21,6 +22,7 @@
 #include "platform/forms/ScriptedUi.h"
 #include "platform/printers/Printers.h"
 #include "platform/settings/SettingsStore.h"
+#include "tests/control/company_fixture.h"
 #include "tests/platform/jet/TempFolder.h"
 #include "tests/platform/printers_test_home.h"
 #include "tests/support/QtApplication.h"
@@ -406,6 +408,47 @@ TEST_F(DocCommandsTest, LabelQueryInputsComeFromTheCard) {
     set("txtFromItem", "A100");
     const LabelQueryInputs items = ReadLabelQueryInputs(card->Controls(), LabelQueryType::Items, 1);
     EXPECT_NE(items.itemsFilter.find("'A100'"), std::string::npos) << items.itemsFilter;
+}
+
+// The packing tab's import through the document import itself, on a copy
+// of the demo company: its two deliveries of 15 January 2027 are listed; when
+// the reader asks about a row it cannot take and the user answers No, the run
+// ends and nothing is listed or opened.
+TEST_F(DocCommandsTest, CompanyReadThroughTheDocumentImport) {
+    card->Services().DocReaders = CompanyDocReaders;
+    const std::string company = (folder.path() / "company.db").string();
+    for (bool broken : {true, false}) {
+        SCOPED_TRACE(broken);
+        std::filesystem::copy_file(demoCompanyFile(), company,
+                                   std::filesystem::copy_options::overwrite_existing);
+        if (broken) {
+            sqlite3* db = nullptr;
+            sqlite3_open(company.c_str(), &db);
+            sqlite3_exec(db, "UPDATE ODLN SET CardName = printf('%.120c', 'x') WHERE DocEntry = 1501",
+                         nullptr, nullptr, nullptr);
+            sqlite3_close(db);
+            ui.queueAnswer(forms::MsgAnswer::No);
+        }
+        shared().ConnServer = company;
+        shared().ConnUID = "manager";
+        shared().ConnDataBase = "SBODemo";
+        set("txtPFromDate", "15/01/2027");
+        set("txtPToDate", "15/01/2027");
+        ctl("cmbSBOVer").setProperty("ListIndex", Variant(int16_t{4}));
+        ctl("cmbAddressFrom").setProperty("ListIndex", Variant(int16_t{0}));
+        cmdImportDocs_Click(*card, 1);
+        EXPECT_TRUE(calls.empty());
+        if (broken) {
+            ASSERT_EQ(ui.messages().size(), 1u);
+            EXPECT_EQ(ui.messages()[0].buttons, forms::MsgButtons::YesNo);
+            EXPECT_EQ(ctl("cmbDocNumber").listCount(), 0);
+        } else {
+            EXPECT_EQ(ui.messages().size(), 1u);  // only the broken run's question
+            const forms::Control documents = ctl("cmbDocNumber");
+            ASSERT_EQ(documents.listCount(), 2);
+            EXPECT_EQ(documents.list(0), "16501");
+        }
+    }
 }
 
 }  // namespace
