@@ -1,7 +1,8 @@
-// The HTML label page and check list that the card's preview and print
-// commands (DocCommands.h) show, and the page writers CreateLabFile and
-// CreateListFile of the card's public interface, which give their errors to
-// the caller.
+// The card's label output commands: the check list (cmdPreview), document
+// labels (cmdPrintDocButt, PrintByDoc) and item labels (cmdPrintItmes), and
+// the HTML label page and check list they show. Each command reports its
+// errors in the critical box titled language text 1 and goes on; the page
+// writers CreateLabFile and CreateListFile give their errors to the caller.
 #pragma once
 
 #include <cstdint>
@@ -20,7 +21,8 @@ struct CheckListOptions;
 // label page) or 7 for buttons 0 to 4; 0 when none is chosen.
 int16_t GetLabelSoftwareType(const MainCard& card);
 
-// Fills the card's ShowLabFile and ShowListFile services.
+// Fills the card's ShowLabFile and ShowListFile services (the document
+// commands in DocCommands call them).
 void ConnectLabelPageCommands(MainCard& card);
 
 // Ticks the used cells' fields, draws the barcode bitmaps, writes the label

@@ -51,7 +51,9 @@ struct SharedState {
     std::array<std::string, 2> SoundFiles;
     int16_t DocLinesOrder = 0;
     std::string DocLinesPRM;
-    // The document chosen for packing: its reference text and its Number.
+    // The card's ChkPackSplit, for the document selection form; the document
+    // chosen for packing: its reference text and its Number.
+    bool PackSplit = false;
     std::string MarkedDocRef;
     int32_t PackDocNumber = 0;
 
@@ -63,8 +65,6 @@ struct SharedState {
     // The card while a selection form it opened is shown (not owned); the form
     // releases it when it unloads.
     CardCallbacks* MainCardRef = nullptr;
-    // The card's ChkPackSplit, for the document selection form.
-    bool PackSplit = false;
     // The document line whose serial numbers the serial form shows, set by the
     // document selection form.
     int32_t SerialWizFileID = 0;
