@@ -344,6 +344,17 @@ TEST_F(DocCommandsTest, ABadDateNamesItsFieldAndChangesNothing) {
     EXPECT_EQ(db.OpenRecordset("SELECT * FROM tTransports").RecordCount(), 1);
 }
 
+TEST_F(DocCommandsTest, ATemporaryFileHeldOpenEndsTheImportWithItsMessage) {
+    makeTempDoc();
+    jet::Database holder = jet::Database::Open(file(TempDocDBFileName));
+    found = 1;
+    cmdImportDocs_Click(*card, 0);
+    EXPECT_TRUE(reads.empty());
+    EXPECT_TRUE(calls.empty());
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_NE(ui.messages()[0].text.find("in use"), std::string::npos) << ui.messages()[0].text;
+}
+
 TEST_F(DocCommandsTest, TypedCopiesReachTheOptionsOnlyAsANumber) {
     for (const auto& [text, number] :
          {std::pair<const char*, std::optional<double>>{"1); DELETE FROM tItems", std::nullopt},
