@@ -1,7 +1,6 @@
 #include "control/card/DocCommands.h"
 
 #include <QWidget>
-#include <array>
 #include <filesystem>
 
 #include "control/card/CardCommands.h"
