@@ -7,6 +7,7 @@
 #include "control/card/MainCard.h"
 #include "control/card/ReadDocImportOptions.h"
 #include "control/data/ConnString.h"
+#include "control/import/ImportTransports.h"
 #include "control/import/ReadSBODocuments.h"
 #include "platform/ado/Connection.h"
 #include "platform/forms/CurrentUi.h"
@@ -58,6 +59,12 @@ DocPrepReaders CompanyDocReaders(MainCard& card) {
         return DocPrepRead{result.LastEntry, result.Scope};
     };
     readers.importItems = ItemsByDocsReader(card);
+    readers.importTransports = [connString](jet::Database& tempDoc, const DocPrepFiles&) {
+        ado::Connection company = OpenCompanyConnection(connString, kConnectTimeoutSeconds);
+        ImportTransports(company, tempDoc, [](const OperationError& e) {
+            CurrentUi().msgBox(e.what(), forms::MsgButtons::OK, forms::MsgIcon::Critical, e.Title());
+        });
+    };
     return readers;
 }
 
