@@ -6,6 +6,7 @@
 
 #include "control/card/CardCommands.h"
 #include "control/card/MainCard.h"
+#include "control/card/SelectCommands.h"
 #include "control/data/ConnString.h"
 #include "control/data/LangText.h"
 #include "control/data/LocalDbCreators.h"
@@ -173,10 +174,7 @@ void cmdSelectItems_Click(MainCard& card) {
         shared().ItemsOrderField.clear();
         shared().ItemsOrderDir.clear();
     });
-    step([&] {
-        CurrentUi().msgBox("The item selection form is not available in this version.", forms::MsgButtons::OK,
-                           forms::MsgIcon::Information, LangText(30));
-    });
+    ReportingErrors(LangText(1), [&] { ShowItemSelection(card); });
 }
 
 void cmdClearItmRange_Click(MainCard& card) {

@@ -244,6 +244,15 @@ void Grid::Refresh() {
     if (DataSource()) DataSource()->Refresh();
 }
 
+void Grid::CommitEdit() {
+    if (state() != QAbstractItemView::EditingState) return;
+    // Leaving the cell commits and closes its editor.
+    const QModelIndex current = currentIndex();
+    const QSignalBlocker quiet(selectionModel());
+    setCurrentIndex(QModelIndex());
+    setCurrentIndex(current);
+}
+
 void Grid::SetErrorTitle(const std::string& title) {
     model_->SetErrorTitle(title);
 }

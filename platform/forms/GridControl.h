@@ -83,6 +83,8 @@ public:
     bool IsSelected(int row) const;
     // Reads the data control's rows anew.
     void Refresh();
+    // Stores the cell the user is editing, if any, before anything else happens.
+    void CommitEdit();
     // Prints the rows under the document name: on the printer named (the
     // default printer when empty), after the print dialog when asked for.
     // False when nothing was printed.
