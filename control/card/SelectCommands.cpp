@@ -82,7 +82,8 @@ void cmdDocType_Click(MainCard& card) {
 void ConnectSelectCommands(MainCard& card) {
     OnClick(card, "cmdSelectDocItems", -1,
             [&card] { ReportingErrors(LangText(1), [&card] { cmdSelectDocItems_Click(card); }); });
-    OnClick(card, "cmdDocType", -1, [&card] { ReportingErrors(LangText(1), [&card] { cmdDocType_Click(card); }); });
+    OnClick(card, "cmdDocType", -1,
+            [&card] { ReportingErrors(LangText(1), [&card] { cmdDocType_Click(card); }); });
 }
 
 }  // namespace orvi

@@ -97,7 +97,8 @@ void frmDocType::tickAll(bool ticked) {
         forms::Grid& g = VSDocTypes();
         if (g.Rows() > g.FixedRows())
             g.SetCell(CellSetting::Checked, g.FixedRows(), 2,
-                      Variant(static_cast<int16_t>(ticked ? forms::kChecked : forms::kUnchecked)), g.Rows() - 1);
+                      Variant(static_cast<int16_t>(ticked ? forms::kChecked : forms::kUnchecked)),
+                      g.Rows() - 1);
     });
 }
 

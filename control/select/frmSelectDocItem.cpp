@@ -57,7 +57,8 @@ const ControlDef kDesign[] = {
 std::string number(const std::string& text) {
     if (text.empty()) return "NULL";
     for (size_t i = 0; i < text.size(); ++i)
-        if (!(std::isdigit(static_cast<unsigned char>(text[i])) || (i == 0 && text[i] == '-' && text.size() > 1)))
+        if (!(std::isdigit(static_cast<unsigned char>(text[i])) ||
+              (i == 0 && text[i] == '-' && text.size() > 1)))
             return "NULL";
     return text;
 }
@@ -76,15 +77,17 @@ std::string BuildDocLinesQuery(const std::string& kind, const std::string& headN
     if (packSplit) std::swap(c7, c14);
     return "SELECT TL.LineNum, TL.ItemKey, TL.Quantity, TL.Copies, TL.Include, TL.ItemName, " + c7 +
            ", TL.AlterNum, TL.BlockNum, TL.CodeBars, TL.VendorNum, TL.Price, TL.Warehouse, " + c14 +
-           ", TL.RecID FROM (tTempDocLines TL Inner Join tItems I On I.ItemKey = TL.ItemKey) Where WizFileID=" +
+           ", TL.RecID FROM (tTempDocLines TL Inner Join tItems I On I.ItemKey = TL.ItemKey) Where "
+           "WizFileID=" +
            number(kind) + " And HeadNumber=" + number(headNumber) + " ORDER BY TL.HeadNumber, " +
            GetDocLinesOrderBy() + ", TL.ChildNum";
 }
 
 void DuplicateDocLine(const std::string& dbPath, const std::string& kind, const std::string& headNumber,
                       const std::string& line) {
-    const std::string where = " WHERE WizFileID=" + requireNumber(kind) + " AND HeadNumber=" +
-                              requireNumber(headNumber) + " AND LineNum=" + requireNumber(line);
+    const std::string where = " WHERE WizFileID=" + requireNumber(kind) +
+                              " AND HeadNumber=" + requireNumber(headNumber) +
+                              " AND LineNum=" + requireNumber(line);
     jet::Database db = jet::Database::Open(dbPath);
     jet::Recordset rs = db.OpenRecordset("SELECT tTempDocLines.* FROM tTempDocLines" + where);
     if (rs.Eof()) {
@@ -201,8 +204,8 @@ void frmSelectDocItem::VSDocHeaders_RowColChange() {
     IgnoringErrors([&] {
         forms::Grid& heads = VSDocHeaders();
         const int row = heads.Row();
-        DataDocLines().SetRecordSource(BuildDocLinesQuery(heads.TextMatrix(row, 7), heads.TextMatrix(row, 8),
-                                                           shared().PackSplit));
+        DataDocLines().SetRecordSource(
+            BuildDocLinesQuery(heads.TextMatrix(row, 7), heads.TextMatrix(row, 8), shared().PackSplit));
     });
     RearrangeDocLines();
 }
@@ -215,9 +218,20 @@ void frmSelectDocItem::RearrangeDocLines() {
     // Column, alignment (-1 left as it is), header text.
     const struct {
         int col, alignment, text;
-    } columns[] = {{1, align, 13}, {2, align, 14}, {3, 7, 16}, {4, 7, 18}, {5, 7, 19}, {6, align, 15},
-                   {7, 7, split ? 88 : 17}, {8, -1, 23}, {9, -1, 52}, {10, -1, 53}, {11, -1, 54}, {12, -1, 22},
-                   {13, 7, 87}, {14, 7, split ? 17 : 88}};
+    } columns[] = {{1, align, 13},
+                   {2, align, 14},
+                   {3, 7, 16},
+                   {4, 7, 18},
+                   {5, 7, 19},
+                   {6, align, 15},
+                   {7, 7, split ? 88 : 17},
+                   {8, -1, 23},
+                   {9, -1, 52},
+                   {10, -1, 53},
+                   {11, -1, 54},
+                   {12, -1, 22},
+                   {13, 7, 87},
+                   {14, 7, split ? 17 : 88}};
     for (const auto& c : columns) {
         if (c.alignment >= 0) IgnoringErrors([&] { g.SetColAlignment(c.col, c.alignment); });
         IgnoringErrors([&] { g.SetTextMatrix(0, c.col, LangText(c.text)); });
@@ -245,8 +259,10 @@ void frmSelectDocItem::SaveLoadFormSettings(uint8_t mode, int part) {
     forms::Form f = form();
     const std::string& app = shared().AppRegName;
     if (part == 1) {
-        SetGetCtrlSetting(mode, app, kSection, "ItmCard0", f.control("OptItmCard", 0), kKindValue, Variant(true), nullptr);
-        SetGetCtrlSetting(mode, app, kSection, "ItmCard1", f.control("OptItmCard", 1), kKindValue, Variant(false), nullptr);
+        SetGetCtrlSetting(mode, app, kSection, "ItmCard0", f.control("OptItmCard", 0), kKindValue,
+                          Variant(true), nullptr);
+        SetGetCtrlSetting(mode, app, kSection, "ItmCard1", f.control("OptItmCard", 1), kKindValue,
+                          Variant(false), nullptr);
     } else if (part == 2) {
         SaveLoadColumnWidths(mode, VSDocHeaders(), kSection, "HCol");
         SaveLoadColumnWidths(mode, VSDocLines(), kSection, "LCol");
@@ -264,7 +280,8 @@ void frmSelectDocItem::tickAll(forms::Grid& g, bool ticked) {
     IgnoringErrors([&] {
         if (g.Rows() > g.FixedRows())
             g.SetCell(CellSetting::Checked, g.FixedRows(), 5,
-                      Variant(static_cast<int16_t>(ticked ? forms::kChecked : forms::kUnchecked)), g.Rows() - 1);
+                      Variant(static_cast<int16_t>(ticked ? forms::kChecked : forms::kUnchecked)),
+                      g.Rows() - 1);
     });
 }
 
@@ -320,7 +337,8 @@ void frmSelectDocItem::VSDocLines_DblClick() {
         forms::Grid& lines = VSDocLines();
         forms::Grid& heads = VSDocHeaders();
         if (lines.MouseCol() != 0 || lines.Row() < lines.FixedRows()) return;
-        OpenItemPage(lines.TextMatrix(lines.Row(), 2), form().control("OptItmCard", 0).property("Value").toBool(),
+        OpenItemPage(lines.TextMatrix(lines.Row(), 2),
+                     form().control("OptItmCard", 0).property("Value").toBool(),
                      heads.TextMatrix(heads.Row(), 4));
     });
 }

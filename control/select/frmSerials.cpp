@@ -104,8 +104,8 @@ void frmSerials::Form_Load() {
     IgnoringErrors([&] { VSDocLines().SetErrorTitle(LangText(1)); });
     IgnoringErrors([&] {
         DataDocLines().SetDatabaseName(LocalDbPath(s.DBPath, TempDocDBFileName));
-        DataDocLines().SetRecordSource(BuildDocLinesQuery(std::to_string(s.SerialWizFileID),
-                                                          std::to_string(s.SerialHeadNumber), s.SerialLineNum));
+        DataDocLines().SetRecordSource(BuildDocLinesQuery(
+            std::to_string(s.SerialWizFileID), std::to_string(s.SerialHeadNumber), s.SerialLineNum));
     });
     RearrangeDocLines();
 }
@@ -167,7 +167,8 @@ void frmSerials::tickAll(bool ticked) {
         forms::Grid& g = VSDocLines();
         if (g.Rows() > g.FixedRows())
             g.SetCell(CellSetting::Checked, g.FixedRows(), 5,
-                      Variant(static_cast<int16_t>(ticked ? forms::kChecked : forms::kUnchecked)), g.Rows() - 1);
+                      Variant(static_cast<int16_t>(ticked ? forms::kChecked : forms::kUnchecked)),
+                      g.Rows() - 1);
     });
 }
 

@@ -165,11 +165,17 @@ void Grid::SetColAlignment(int col, int code) {
 }
 
 int32_t Grid::ColWidth(int col) const {
-    return pixelsToTwips(horizontalHeader()->sectionSize(col));
+    // The width last set in twips, while the column still has it.
+    const int pixels = horizontalHeader()->sectionSize(col);
+    const auto it = colTwips_.find(col);
+    if (it != colTwips_.end() && twipsToPixels(it->second) == pixels) return it->second;
+    return pixelsToTwips(pixels);
 }
 
 void Grid::SetColWidth(int col, int32_t twips) {
-    setColumnWidth(col, twipsToPixels(std::max<int32_t>(twips, 0)));
+    twips = std::max<int32_t>(twips, 0);
+    colTwips_[col] = twips;
+    setColumnWidth(col, twipsToPixels(twips));
 }
 
 bool Grid::ColHidden(int col) const {
@@ -248,7 +254,6 @@ void Grid::CommitEdit() {
     if (state() != QAbstractItemView::EditingState) return;
     // Leaving the cell commits and closes its editor.
     const QModelIndex current = currentIndex();
-    const QSignalBlocker quiet(selectionModel());
     setCurrentIndex(QModelIndex());
     setCurrentIndex(current);
 }

@@ -15,6 +15,7 @@
 
 class QPrinter;
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "platform/variant/Variant.h"
@@ -113,6 +114,7 @@ private:
     void requireRow(int row) const;
     GridModel* model_;
     int mouseCol_ = -1;
+    std::map<int, int32_t> colTwips_;
 };
 
 }  // namespace orvi::forms
