@@ -9,6 +9,7 @@
 #include <zbar.h>
 #include <zint.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -134,8 +135,17 @@ double Seconds(Clock::time_point since) {
     return std::chrono::duration<double>(Clock::now() - since).count();
 }
 
+// The file of code i of a side: each side writes into a folder of its own.
 std::string FileOf(const fs::path& dir, const char* side, size_t i) {
-    return (dir / (std::string(side) + std::to_string(i) + ".BMP")).string();
+    return (dir / side / (std::string(side) + std::to_string(i) + ".BMP")).string();
+}
+std::vector<std::string> FilesOf(const fs::path& dir, const char* side, size_t n) {
+    std::error_code ec;
+    fs::remove_all(dir / side, ec);
+    fs::create_directory(dir / side);
+    std::vector<std::string> v;
+    for (size_t i = 0; i < n; ++i) v.push_back(FileOf(dir, side, i));
+    return v;
 }
 
 // The library's instance for a workload: 200 x 200 dpi, X 0.01 inch, text on.
@@ -169,11 +179,11 @@ struct Figures {
 Figures RunOurs(const Workload& w, const fs::path& dir) {
     Figures f;
     const size_t n = w.codes.size();
+    const std::vector<std::string> files = FilesOf(dir, "O", n);
     int h = OpenOurs(w);
     auto t = Clock::now();
     for (size_t i = 0; i < n; ++i) {
-        if (V1SetData(h, w.codes[i].c_str()) != 0 ||
-            V1OutputBitmap(h, FileOf(dir, "O", i).c_str(), nullptr) != 0)
+        if (V1SetData(h, w.codes[i].c_str()) != 0 || V1OutputBitmap(h, files[i].c_str(), nullptr) != 0)
             throw std::runtime_error("library refused " + w.codes[i]);
     }
     f.full = static_cast<double>(n) / Seconds(t);
@@ -211,11 +221,12 @@ Figures RunOurs(const Workload& w, const fs::path& dir) {
 Figures RunZint(const Workload& w, const fs::path& dir) {
     Figures f;
     const size_t n = w.codes.size();
+    const std::vector<std::string> files = FilesOf(dir, "Z", n);
     zint_symbol* s = NewZint(w);
     auto t = Clock::now();
     for (size_t i = 0; i < n; ++i) {
         ZBarcode_Clear(s);
-        std::snprintf(s->outfile, sizeof s->outfile, "%s", FileOf(dir, "Z", i).c_str());
+        std::snprintf(s->outfile, sizeof s->outfile, "%s", files[i].c_str());
         const std::string& c = w.codes[i];
         if (ZBarcode_Encode_and_Print(s, reinterpret_cast<const unsigned char*>(c.data()),
                                       static_cast<int>(c.size()), 0) >= ZINT_ERROR)
@@ -277,8 +288,15 @@ int main(int argc, char** argv) {
     int bad = 0;
     try {
         for (const Workload& w : workloads) {
-            Figures ours = RunOurs(w, dir);
-            Figures zint = RunZint(w, dir);
+            // Two rounds, the sides in turn; the better figures of each count.
+            Figures ours, zint;
+            for (int round = 0; round < 2; ++round) {
+                Figures o = RunOurs(w, dir), z = RunZint(w, dir);
+                ours = {std::max(ours.full, o.full), std::max(ours.encode, o.encode),
+                        std::max(ours.draw, o.draw)};
+                zint = {std::max(zint.full, z.full), std::max(zint.encode, z.encode),
+                        std::max(zint.draw, z.draw)};
+            }
             bad += CheckSample(w, dir);
             std::printf("%s, %d codes, 1-bit BMP 200 dpi, X = 2 dots, text on\n", w.name, n);
             std::printf(
@@ -290,8 +308,6 @@ int main(int argc, char** argv) {
             std::printf("  draw only:   library %9.0f codes/s   libzint %9.0f codes/s\n", ours.draw,
                         zint.draw);
             std::fflush(stdout);
-            std::error_code ec;
-            for (const auto& e : fs::directory_iterator(dir)) fs::remove(e.path(), ec);
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "!! %s\n", e.what());

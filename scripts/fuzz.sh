@@ -11,6 +11,10 @@ cmake --build build-fuzz --target fuzz_vostbc -j "${FUZZ_JOBS:-4}"
 
 corpus=build-fuzz/corpus-vostbc
 mkdir -p "$corpus"
-build-fuzz/bin/fuzz_vostbc -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 \
+# Inputs long enough for every setting, an 80-character description and data;
+# a single input slower than a few seconds is a finding (huge sizes are refused
+# at once).
+build-fuzz/bin/fuzz_vostbc -max_total_time="$seconds" -max_len=1024 -timeout=10 -rss_limit_mb=2048 \
+  -print_final_stats=1 \
   -artifact_prefix=build-fuzz/ "$corpus" 2>&1 | tail -n 20
 exit "${PIPESTATUS[0]}"

@@ -22,3 +22,10 @@ if ! lpstat -p OrvilabPDF >/dev/null 2>&1; then
   $SUDO lpadmin -p OrvilabPDF -E -v cups-pdf:/ -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
 fi
 lpstat -p OrvilabPDF
+
+# The PDF queue writes each user's files into one known folder, which tests read.
+CUPS_PDF_CONF=/etc/cups/cups-pdf.conf
+if [ -f "$CUPS_PDF_CONF" ] && ! grep -q '^Out /var/spool/cups-pdf/\${USER}$' "$CUPS_PDF_CONF"; then
+  echo "services: the PDF queue writes into /var/spool/cups-pdf/<user>"
+  $SUDO sed -i -e '/^Out /d' -e '$a Out /var/spool/cups-pdf/${USER}' "$CUPS_PDF_CONF"
+fi

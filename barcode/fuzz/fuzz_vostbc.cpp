@@ -55,8 +55,10 @@ void Text(void*, const V1TextRun* run) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Input in(data, size);
     // Now and then any 32-bit value where a caller passes a point size, a
-    // resolution or a rectangle, far beyond what a label needs.
-    const bool extreme = in.byte() == 0xFF;
+    // resolution or a rectangle, far beyond what a label needs; otherwise the
+    // whole accepted ranges (9,999 dpi, bars of 508 units, X of 12.7) and a
+    // little beyond them.
+    const bool extreme = in.byte() >= 0xF0;
     int h = V1OpenInstance();
     V1SetUnit(h, in.byte() % 3);
     V1SetBarType(h, in.byte() % 18 - 1);
@@ -72,33 +74,35 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     V1SetRotation(h, in.byte() % 5);
     V1SetHoriAlign(h, in.byte() % 4);
     V1SetVertAlign(h, in.byte() % 4);
-    // Resolutions and sizes kept to what fits a label, with a few out of range.
-    V1SetUserResoX(h, in.word() % 700);
-    V1SetUserResoY(h, in.word() % 700);
-    V1SetDimX(h, in.real(0.004f, 0.05f));
+    V1SetUserResoX(h, extreme ? in.wide() : in.word() % 10001);
+    V1SetUserResoY(h, extreme ? in.wide() : in.word() % 10001);
+    const uint8_t sizes = in.byte();
+    V1SetDimX(h, sizes & 1 ? in.real(0.004f, 12.8f) : in.real(0.004f, 0.05f));
     V1SetWideBarRatio(h, in.real(1.9f, 3.1f));
-    V1SetBarHeight(h, in.real(0.05f, 1.5f));
+    V1SetBarHeight(h, sizes & 2 ? in.real(0.05f, 510.0f) : in.real(0.05f, 1.5f));
     V1SetBackColor(h, in.byte() * 0x10101);
     V1SetForeColor(h, in.byte() * 0x10101);
     if (in.byte() & 1)
         V1SetFont(h, "ARIAL", extreme ? in.wide() : in.byte() % 40 - 4, in.byte() & 1, in.byte() & 1,
                   in.byte() & 1, in.byte() * 4);
     uint8_t outputs = in.byte();
-    std::string desc = in.rest(in.byte() % 100);
-    std::string text = in.rest(100);
+    std::string desc = in.rest(in.byte() * 2 % 330);
+    std::string text = in.rest(330);
     V1SetData(h, text.c_str());
     if (outputs & 1) V1SetDesc(h, desc.c_str());
 
-    char buffer[128];
+    char buffer[321];
     V1GetData(h, buffer);
     V1GetDesc(h, buffer);
     const std::string& dir = Scratch();
-    if (outputs & 2) V1OutputBitmap(h, (dir + "/f.bmp").c_str(), nullptr);
-    if (outputs & 4) V1OutputBitmap(h, (dir + "/f.tif").c_str(), nullptr);
-    if (outputs & 8) V1OutputMetaFile(h, (dir + "/f.emf").c_str(), nullptr);
-    if (outputs & 16) V1OutputMetaFile(h, (dir + "/f.wmf").c_str(), nullptr);
+    // The files are made for the target's resolution when one is given.
     const int dpi = extreme ? in.wide() : 96 + (outputs >> 5) * 100;
     V1DrawTarget target{nullptr, dpi, dpi, &Fill, &Text};
+    const V1DrawTarget* device = sizes & 4 ? &target : nullptr;
+    if (outputs & 2) V1OutputBitmap(h, (dir + "/f.bmp").c_str(), device);
+    if (outputs & 4) V1OutputBitmap(h, (dir + "/f.tif").c_str(), device);
+    if (outputs & 8) V1OutputMetaFile(h, (dir + "/f.emf").c_str(), device);
+    if (outputs & 16) V1OutputMetaFile(h, (dir + "/f.wmf").c_str(), device);
     if (outputs & 32) {
         if (extreme)
             V1DrawImage(h, &target, in.wide(), in.wide(), in.wide(), in.wide());
@@ -107,6 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     V1ClipBoardCopy(h);
     V1GetImageWidth(h);
+    V1GetImageHeight(h);
     V1GetBarDensity(h);
     V1CloseInstance(h);
     return 0;

@@ -5,7 +5,9 @@
  * them), draws it or writes it to a file, and closes it. Every call except
  * V1OpenInstance takes the handle first and returns 0 on success, -2 for an
  * unknown handle, or a negative error code. Texts are zero-terminated; the
- * description is drawn as UTF-8.
+ * description is drawn as UTF-8. Data and description hold at most 80
+ * characters (UTF-8 code points), so the buffers of V1GetData and V1GetDesc
+ * must hold 321 bytes.
  */
 #ifndef VOSTBC_H
 #define VOSTBC_H
@@ -53,9 +55,9 @@ VOSTBC_API int V1ResetDefault(int h);
 VOSTBC_API int V1SetBarType(int h, int code);
 VOSTBC_API int V1GetBarType(int h, int* code);
 VOSTBC_API int V1SetData(int h, const char* data);
-VOSTBC_API int V1GetData(int h, char* buffer81);
+VOSTBC_API int V1GetData(int h, char* buffer321);
 VOSTBC_API int V1SetDesc(int h, const char* desc);
-VOSTBC_API int V1GetDesc(int h, char* buffer81);
+VOSTBC_API int V1GetDesc(int h, char* buffer321);
 VOSTBC_API int V1SetBarHeight(int h, float height);
 VOSTBC_API int V1GetBarHeight(int h, float* height);
 VOSTBC_API int V1SetDimX(int h, float x);

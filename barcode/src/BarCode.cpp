@@ -6,12 +6,18 @@
 
 #include "Errors.h"
 #include "Symbology.h"
+#include "TextEngine.h"
 
 namespace orvi::barcode {
 
 namespace {
+// The limit of data and description, in characters (UTF-8 code points; a
+// byte that is not UTF-8 counts as one character).
 constexpr size_t kMaxText = 80;
+size_t Characters(std::string_view text) {
+    return DecodeText(text).size();
 }
+}  // namespace
 
 int FontHeightOfPoints(int points) {
     long long height = static_cast<long long>(points) * kScreenDpi / -72;
@@ -86,7 +92,7 @@ EncodeInput BarCode::encodeInput(std::string_view data) const {
 int BarCode::SetData(const char* text) {
     if (text == nullptr) return validate(ErrNoData);
     size_t n = std::strlen(text);
-    if (n > kMaxText) return validate(dataError_ = ErrDataTooLong);
+    if (Characters(std::string_view(text, n)) > kMaxText) return validate(dataError_ = ErrDataTooLong);
     Encoded scratch;
     if (int e = SymbologyOf(barType_).encode(encodeInput(std::string_view(text, n)), scratch))
         return validate(dataError_ = e);
@@ -99,7 +105,7 @@ int BarCode::SetData(const char* text) {
 
 int BarCode::SetDesc(const char* text) {
     if (text == nullptr) return validate(ErrNoData);
-    if (std::strlen(text) > kMaxText) return validate(ErrDescTooLong);
+    if (Characters(text) > kMaxText) return validate(ErrDescTooLong);
     desc_ = text;
     setFlag(FlagMatchDesc, false);
     markChanged();
@@ -174,11 +180,12 @@ int BarCode::SetHoriAlign(int a) {
 int BarCode::SetVertAlign(int a) {
     return validate(setRanged(vertAlign_, a, 0, 2, ErrVertAlign, flags_));
 }
+// Checked before it is narrowed to the stored 16 bits: 65736 is not 200.
 int BarCode::SetUserResoX(int v) {
-    return validate(setRanged(userResoX_, static_cast<int16_t>(v), -9999, 9999, ErrUserResoX, flags_));
+    return validate(setRanged(userResoX_, v, -9999, 9999, ErrUserResoX, flags_));
 }
 int BarCode::SetUserResoY(int v) {
-    return validate(setRanged(userResoY_, static_cast<int16_t>(v), -9999, 9999, ErrUserResoY, flags_));
+    return validate(setRanged(userResoY_, v, -9999, 9999, ErrUserResoY, flags_));
 }
 
 void BarCode::SetBackColor(uint32_t c) {
@@ -232,11 +239,21 @@ void BarCode::setImage(int width, int height, int unitsPerInchX, int unitsPerInc
     unitsPerInchY_ = unitsPerInchY;
 }
 
+namespace {
+long long Mils(int units, int unitsPerInch) {
+    return unitsPerInch ? static_cast<long long>(units) * 1000 / unitsPerInch : 0;
+}
+}  // namespace
+
+bool ImageSizeFits(int width, int height, int unitsPerInchX, int unitsPerInchY) {
+    return Mils(width, unitsPerInchX) <= INT_MAX && Mils(height, unitsPerInchY) <= INT_MAX;
+}
+
 int BarCode::imageWidthMils() const {
-    return unitsPerInchX_ ? imageWidth_ * 1000 / unitsPerInchX_ : 0;
+    return static_cast<int>(Mils(imageWidth_, unitsPerInchX_));
 }
 int BarCode::imageHeightMils() const {
-    return unitsPerInchY_ ? imageHeight_ * 1000 / unitsPerInchY_ : 0;
+    return static_cast<int>(Mils(imageHeight_, unitsPerInchY_));
 }
 
 }  // namespace orvi::barcode

@@ -44,6 +44,9 @@ constexpr int kScreenDpi = 96;
 // the range of int.
 int FontHeightOfPoints(int points);
 constexpr double kInchPerMm = 0.03937008;
+// Whether an image of so many layout units has a size in thousandths of an
+// inch that an int holds (worked out in 64 bits).
+bool ImageSizeFits(int width, int height, int unitsPerInchX, int unitsPerInchY);
 
 class BarCode {
 public:

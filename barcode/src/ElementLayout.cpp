@@ -88,6 +88,7 @@ int LayoutElements(const BarCode& bc, const Encoded& enc, TextEngine& text, cons
     int width = std::max(G, desc.width);
     int barsLeft = (width - G) / 2;
     out = LocalPicture{};
+    out.ops.reserve(enc.elements.size() / 2 + desc.lines.size() + 3);
     out.width = width;
     out.height = barH + desc.height;
     uint32_t ink = bc.foreColor();

@@ -8,11 +8,20 @@ void countElements(Encoded& out) {
     for (char c : out.elements) (c == 'j' || c == 'l' ? out.narrowCount : out.wideCount) += 1;
 }
 
+namespace {
+// Room for the elements of a usual symbol, made once per symbol.
+void reserveElements(Encoded& out) {
+    if (out.elements.capacity() < 256) out.elements.reserve(256);
+}
+}  // namespace
+
 void appendModules(std::string_view modules, Encoded& out) {
+    reserveElements(out);
     for (char m : modules) out.elements += m == '1' ? 'j' : 'l';
 }
 
 void appendTwoWidth(std::string_view pattern, char wide, Encoded& out) {
+    reserveElements(out);
     for (size_t i = 0; i < pattern.size(); ++i) {
         bool bar = i % 2 == 0;
         bool isWide = pattern[i] == wide;
@@ -22,9 +31,16 @@ void appendTwoWidth(std::string_view pattern, char wide, Encoded& out) {
 }
 
 void appendWidths(std::string_view widths, Encoded& out) {
+    reserveElements(out);
+    size_t total = 0;
+    for (char w : widths) total += static_cast<size_t>(w - '0');
+    size_t at = out.elements.size();
+    out.elements.resize(at + total);
     bool bar = true;
     for (char w : widths) {
-        out.elements.append(static_cast<size_t>(w - '0'), bar ? 'j' : 'l');
+        const auto n = static_cast<size_t>(w - '0');
+        out.elements.replace(at, n, n, bar ? 'j' : 'l');
+        at += n;
         bar = !bar;
     }
 }

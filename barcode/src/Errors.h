@@ -62,6 +62,10 @@ enum ExportError : int {
     ExpMetaRemove = -2004,
     ExpBitmapPathEmpty = -2050,
     ExpBitmapRemove = -2051,
+    // A picture that cannot be made: no drawing target to draw on (none, no
+    // fill callback, no resolution), or a size the output cannot hold. The
+    // code of an output file that cannot be created.
+    ExpCannotMake = -ErrBitmapCreate,
 };
 
 }  // namespace orvi::barcode

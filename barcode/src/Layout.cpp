@@ -93,6 +93,7 @@ void Place(const BarCode& bc, const LayoutTarget& t, bool aligned, LocalPicture&
     out.height = framed ? t.frameHeight : h;
     out.unitsPerInchX = t.unitsPerInchX;
     out.unitsPerInchY = t.unitsPerInchY;
+    out.ops.reserve(pic.ops.size() + 1);
     out.ops.push_back(FillOp{0, 0, out.width, out.height, bc.backColor()});
     for (DisplayOp& op : pic.ops) {
         if (auto* f = std::get_if<FillOp>(&op)) {
@@ -117,6 +118,10 @@ int Generate(BarCode& bc, TextEngine& text, const LayoutTarget& target, DisplayL
     int e = retail ? LayoutRetail(bc, enc, text, target, pic) : LayoutElements(bc, enc, text, target, pic);
     if (e) return e;
     bool turned = bc.rotation() % 2 == 1;
+    // A size the image size exports cannot answer is refused, not wrapped.
+    if (!ImageSizeFits(turned ? pic.height : pic.width, turned ? pic.width : pic.height, target.unitsPerInchX,
+                       target.unitsPerInchY))
+        return ErrBitmapCreate;
     bc.setImage(turned ? pic.height : pic.width, turned ? pic.width : pic.height, target.unitsPerInchX,
                 target.unitsPerInchY);
     Place(bc, target, !retail, std::move(pic), out);

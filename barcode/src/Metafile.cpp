@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <stdexcept>
 #include <string>
 
 #include "Raster.h"
@@ -60,13 +61,20 @@ std::string EightBit(std::string_view text, bool hebrew = true) {
     return out;
 }
 
+int Fit16(int v) {
+    if (v < -32768 || v > 32767) throw std::length_error("a coordinate does not fit the metafile's 16 bits");
+    return v;
+}
+
 class Bytes {
 public:
     void u8(uint32_t v) { b_.push_back(static_cast<uint8_t>(v)); }
     void u16(uint32_t v) { u8(v & 0xFF), u8((v >> 8) & 0xFF); }
     void u32(uint32_t v) { u16(v & 0xFFFF), u16(v >> 16); }
     void i32(int v) { u32(static_cast<uint32_t>(v)); }
-    void i16(int v) { u16(static_cast<uint16_t>(static_cast<int16_t>(std::clamp(v, -32768, 32767)))); }
+    // A 16-bit field: a value it cannot hold refuses the whole file rather
+    // than being cut into a wrong picture.
+    void i16(int v) { u16(static_cast<uint16_t>(static_cast<int16_t>(Fit16(v)))); }
     void f32(float f) {
         uint32_t v;
         static_assert(sizeof v == sizeof f);
@@ -100,10 +108,13 @@ std::u16string Utf16(std::string_view text) {
     return out;
 }
 
+// A layout value in device pixels; one beyond the half of the 32-bit range
+// (room for the edges' +1) refuses the file.
 int px(double v, double s) {
-    double r = std::lround(v * s);
-    return static_cast<int>(
-        std::clamp(r, static_cast<double>(INT_MIN / 2), static_cast<double>(INT_MAX / 2)));
+    double r = std::round(v * s);
+    if (!(r >= INT_MIN / 2 && r <= INT_MAX / 2))
+        throw std::length_error("a coordinate does not fit the metafile's 32 bits");
+    return static_cast<int>(r);
 }
 
 // The device-space bounds of a turned text box.
@@ -278,8 +289,8 @@ std::vector<uint8_t> WmfBytes(const DisplayList& list, TextEngine& text, double 
         std::string eight = EightBit(t.text);
         bool hebrew = eight != EightBit(t.text, false);
         std::vector<int> font = {
-            -rf.emHeight,
-            t.font.averageWidth,
+            Fit16(-rf.emHeight),
+            Fit16(t.font.averageWidth),
             t.rotation * 900,
             t.rotation * 900,
             t.font.weight,

@@ -1,22 +1,19 @@
 #include "Output.h"
 
 #include <dlfcn.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <climits>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <stdexcept>
 #include <vector>
 
 #include "BitmapFile.h"
 #include "DrawTargetOutput.h"
 #include "Errors.h"
+#include "FileReplace.h"
 #include "Layout.h"
 #include "Metafile.h"
 #include "Raster.h"
@@ -60,25 +57,19 @@ PixelScale ScaleFor(const BarCode& bc, const OutputContext& ctx, const V1DrawTar
     return {d.x / 2540.0, d.y / 2540.0, PixelsPerMetre(d.x), PixelsPerMetre(d.y)};
 }
 
-// Removes an existing file of the name; false when it exists and cannot be removed.
-bool RemoveExisting(const std::string& path) {
-    struct stat st;
-    if (::lstat(path.c_str(), &st) != 0) return true;
-    if (S_ISDIR(st.st_mode)) return false;
-    return ::unlink(path.c_str()) == 0;
-}
-
-bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-        std::error_code ec;
-        std::filesystem::remove(path, ec);
-        return false;
+// Writes a finished file image; the export's codes for a name that is taken
+// and cannot be replaced, and for a file that cannot be made.
+int WriteOutput(const std::string& name, const std::vector<uint8_t>& bytes, int notReplaced) {
+    switch (ReplaceFile(name, bytes)) {
+        case ReplaceResult::Written:
+            return 0;
+        case ReplaceResult::NotReplaced:
+            return notReplaced;
+        case ReplaceResult::NotCreated:
+            break;
     }
-    return true;
+    // The metafile file cannot be created: the same code as for a bitmap file.
+    return -ErrBitmapCreate;
 }
 
 }  // namespace
@@ -103,7 +94,7 @@ int DrawImage(BarCode& bc, const OutputContext& ctx, const V1DrawTarget* target,
     if (left > right) std::swap(left, right);
     if (top > bottom) std::swap(top, bottom);
     if (left == right || top == bottom) return 0;
-    if (!target || !target->fillRect || target->dpiX <= 0 || target->dpiY <= 0) return ExpUnknownHandle;
+    if (!target || !target->fillRect || target->dpiX <= 0 || target->dpiY <= 0) return ExpCannotMake;
     // The frame in layout units: target pixels in user resolution mode,
     // otherwise 0.01 mm. Absurd frames are cut to a size no label reaches.
     constexpr long kMaxFrame = 1000000;
@@ -122,7 +113,6 @@ int DrawImage(BarCode& bc, const OutputContext& ctx, const V1DrawTarget* target,
 int OutputBitmap(BarCode& bc, const OutputContext& ctx, const char* path, const V1DrawTarget* target) {
     if (!path || !*path) return ExpBitmapPathEmpty;
     auto [name, format] = CompleteOutputName(path, {".BMP", ".TIF"}, ".BMP");
-    if (!RemoveExisting(name)) return ExpBitmapRemove;
     DisplayList list;
     if (int e = Render(bc, ctx.text, LayoutUnits(bc), list)) return -e;
     PixelScale s = ScaleFor(bc, ctx, target);
@@ -131,24 +121,24 @@ int OutputBitmap(BarCode& bc, const OutputContext& ctx, const char* path, const 
         Raster r = RenderRaster(list, ctx.text, s.sx, s.sy);
         bytes = format == 1 ? TiffBytes(r, s.ppmX, s.ppmY) : BmpBytes(r, s.ppmX, s.ppmY);
     } catch (const std::length_error&) {
-        return -ErrBitmapCreate;
+        return ExpCannotMake;
     }
-    if (!WriteFile(name, bytes)) return -ErrBitmapCreate;
-    return 0;
+    return WriteOutput(name, bytes, ExpBitmapRemove);
 }
 
 int OutputMetaFile(BarCode& bc, const OutputContext& ctx, const char* path, const V1DrawTarget* target) {
     if (!path || !*path) return ExpMetaPathEmpty;
     auto [name, format] = CompleteOutputName(path, {".WMF", ".EMF"}, ".EMF");
-    if (!RemoveExisting(name)) return ExpMetaRemove;
     DisplayList list;
     if (int e = Render(bc, ctx.text, LayoutUnits(bc), list)) return -e;
     PixelScale s = ScaleFor(bc, ctx, target);
-    std::vector<uint8_t> bytes =
-        format == 0 ? WmfBytes(list, ctx.text, s.sx, s.sy) : EmfBytes(list, ctx.text, s.sx, s.sy);
-    // The metafile file cannot be created: the same code as for a bitmap file.
-    if (!WriteFile(name, bytes)) return -ErrBitmapCreate;
-    return 0;
+    std::vector<uint8_t> bytes;
+    try {
+        bytes = format == 0 ? WmfBytes(list, ctx.text, s.sx, s.sy) : EmfBytes(list, ctx.text, s.sx, s.sy);
+    } catch (const std::length_error&) {
+        return ExpCannotMake;
+    }
+    return WriteOutput(name, bytes, ExpMetaRemove);
 }
 
 int ClipBoardCopy(BarCode& bc, const OutputContext& ctx) {
@@ -157,9 +147,9 @@ int ClipBoardCopy(BarCode& bc, const OutputContext& ctx) {
     auto hook = reinterpret_cast<V1ClipboardHook>(::dlsym(RTLD_DEFAULT, VOSTBC_CLIPBOARD_HOOK));
     if (!hook) return ExpClipboardOpen;
     PixelScale s = ScaleFor(bc, ctx, nullptr);
-    std::vector<uint8_t> emf = EmfBytes(list, ctx.text, s.sx, s.sy);
-    std::vector<uint8_t> bmp;
+    std::vector<uint8_t> emf, bmp;
     try {
+        emf = EmfBytes(list, ctx.text, s.sx, s.sy);
         bmp = BmpBytes(RenderRaster(list, ctx.text, s.sx, s.sy), s.ppmX, s.ppmY);
     } catch (const std::length_error&) {
         return ExpClipboardSet;

@@ -4,15 +4,52 @@
 
 namespace orvi::barcode {
 
+namespace {
+
+// How long the print server may take to accept the connection and to answer
+// one request: a server that accepts and then hangs must not hold the first
+// picture for the print system's own waits of minutes.
+constexpr int kConnectMilliseconds = 5000;
+constexpr double kAnswerSeconds = 5.0;
+
+// A connection to the print server (CUPS_SERVER, client.conf or the local
+// scheduler) that gives up on a request after kAnswerSeconds of silence, and
+// on the further requests at once: a silent server will not answer them either.
+class ServerConnection {
+public:
+    ServerConnection()
+        : http_(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                             kConnectMilliseconds, nullptr)) {
+        if (http_) httpSetTimeout(http_, kAnswerSeconds, &ServerConnection::giveUp, nullptr);
+    }
+    ~ServerConnection() {
+        if (http_) httpClose(http_);
+    }
+    ServerConnection(const ServerConnection&) = delete;
+    ServerConnection& operator=(const ServerConnection&) = delete;
+    http_t* get() const { return http_; }
+
+private:
+    static int giveUp(http_t* http, void*) {
+        httpSetTimeout(http, 0.1, &ServerConnection::giveUp, nullptr);
+        return 0;
+    }
+    http_t* http_ = nullptr;
+};
+
+}  // namespace
+
 Resolution FindReferenceResolution() {
     Resolution best;
+    ServerConnection server;
+    if (!server.get()) return best;
     bool found = false;
     cups_dest_t* dests = nullptr;
-    int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+    int count = cupsGetDests2(server.get(), &dests);
     for (int i = 0; i < count; ++i) {
-        cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, &dests[i]);
+        cups_dinfo_t* info = cupsCopyDestInfo(server.get(), &dests[i]);
         if (!info) continue;
-        ipp_attribute_t* attr = cupsFindDestDefault(CUPS_HTTP_DEFAULT, &dests[i], info, "printer-resolution");
+        ipp_attribute_t* attr = cupsFindDestDefault(server.get(), &dests[i], info, "printer-resolution");
         if (attr && ippGetValueTag(attr) == IPP_TAG_RESOLUTION) {
             int y = 0;
             ipp_res_t units = IPP_RES_PER_INCH;

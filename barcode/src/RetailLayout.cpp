@@ -30,6 +30,7 @@ int LayoutRetail(const BarCode& bc, const Encoded& enc, TextEngine& text, const 
     FontSpec smallFont{bc.font().face, 10 * module, 4 * module, bc.font().weight, false, false, false};
     int textH = mainFont.height;
     out = LocalPicture{};
+    out.ops.reserve(static_cast<size_t>(modules) / 2 + 2 * enc.segments.size());
     out.width = static_cast<int>(length);
     out.height = barH;
     uint32_t ink = bc.foreColor();

@@ -42,16 +42,53 @@ struct TextEngine::Face {
     // Metrics in em fractions.
     double ascent = 0.9, descent = 0.2, averageWidth = 0.45;
     double underlinePos = -0.1, underlineThickness = 0.07, strikeoutPos = 0.26;
+    // The size FreeType's face is set to, and whether each size asked for so
+    // far could be set: setting a size re-runs the font's hinting set-up.
+    uint32_t setWidth = 0, setHeight = 0;
+    std::map<std::pair<uint32_t, uint32_t>, bool> usable;
 };
+
+namespace {
+// A bound on the memory of the glyphs kept: past it the cache starts afresh.
+constexpr size_t kMaxCachedBytes = 32u << 20;
+
+bool IsAscii(std::string_view text) {
+    for (char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
+// Calls `use` with each character of a line in drawing order: right-to-left
+// text in visual order. ASCII text, the usual case, is taken as it stands.
+template <typename Use>
+void EachCharacter(std::string_view text, bool visual, Use&& use) {
+    if (IsAscii(text)) {
+        for (char c : text) use(static_cast<char32_t>(c));
+        return;
+    }
+    for (char32_t c : visual ? VisualOrder(DecodeText(text)) : DecodeText(text)) use(c);
+}
+}  // namespace
+
+size_t TextEngine::GlyphKeyHash::operator()(const GlyphKey& k) const {
+    size_t h = std::hash<const void*>()(k.face);
+    for (uint64_t v : {uint64_t{k.width}, uint64_t{k.height}, uint64_t{k.c}})
+        h = h * 1000003u ^ std::hash<uint64_t>()(v);
+    return h;
+}
 
 TextEngine::TextEngine() : lib_(std::make_unique<Library>()) {}
 TextEngine::~TextEngine() = default;
 
 TextEngine::Face* TextEngine::face(const FontSpec& font) {
     bool bold = font.weight >= 600;
+    if (lastFace_ && std::get<0>(lastKey_) == font.face && std::get<1>(lastKey_) == (bold ? 700 : 400) &&
+        std::get<2>(lastKey_) == font.italic)
+        return lastFace_;
     auto key = std::make_tuple(font.face, bold ? 700 : 400, font.italic);
+    lastKey_ = key;
     auto found = faces_.find(key);
-    if (found != faces_.end()) return found->second.get();
+    if (found != faces_.end()) return lastFace_ = found->second.get();
 
     auto f = std::make_unique<Face>();
     FcPattern* pattern = FcPatternCreate();
@@ -93,84 +130,153 @@ TextEngine::Face* TextEngine::face(const FontSpec& font) {
     }
     Face* raw = f.get();
     faces_.emplace(key, std::move(f));
-    return raw;
+    return lastFace_ = raw;
 }
 
-ResolvedFont TextEngine::resolve(const FontSpec& font) {
-    Face* f = face(font);
+ResolvedFont TextEngine::resolveOn(const Face& f, const FontSpec& font) const {
     ResolvedFont r;
-    double cell = f->ascent + f->descent;
+    double cell = f.ascent + f.descent;
     // Negated as a double: a height of INT_MIN has no int opposite.
     double em = font.height < 0 ? -static_cast<double>(font.height) : font.height / cell;
     r.emHeight = std::clamp(static_cast<int>(std::lround(em)), 0, kMaxEm);
     if (font.averageWidth > 0 && em > 0)
         r.stretchPercent = std::clamp(
-            static_cast<int>(std::lround(100.0 * font.averageWidth / (f->averageWidth * em))), 1, 1000);
-    r.ascent = static_cast<int>(std::lround(f->ascent * r.emHeight));
-    r.descent = static_cast<int>(std::lround(f->descent * r.emHeight));
+            static_cast<int>(std::lround(100.0 * font.averageWidth / (f.averageWidth * em))), 1, 1000);
+    r.ascent = static_cast<int>(std::lround(f.ascent * r.emHeight));
+    r.descent = static_cast<int>(std::lround(f.descent * r.emHeight));
     return r;
 }
 
-bool TextEngine::setSize(Face& f, const FontSpec& font) {
-    if (!f.ft) return false;
-    ResolvedFont r = resolve(font);
-    if (r.emHeight <= 0) return false;
-    FT_UInt w = static_cast<FT_UInt>(std::max(1, r.emHeight * r.stretchPercent / 100));
-    return FT_Set_Pixel_Sizes(f.ft, w, static_cast<FT_UInt>(r.emHeight)) == 0;
+ResolvedFont TextEngine::resolve(const FontSpec& font) {
+    std::lock_guard lock(mutex_);
+    return resolveOn(*face(font), font);
+}
+
+TextEngine::PixelSize TextEngine::pixelSize(Face& f, const FontSpec& font) {
+    PixelSize size;
+    if (!f.ft) return size;
+    ResolvedFont r = resolveOn(f, font);
+    if (r.emHeight <= 0) return size;
+    size.width = static_cast<uint32_t>(std::max(1, r.emHeight * r.stretchPercent / 100));
+    size.height = static_cast<uint32_t>(r.emHeight);
+    auto known = f.usable.find({size.width, size.height});
+    if (known != f.usable.end()) {
+        size.usable = known->second;
+    } else {
+        size.usable = setSize(f, size);
+        f.usable.emplace(std::make_pair(size.width, size.height), size.usable);
+    }
+    return size;
+}
+
+bool TextEngine::setSize(Face& f, const PixelSize& size) {
+    if (f.setWidth == size.width && f.setHeight == size.height) return true;
+    if (FT_Set_Pixel_Sizes(f.ft, size.width, size.height) != 0) {
+        f.setWidth = f.setHeight = 0;
+        return false;
+    }
+    f.setWidth = size.width;
+    f.setHeight = size.height;
+    return true;
+}
+
+const TextEngine::Glyph& TextEngine::glyph(Face& f, const PixelSize& size, char32_t c, bool picture) {
+    GlyphKey key{&f, size.width, size.height, c};
+    auto found = glyphs_.find(key);
+    if (found != glyphs_.end() && (!picture || found->second.drawn)) return found->second;
+    Glyph g;
+    // Measuring needs the advance only: the bitmap is made when the glyph is
+    // first drawn.
+    const FT_Int32 load =
+        picture ? FT_LOAD_RENDER | FT_LOAD_TARGET_MONO : FT_LOAD_DEFAULT | FT_LOAD_TARGET_MONO;
+    if (setSize(f, size) && FT_Load_Char(f.ft, c, load) == 0) {
+        FT_GlyphSlot slot = f.ft->glyph;
+        g.loaded = true;
+        g.drawn = picture;
+        g.advance = slot->advance.x;
+        if (picture && slot->bitmap.pixel_mode == FT_PIXEL_MODE_MONO && slot->bitmap.width > 0 &&
+            slot->bitmap.rows > 0) {
+            g.left = slot->bitmap_left;
+            g.top = slot->bitmap_top;
+            g.width = static_cast<int>(slot->bitmap.width);
+            g.rows = static_cast<int>(slot->bitmap.rows);
+            const int strips = (g.width + 63) / 64;
+            g.strips.assign(static_cast<size_t>(strips) * static_cast<size_t>(g.rows), 0);
+            for (int row = 0; row < g.rows; ++row) {
+                const unsigned char* line = slot->bitmap.buffer + static_cast<long>(row) * slot->bitmap.pitch;
+                for (int col = 0; col < g.width; ++col)
+                    if (line[col / 8] & (0x80 >> (col % 8)))
+                        g.strips[static_cast<size_t>((col / 64) * g.rows + row)] |= uint64_t{1}
+                                                                                    << (63 - col % 64);
+            }
+        }
+    }
+    const size_t bytes = sizeof(Glyph) + g.strips.size() * sizeof(uint64_t);
+    if (found != glyphs_.end()) {
+        cachedBytes_ -= sizeof(Glyph);
+        glyphs_.erase(found);
+    }
+    // A glyph too large to keep (a huge size) is drawn from a scratch copy.
+    if (bytes > kMaxCachedBytes / 4) {
+        scratch_ = std::move(g);
+        return scratch_;
+    }
+    if (cachedBytes_ + bytes > kMaxCachedBytes) {
+        glyphs_.clear();
+        cachedBytes_ = 0;
+    }
+    cachedBytes_ += bytes;
+    return glyphs_.emplace(key, std::move(g)).first->second;
 }
 
 int TextEngine::measure(const FontSpec& font, std::string_view text) {
+    std::lock_guard lock(mutex_);
     Face* f = face(font);
-    if (!setSize(*f, font)) return 0;
+    PixelSize size = pixelSize(*f, font);
+    if (!size.usable) return 0;
     long width = 0;
-    for (char32_t c : DecodeText(text)) {
-        if (FT_Load_Char(f->ft, c, FT_LOAD_DEFAULT | FT_LOAD_TARGET_MONO) != 0) continue;
-        width += f->ft->glyph->advance.x;
-    }
+    EachCharacter(text, false, [&](char32_t c) { width += glyph(*f, size, c, false).advance; });
     return static_cast<int>((width + 63) / 64);
 }
 
-TextMask TextEngine::render(const FontSpec& font, std::string_view text, int width, int height, int ascent) {
-    TextMask mask;
-    mask.width = std::max(0, width);
-    mask.height = std::max(0, height);
-    mask.ink.assign(static_cast<size_t>(mask.width) * static_cast<size_t>(mask.height), 0);
+void TextEngine::draw(const FontSpec& font, std::string_view text, int width, int height, int ascent,
+                      InkSink& ink) {
+    if (width <= 0 || height <= 0) return;
+    std::lock_guard lock(mutex_);
     Face* f = face(font);
-    if (mask.ink.empty() || !setSize(*f, font)) return mask;
-    auto plot = [&](long x, long y) {
-        if (x >= 0 && y >= 0 && x < mask.width && y < mask.height)
-            mask.ink[static_cast<size_t>(y) * static_cast<size_t>(mask.width) + static_cast<size_t>(x)] = 1;
-    };
+    PixelSize size = pixelSize(*f, font);
+    if (!size.usable) return;
     long penX = 0;  // 26.6
     // Glyphs go down left to right, so right-to-left text is put in visual order.
-    for (char32_t c : VisualOrder(DecodeText(text))) {
-        if (FT_Load_Char(f->ft, c, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0) continue;
-        FT_GlyphSlot g = f->ft->glyph;
-        if (g->bitmap.pixel_mode == FT_PIXEL_MODE_MONO) {
-            long left = penX / 64 + g->bitmap_left;
-            long top = ascent - g->bitmap_top;
-            // Only the part of the glyph that falls inside the mask: a glyph
-            // far larger than its box must not cost its whole area.
-            const long rowEnd = std::min<long>(g->bitmap.rows, mask.height - top);
-            const long colEnd = std::min<long>(g->bitmap.width, mask.width - left);
-            for (long row = std::max(0L, -top); row < rowEnd; ++row) {
-                const unsigned char* line = g->bitmap.buffer + row * g->bitmap.pitch;
-                for (long col = std::max(0L, -left); col < colEnd; ++col)
-                    if (line[col / 8] & (0x80 >> (col % 8))) plot(left + col, top + row);
+    bool full = false;
+    EachCharacter(text, true, [&](char32_t c) {
+        if (full) return;
+        const Glyph& g = glyph(*f, size, c, true);
+        if (!g.loaded) return;
+        const long left = penX / 64 + g.left;
+        const long top = ascent - g.top;
+        if (!g.strips.empty() && top < height && top + g.rows > 0) {
+            for (int s = 0; s * 64 < g.width; ++s) {
+                const long stripLeft = left + 64L * s;
+                const int stripWidth = std::min(64, g.width - 64 * s);
+                if (stripLeft < width && stripLeft + stripWidth > 0)
+                    ink.glyph(stripLeft, top,
+                              g.strips.data() + static_cast<size_t>(s) * static_cast<size_t>(g.rows), g.rows,
+                              stripWidth);
             }
         }
-        penX += g->advance.x;
-        if (penX / 64 > mask.width) break;
-    }
-    ResolvedFont r = resolve(font);
+        penX += g.advance;
+        if (penX / 64 > width) full = true;
+    });
+    ResolvedFont r = resolveOn(*f, font);
     int thickness = std::max(1, static_cast<int>(std::lround(f->underlineThickness * r.emHeight)));
+    const long lineEnd = std::min<long>(width, (penX + 63) / 64);
     auto line = [&](int y0) {
-        for (int y = y0; y < y0 + thickness; ++y)
-            for (long x = 0; x < std::min<long>(mask.width, (penX + 63) / 64); ++x) plot(x, y);
+        for (long y = std::max(0, y0); y < std::min<long>(height, static_cast<long>(y0) + thickness); ++y)
+            if (lineEnd > 0) ink.span(y, 0, lineEnd);
     };
     if (font.underline) line(ascent - static_cast<int>(std::lround(f->underlinePos * r.emHeight)));
     if (font.strikeout) line(ascent - static_cast<int>(std::lround(f->strikeoutPos * r.emHeight)));
-    return mask;
 }
 
 std::u32string DecodeText(std::string_view text) {

@@ -4,10 +4,14 @@
 #include <cctype>
 #include <charconv>
 #include <exception>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "platform/forms/CurrentUi.h"
 #include "control/data/LangText.h"
 #include "control/card/MainCard.h"
+#include "control/card/OffGuiThread.h"
 #include "control/data/ConnParams.h"
 #include "control/data/ConnString.h"
 #include "control/data/Convert.h"
@@ -26,23 +30,41 @@ constexpr int kListTimeout = 15;
 // The most rows a combo box holds: its row numbers are 16-bit.
 constexpr int kMaxComboRows = 32767;
 
-// Fills a combo box from a query of number and name columns; calls onRow
-// with every row's number, named or not. A row without a number cannot be
-// chosen by it and is passed over. Rows past what the box can hold are not
-// listed, and the user is told so.
-template <typename OnRow>
-void fillCombo(forms::Control combo, const std::string& sql, const char* numberColumn, const char* nameColumn,
-               const char* what, OnRow onRow) {
+constexpr const char* kPriceListsSql = "SELECT ListNum, ListName FROM OPLN Order By ListNum";
+constexpr const char* kItemGroupsSql = "SELECT ItmsTypCod, ItmsGrpNam FROM OITG Order By ItmsTypCod";
+
+// The rows of a company list as read: each row's number and trimmed name.
+// Reading touches no control, so it may run away from the GUI thread.
+struct CompanyList {
+    std::vector<std::pair<Variant, std::string>> rows;
+};
+
+CompanyList readCompanyList(const std::string& connString, const char* sql, const char* numberColumn,
+                            const char* nameColumn) {
+    CompanyList list;
     try {
-        ado::Connection connection = OpenCompanyConnection(SharedConnString(), kListTimeout);
+        ado::Connection connection = OpenCompanyConnection(connString, kListTimeout);
         ado::Recordset rs = connection.openRecordset(sql);
-        if (rs.eof()) return;
+        for (; !rs.eof(); rs.moveNext())
+            list.rows.emplace_back(rs.field(numberColumn), NzTrimStr(rs.field(nameColumn)));
+    } catch (const std::exception&) {
+        // The lists are a convenience: what was read before a failure is kept.
+    }
+    return list;
+}
+
+// Fills a combo box from a list's rows; calls onRow with every row's number,
+// named or not. A row without a number cannot be chosen by it and is passed
+// over. Rows past what the box can hold are not listed, and the user is told
+// so. With no rows the box keeps what it has.
+template <typename OnRow>
+void fillCombo(forms::Control combo, const CompanyList& list, const char* what, OnRow onRow) {
+    if (list.rows.empty()) return;
+    try {
         combo.clear();
         int rows = 0;
-        for (; !rs.eof(); rs.moveNext()) {
-            const Variant& number = rs.field(numberColumn);
+        for (const auto& [number, name] : list.rows) {
             if (number.isNull()) continue;
-            const std::string name = NzTrimStr(rs.field(nameColumn));
             if (!name.empty()) {
                 if (rows == kMaxComboRows) {
                     CurrentUi().msgBox("The company database has more " + std::string(what) + " than the list " +
@@ -57,8 +79,17 @@ void fillCombo(forms::Control combo, const std::string& sql, const char* numberC
             onRow(number);
         }
     } catch (const std::exception&) {
-        // The lists are a convenience: no connection leaves them as they are.
+        // A value the box refuses: what was added stays.
     }
+}
+
+void fillPriceLists(forms::Control combo, const CompanyList& list) {
+    fillCombo(combo, list, "price lists",
+              [](const Variant& number) { shared().MaxPriceListNum = number.toInteger(); });
+}
+
+void fillItemGroups(forms::Control combo, const CompanyList& list) {
+    fillCombo(combo, list, "item groups", [](const Variant&) {});
 }
 
 }  // namespace
@@ -75,16 +106,46 @@ void InitCardCompany(MainCard& mainCard) {
     guarded([] { LoadConnParams(); });
     if (shared().ConnDataBase == kDefaultConnDataBase) return;
 
-    bool connected = false;
-    guarded([&] { connected = SBOInfo().GetDBVersion(SharedConnString(), true) >= 0; });
-    if (!connected) {
+    // The test and the reading of the lists wait on the company database:
+    // they run on a thread of their own while the card paints and answers.
+    struct Company {
+        bool connected = false;
+        CompanyList priceLists, itemGroups;
+    };
+    std::optional<Company> company;
+    guarded([&] {
+        const std::string connString = SharedConnString();
+        if (QWidget* window = mainCard.window(); !window->isVisible()) window->show();
+        const bool wasRunning = mainCard.OperationRunning();
+        mainCard.SetOperationRunning(true);  // the card's commands wait; Stop does not
+        try {
+            company = RunOffGuiThread<Company>(
+                [connString] {
+                    Company c;
+                    c.connected = SBOInfo().GetDBVersion(connString, true) >= 0;
+                    if (!c.connected) return c;
+                    c.priceLists = readCompanyList(connString, kPriceListsSql, "ListNum", "ListName");
+                    c.itemGroups = readCompanyList(connString, kItemGroupsSql, "ItmsTypCod", "ItmsGrpNam");
+                    return c;
+                },
+                [&mainCard] { return mainCard.Progress().StopRequested() || !mainCard.window()->isVisible(); });
+        } catch (...) {
+            mainCard.SetOperationRunning(wasRunning);
+            throw;
+        }
+        mainCard.SetOperationRunning(wasRunning);
+        if (mainCard.Progress().StopRequested()) mainCard.Progress().Reset();
+    });
+    // The window was closed while the test ran: nothing more to show.
+    if (!mainCard.window()->isVisible()) return;
+    if (!company || !company->connected) {
         guarded([&] { ShowLogonForm(mainCard.LogonForm(), false); });
         return;
     }
-    guarded([&] { FillCmbPriceList(card.control("cmbPriceField")); });
+    guarded([&] { fillPriceLists(card.control("cmbPriceField"), company->priceLists); });
     guarded([&] { mainCard.CopyPriceFieldLists(); });
-    guarded([&] { FillCmbItemGroup(card.control("cmbItmQGrp")); });
-    guarded([&] { FillCmbItemGroup(card.control("cmbCopyByItmGrp")); });
+    guarded([&] { fillItemGroups(card.control("cmbItmQGrp"), company->itemGroups); });
+    guarded([&] { fillItemGroups(card.control("cmbCopyByItmGrp"), company->itemGroups); });
 }
 
 void CmdConnect_Click(MainCard& card) {
@@ -92,19 +153,29 @@ void CmdConnect_Click(MainCard& card) {
 }
 
 void FillCmbPriceList(forms::Control combo) {
-    fillCombo(combo, "SELECT ListNum, ListName FROM OPLN Order By ListNum", "ListNum", "ListName", "price lists",
-              [](const Variant& number) { shared().MaxPriceListNum = number.toInteger(); });
+    std::string connString;
+    try {
+        connString = SharedConnString();
+    } catch (const std::exception&) {
+        return;
+    }
+    fillPriceLists(combo, readCompanyList(connString, kPriceListsSql, "ListNum", "ListName"));
 }
 
 void FillCmbItemGroup(forms::Control combo) {
-    fillCombo(combo, "SELECT ItmsTypCod, ItmsGrpNam FROM OITG Order By ItmsTypCod", "ItmsTypCod",
-              "ItmsGrpNam", "item groups", [](const Variant&) {});
+    std::string connString;
+    try {
+        connString = SharedConnString();
+    } catch (const std::exception&) {
+        return;
+    }
+    fillItemGroups(combo, readCompanyList(connString, kItemGroupsSql, "ItmsTypCod", "ItmsGrpNam"));
 }
 
 bool FillGridPriceListCombo(std::string& colComboList) {
     try {
         ado::Connection connection = OpenCompanyConnection(SharedConnString(), kListTimeout);
-        ado::Recordset rs = connection.openRecordset("SELECT ListNum, ListName FROM OPLN Order By ListNum");
+        ado::Recordset rs = connection.openRecordset(kPriceListsSql);
         if (rs.eof()) return false;
         std::string list;
         for (; !rs.eof(); rs.moveNext()) {

@@ -1,5 +1,6 @@
 #include "control/card/LabelQueryReader.h"
 
+#include "control/data/DocFilters.h"
 #include "control/data/Names.h"
 #include "control/data/Shared.h"
 
@@ -25,6 +26,13 @@ LabelQueryInputs ReadLabelQueryInputs(const forms::Form& card, LabelQueryType ty
         const auto at = static_cast<size_t>(i);
         if (card.has("ChkFldSend", i)) in.ticked[at] = ticked(card, "ChkFldSend", i);
         if (card.has("txtFldExpr", i)) in.expressions[at] = card.control("txtFldExpr", i).text();
+    }
+    if (type == LabelQueryType::Items) {
+        in.itemsFilter =
+            BuildItemsFilter({card.control("txtFromItem").text(), card.control("txtToItem").text(),
+                              ticked(card, "chkIgnInSelect"), card.control("txtLikeItemKey").text(),
+                              card.control("txtLikeItemName").text(), card.control("txtItmCardCode").text(),
+                              card.control("txtLikeBarCode").text()});
     }
     in.useLineSerials = ticked(card, "chkUseLineSerials");
     in.packSplit = ticked(card, "ChkPackSplit");

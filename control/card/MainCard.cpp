@@ -7,6 +7,8 @@
 #include "control/card/CardCommands.h"
 #include "control/card/CardDesign.h"
 #include "control/card/CompanyLists.h"
+#include "control/card/DocCommands.h"
+#include "control/card/LabelPageCommands.h"
 #include "control/card/ItemCommands.h"
 #include "control/data/LangText.h"
 #include "control/card/PrinterChoice.h"
@@ -75,9 +77,13 @@ MainCard::MainCard(QWidget* parent) : QWidget(parent), progress_(forms::Form(thi
     ConnectSettingsCommands(*this);
     ConnectItemCommands(*this);
     ConnectSelectCommands(*this);
+    ConnectLabelPageCommands(*this);
     OnClick(*this, "cmdStop", -1, [this] { cmdStop_Click(); });
     OnClick(*this, "CmdConnect", -1,
             [this] { ReportingErrors(LangText(1), [this] { CmdConnect_Click(*this); }); });
+
+    // Documents, preview and printing.
+    ConnectDocCommands(*this);
 }
 
 MainCard::~MainCard() = default;

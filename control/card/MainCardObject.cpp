@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "control/card/LabelPageCommands.h"
 #include "control/card/MainCard.h"
 
 namespace orvi {
@@ -10,10 +11,31 @@ namespace {
 
 using automation::sameMember;
 
-// Members of the public interface whose commands this version does not
-// offer; calling one says so instead of doing nothing.
-constexpr const char* kNotAvailable[] = {"cmdPreview_Click", "cmdPrintDocButt_Click", "cmdPrintItmes_Click",
-                                         "CreateLabFile",    "CreateListFile",        "PrintByDoc"};
+constexpr int kArgumentNotOptional = 449;
+constexpr int kWrongArgumentCount = 450;
+
+// A late-bound call's arguments, checked as Basic checks them: a required
+// one missing raises 449, one too many 450, a text that is no number 13 and
+// a number out of the parameter's range 6.
+class Arguments {
+public:
+    Arguments(std::span<const Variant> args, size_t required, size_t optional = 0) : args_(args) {
+        if (args.size() > required + optional)
+            throw VbError(kWrongArgumentCount, "Wrong number of arguments or invalid property assignment");
+        if (args.size() < required) throw VbError(kArgumentNotOptional, "Argument not optional");
+    }
+    bool has(size_t i) const { return i < args_.size() && !args_[i].isEmpty(); }
+    int16_t integer(size_t i) const { return args_[i].toInteger(); }
+    uint8_t byte(size_t i) const {
+        const int16_t v = args_[i].toInteger();
+        if (v < 0 || v > 255) throw VbError(VbError::Overflow, "Overflow");
+        return static_cast<uint8_t>(v);
+    }
+    std::string text(size_t i) const { return args_[i].toString(); }
+
+private:
+    std::span<const Variant> args_;
+};
 
 class MainCardObject final : public automation::Object {
 public:
@@ -29,7 +51,7 @@ public:
         automation::noSuchMember(kMainCardProgId, member);
     }
 
-    Variant call(std::string_view member, std::span<const Variant>) override {
+    Variant call(std::string_view member, std::span<const Variant> args) override {
         if (sameMember(member, "InitCard")) {
             card_->InitCard();
             return {};
@@ -42,10 +64,38 @@ public:
             card_->FillComboDefaultTab();
             return {};
         }
-        for (const char* name : kNotAvailable)
-            if (sameMember(member, name))
-                throw VbError(
-                    445, std::string(kMainCardProgId) + "." + name + " is not available in this version");
+        if (sameMember(member, "cmdPreview_Click")) {
+            const Arguments a(args, 1);
+            cmdPreview_Click(*card_, a.integer(0));
+            return {};
+        }
+        if (sameMember(member, "cmdPrintDocButt_Click")) {
+            const Arguments a(args, 1);
+            cmdPrintDocButt_Click(*card_, a.integer(0));
+            return {};
+        }
+        if (sameMember(member, "cmdPrintItmes_Click")) {
+            const Arguments a(args, 0);
+            cmdPrintItmes_Click(*card_);
+            return {};
+        }
+        if (sameMember(member, "PrintByDoc")) {
+            const Arguments a(args, 1, 1);
+            const int16_t index = a.integer(0);
+            PrintByDoc(*card_, index, a.has(1) ? a.integer(1) : int16_t{0});
+            return {};
+        }
+        if (sameMember(member, "CreateLabFile") || sameMember(member, "CreateListFile")) {
+            const Arguments a(args, 4);
+            const std::string file = a.text(0), db = a.text(1);
+            const auto type = static_cast<LabelQueryType>(a.byte(2));
+            const uint8_t orderBy = a.byte(3);
+            if (sameMember(member, "CreateLabFile"))
+                CreateLabFile(*card_, file, db, type, orderBy);
+            else
+                CreateListFile(*card_, file, db, type, orderBy);
+            return {};
+        }
         automation::noSuchMember(kMainCardProgId, member);
     }
 

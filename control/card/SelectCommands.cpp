@@ -3,7 +3,10 @@
 #include <QObject>
 
 #include "control/card/CardCommands.h"
+#include "control/card/CardServices.h"
+#include "control/card/DocCommands.h"
 #include "control/card/MainCard.h"
+#include "control/data/CardCallbacks.h"
 #include "control/data/LangText.h"
 #include "control/data/Shared.h"
 #include "control/select/frmDocType.h"
@@ -14,26 +17,22 @@ namespace orvi {
 
 namespace {
 
-// The card as the forms call it back; a child of the card, so it lives as
-// long as the card does.
-class CardOutputObject : public QObject, public CardCallbacks {
+// The card as the forms call it back: its check list and label printing. A
+// child of the card, so it lives as long as the card does.
+class CardCallbackObject : public QObject, public CardCallbacks {
 public:
-    explicit CardOutputObject(QObject* parent) : QObject(parent) { setObjectName("orviCardOutput"); }
-    void cmdPreview_Click(int16_t index) override {
-        if (!hooks.Preview) throw VbError(445, "not available in this version");
-        hooks.Preview(index);
-    }
-    void cmdPrintItmes_Click() override {
-        if (!hooks.PrintItems) throw VbError(445, "not available in this version");
-        hooks.PrintItems();
-    }
-    CardOutputHooks hooks;
+    explicit CardCallbackObject(MainCard& card) : QObject(&card), card_(card) {}
+    void cmdPreview_Click(int16_t index) override { orvi::cmdPreview_Click(card_, index); }
+    void cmdPrintItmes_Click() override { orvi::cmdPrintItmes_Click(card_); }
+
+private:
+    MainCard& card_;
 };
 
-CardOutputObject& outputObject(MainCard& card) {
+CardCallbacks& callbacks(MainCard& card) {
     for (QObject* child : card.children())
-        if (auto* o = dynamic_cast<CardOutputObject*>(child)) return *o;
-    return *new CardOutputObject(&card);  // owned by the card
+        if (auto* o = dynamic_cast<CardCallbackObject*>(child)) return *o;
+    return *new CardCallbackObject(card);  // owned by the card
 }
 
 // The card's one instance of a form, created on first use.
@@ -43,47 +42,30 @@ Form& kept(MainCard& card) {
     return *new Form(&card);  // owned by the card
 }
 
-template <class F>
-void skipping(F&& step) {
-    try {
-        step();
-    } catch (const std::exception&) {
-    }
-}
-
 }  // namespace
 
-CardOutputHooks& CardOutput(MainCard& card) {
-    return outputObject(card).hooks;
-}
-
 void ShowItemSelection(MainCard& card) {
-    shared().MainCardRef = &outputObject(card);
+    shared().MainCardRef = &callbacks(card);
     kept<frmSelectItem>(card).Show();
 }
 
-void cmdSelectDocItems_Click(MainCard& card) {
-    const forms::Form c = card.Controls();
-    SharedState& s = shared();
-    skipping([&] { s.DBPath = c.control("txtDBPath").text(); });
-    skipping([&] { s.PackSplit = c.control("ChkPackSplit").property("Value").toInteger() == 1; });
-    skipping([&] { s.DocLinesOrder = static_cast<int16_t>(c.control("cmbLineOrder").listIndex()); });
-    skipping([&] { s.DocLinesPRM = c.control("txtLineOrderPrm").text(); });
-    s.ItemsOrderField.clear();
-    s.ItemsOrderDir.clear();
-    kept<frmSelectDocItem>(card).Show();
-}
-
 void cmdDocType_Click(MainCard& card) {
-    skipping([&] { shared().DBPath = card.Controls().control("txtDBPath").text(); });
+    try {
+        shared().DBPath = card.Controls().control("txtDBPath").text();
+    } catch (const std::exception&) {
+    }
     kept<frmDocType>(card).Show();
 }
 
 void ConnectSelectCommands(MainCard& card) {
-    OnClick(card, "cmdSelectDocItems", -1,
-            [&card] { ReportingErrors(LangText(1), [&card] { cmdSelectDocItems_Click(card); }); });
-    OnClick(card, "cmdDocType", -1,
-            [&card] { ReportingErrors(LangText(1), [&card] { cmdDocType_Click(card); }); });
+    card.Services().frmSelectDocItem = [](MainCard& c) {
+        frmSelectDocItem& form = kept<frmSelectDocItem>(c);
+        form.OpenSelectDocPage = [&c](const std::string& dbPath, bool onlySelected) {
+            CallService(c.Services().OpenSelectDocHTML, "OpenSelectDocHTML", dbPath, onlySelected);
+        };
+        form.Show();
+    };
+    OnClick(card, "cmdDocType", -1, [&card] { ReportingErrors(LangText(1), [&card] { cmdDocType_Click(card); }); });
 }
 
 }  // namespace orvi

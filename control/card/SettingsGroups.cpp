@@ -220,10 +220,12 @@ void GetSetCardParams(const forms::Form& owner, uint8_t selector, uint8_t mode, 
     const std::string section = SettingsSection(selector);
     if (section.empty()) return;
     const std::string& app = shared().AppRegName;
+    // The store is read once for the whole group and written once.
+    SettingsStore store(app);
     // A store that cannot be read gives the defaults; the user hears of it
     // once, when the general settings are loaded.
     if (mode == kLoadFromStore && selector == 1) {
-        if (const std::string problem = SettingsProblem(app); !problem.empty())
+        if (const std::string& problem = store.problem(); !problem.empty())
             CurrentUi().msgBox(problem + " The default settings are used.", forms::MsgButtons::OK,
                                forms::MsgIcon::Critical, LangText(1));
     }
@@ -239,13 +241,20 @@ void GetSetCardParams(const forms::Form& owner, uint8_t selector, uint8_t mode, 
             }
             const forms::Control control = controlOf(owner, row);
             const Variant def = mode == kLoadFromStore ? defaultOf(owner, row) : Variant();
-            SetGetCtrlSetting(mode, app, section, key, control, row.kind, def, file);
+            SetGetCtrlSetting(mode, app, section, key, control, row.kind, def, file, &store);
         } catch (const SettingsError&) {
             if (!storeFailure) storeFailure = std::current_exception();
         } catch (const SettingsFileError&) {
             if (!storeFailure) storeFailure = std::current_exception();
         } catch (const std::exception&) {
             // A control the owner lacks, or a value it refuses: left as it is.
+        }
+    }
+    if (mode == kSaveToStore) {
+        try {
+            store.save();
+        } catch (const SettingsError&) {
+            if (!storeFailure) storeFailure = std::current_exception();
         }
     }
     if (selector == 1) {

@@ -4,8 +4,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <exception>
+#include <optional>
 
 #include "platform/forms/CurrentUi.h"
+#include "control/card/OffGuiThread.h"
 #include "control/data/LangText.h"
 #include "platform/forms/RightToLeft.h"
 #include "control/data/ConnString.h"
@@ -109,8 +111,20 @@ bool frmLogon::ConnIsGood() {
         int16_t kind = 2;
         const std::string connString = BuildConnString(
             f.control("txtConnServer").text(), f.control("txtConnUID").text(), password, database, kind);
-        ado::Connection connection = OpenCompanyConnection(connString, 10);
-        connection.openRecordset("SELECT * FROM CINF").close();
+        // The connection waits on the company database: on a thread of its
+        // own, while the forms paint and answer. A second Test or OK meanwhile
+        // is not taken.
+        testing_ = true;
+        struct Done {
+            bool& flag;
+            ~Done() { flag = false; }
+        } done{testing_};
+        const std::optional<bool> opened = RunOffGuiThread<bool>([connString] {
+            ado::Connection connection = OpenCompanyConnection(connString, 10);
+            connection.openRecordset("SELECT * FROM CINF").close();
+            return true;
+        });
+        if (!opened) return false;  // the program is closing
         f.control("LblMsg").setCaption(LangText(2));
         return true;
     } catch (const std::exception& e) {
@@ -134,6 +148,7 @@ void frmLogon::SetGetRegConnParams(uint8_t mode) {
 }
 
 void frmLogon::CmdCheck_Click() {
+    if (testing_) return;
     try {
         const bool good = ConnIsGood();
         form().control("LblMsg").setCaption(LangText(good ? 2 : 3));
@@ -143,6 +158,7 @@ void frmLogon::CmdCheck_Click() {
 }
 
 void frmLogon::cmdOK_Click() {
+    if (testing_) return;
     try {
         auto f = form();
         if (!ConnIsGood()) {
@@ -183,7 +199,9 @@ void frmLogon::closeEvent(QCloseEvent* event) {
 
 void ShowLogonForm(std::unique_ptr<frmLogon>& slot, bool modal) {
     // An unloaded form comes back as designed, as a form that is loaded anew.
-    if (!slot || (!slot->IsLoaded() && !slot->isVisible())) slot = std::make_unique<frmLogon>();
+    // A form still testing its values is the one in use, even when closed.
+    if (!slot || (!slot->IsLoaded() && !slot->isVisible() && !slot->Testing()))
+        slot = std::make_unique<frmLogon>();
     slot->Show(modal);
 }
 

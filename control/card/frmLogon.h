@@ -21,6 +21,8 @@ public:
     // to the front, modal or not: it is never shown twice.
     void Show(bool modal);
     bool IsLoaded() const { return loaded_; }
+    // True while a connection test runs (away from the GUI thread).
+    bool Testing() const { return testing_; }
 
     void Form_Load();
     void CmdCheck_Click();
@@ -28,7 +30,8 @@ public:
     void cmdCancel_Click();
 
     // True when a connection with the values in the four text boxes opens and
-    // reads CINF; otherwise the error is shown and the result is false.
+    // reads CINF; otherwise the error is shown and the result is false. The
+    // connection is made on a thread of its own: the forms go on answering.
     bool ConnIsGood();
     // Mode 1 saves the four text boxes in section "Params", mode 2 loads them.
     void SetGetRegConnParams(uint8_t mode);
@@ -44,6 +47,7 @@ private:
     forms::Form form() { return forms::Form(this); }
 
     bool loaded_ = false;
+    bool testing_ = false;
 };
 
 // The card's one logon form: created on first use, then shown (modal from the

@@ -17,9 +17,11 @@ void LoadConnParams() {
                   {s.ConnUID, "ConnUID", "sa"},
                   {s.ConnPWD, "ConnPWD", ""},
                   {s.ConnDataBase, "ConnDataBase", kDefaultConnDataBase}};
+    // One read of the store for the four values.
+    SettingsStore store(s.AppRegName);
     for (const auto& p : params) {
         try {
-            p.value = GetSetting(s.AppRegName, "Params", p.key, p.def);
+            p.value = store.get("Params", p.key, p.def);
         } catch (const std::exception&) {
             // Each value on its own: one that cannot be read keeps its content.
         }

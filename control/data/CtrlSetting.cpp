@@ -47,16 +47,21 @@ std::optional<std::string> fileText(const forms::Control& control, uint8_t kind)
 
 void SetGetCtrlSetting(uint8_t mode, const std::string& app, const std::string& section,
                        const std::string& key, forms::Control control, uint8_t kind, const Variant& def,
-                       DefFile* file) {
+                       DefFile* file, SettingsStore* store) {
     const char* property = propertyOf(kind);
     if (!property) return;
     switch (mode) {
         case kSaveToStore:
-            SaveSetting(app, section, key, control.property(property).toString());
+            if (store)
+                store->set(section, key, control.property(property).toString());
+            else
+                SaveSetting(app, section, key, control.property(property).toString());
             break;
         case kLoadFromStore: {
             const std::string fallback = def.isNull() ? std::string() : def.toString();
-            control.setProperty(property, Variant(GetSetting(app, section, key, fallback)));
+            const std::string text =
+                store ? store->get(section, key, fallback) : GetSetting(app, section, key, fallback);
+            control.setProperty(property, Variant(text));
             break;
         }
         case kWriteToFile:

@@ -12,6 +12,7 @@
 namespace orvi {
 
 class DefFile;
+class SettingsStore;
 
 // Directions (mode codes).
 inline constexpr uint8_t kSaveToStore = 1;
@@ -34,9 +35,11 @@ inline constexpr uint8_t kKindValue = 3;
 //     number the text begins with (an absent key: "" or 0).
 // The default serves mode 2 only; the file modes 3 and 4 only. Any other mode
 // or kind does nothing. Errors (a value the control refuses, a store that
-// cannot be written) go to the caller.
+// cannot be written) go to the caller. With a store (of app), modes 1 and 2
+// use it: a load reads what it read once, a save is only recorded there and
+// written by the store's save().
 void SetGetCtrlSetting(uint8_t mode, const std::string& app, const std::string& section,
                        const std::string& key, forms::Control control, uint8_t kind, const Variant& def,
-                       DefFile* file);
+                       DefFile* file, SettingsStore* store = nullptr);
 
 }  // namespace orvi

@@ -197,11 +197,15 @@ bool isNameChar(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
 }
 
+bool isText(std::string_view line) {
+    for (char c : line)
+        if (static_cast<unsigned char>(c) < 0x20 && c != '\t') return false;
+    return true;
+}
+
 // The section of a "Section.Key = value" line, or nothing when the line has
 // another shape.
 std::optional<std::string> sectionOfLine(std::string_view line) {
-    for (char c : line)
-        if (static_cast<unsigned char>(c) < 0x20 && c != '\t') return std::nullopt;
     size_t i = 0;
     while (i < line.size() && isNameChar(line[i])) ++i;
     if (i == 0 || i == line.size() || line[i] != '.') return std::nullopt;
@@ -221,17 +225,17 @@ void CheckDefFileShape(const DefFile& file, const std::vector<std::string>& know
     int number = 0;
     for (const std::string& line : file.lines()) {
         ++number;
-        if (line.find_first_not_of(" \t") == std::string::npos) continue;
-        const auto section = sectionOfLine(line);
-        if (!section)
+        if (!isText(line))
             throw SettingsFileError("The file " + file.path().string() + " is not a settings file: line " +
-                                    std::to_string(number) + " is not of the form Section.Key = value.");
-        known =
-            known || std::find(knownSections.begin(), knownSections.end(), *section) != knownSections.end();
+                                    std::to_string(number) + " is not text.");
+        const auto section = sectionOfLine(line);
+        known = known || (section && std::find(knownSections.begin(), knownSections.end(), *section) !=
+                                         knownSections.end());
     }
     if (!known)
         throw SettingsFileError("The file " + file.path().string() +
-                                " is not a settings file: it holds no settings of this program.");
+                                " is not a settings file: it holds no line \"Section.Key = value\" of this "
+                                "program's settings.");
 }
 
 fs::path DefFileCompanion(const std::string& defFile, const std::string& dbFile) {

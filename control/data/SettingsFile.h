@@ -54,10 +54,11 @@ void WriteDefFileValue(DefFile& file, const std::string& section, const std::str
 // has the name or it has no "=".
 std::string ReadDefFileValue(const DefFile& file, const std::string& section, const std::string& key);
 
-// Throws SettingsFileError naming the file unless it is text whose every
-// line that is not blank reads "Section.Key = value" (names of letters,
-// digits and "_"; blanks around "=" or none) and at least one line's section
-// is among the known ones. Checked before anything is taken from the file.
+// Throws SettingsFileError naming the file unless it is text (no control
+// characters but tabs) with at least one line "Section.Key = value" (names of
+// letters, digits and "_"; blanks around "=" or none) of a known section.
+// Lines of other shapes match no key and are passed over when reading.
+// Checked before anything is taken from the file.
 void CheckDefFileShape(const DefFile& file, const std::vector<std::string>& knownSections);
 
 // The companion copy of a database file beside a settings file: the settings

@@ -51,6 +51,11 @@ struct SharedState {
     std::array<std::string, 2> SoundFiles;
     int16_t DocLinesOrder = 0;
     std::string DocLinesPRM;
+    // Document selection and packing: labels split into packs, and the
+    // document chosen for packing (its reference text and its Number).
+    bool PackSplit = false;
+    std::string MarkedDocRef;
+    int32_t PackDocNumber = 0;
 
     // Item selection handed to the label query.
     std::string ItemsFilter;

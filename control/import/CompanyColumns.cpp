@@ -17,8 +17,9 @@ int ColumnOf(const ado::Recordset& rs, std::string_view name) {
                    std::tolower(static_cast<unsigned char>(name[c]));
         if (same) return i;
     }
-    throw ado::AdoError("Item cannot be found in the collection corresponding to the requested name or ordinal. (" +
-                        std::string(name) + ")");
+    throw ado::AdoError(
+        "Item cannot be found in the collection corresponding to the requested name or ordinal. (" +
+        std::string(name) + ")");
 }
 
 }  // namespace orvi

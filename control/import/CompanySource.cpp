@@ -14,7 +14,8 @@ CompanySource CompanySource::Of(const std::string& itemTable, bool withCard, con
     if (!scope) return {};
 #ifdef ORVI_HAS_DOC_SCOPE
     CompanySource s;
-    s.tables = std::string(withCard ? ", OCRD C" : "") + ", " + scope->HeadTable + " H, " + scope->LineTable + " L";
+    s.tables =
+        std::string(withCard ? ", OCRD C" : "") + ", " + scope->HeadTable + " H, " + scope->LineTable + " L";
     s.join = BuildDocItemsJoin(itemTable, withCard, *scope);
     return s;
 #else

@@ -34,9 +34,9 @@ std::string number(const std::optional<double>& typed, const char* otherwise) {
 }
 
 bool usesItems(int source) {
-    const auto s = static_cast<CopiesSource>(source);
-    return s == CopiesSource::PurchasePackUnits || s == CopiesSource::SalesPackUnits ||
-           s == CopiesSource::QuantityOverSalesPack;
+    const auto s = static_cast<LineCopiesSource>(source);
+    return s == LineCopiesSource::PurchasePackUnits || s == LineCopiesSource::SalesPackUnits ||
+           s == LineCopiesSource::QuantityOverSalesPack;
 }
 
 }  // namespace
@@ -48,26 +48,26 @@ std::optional<double> TypedCopiesNumber(const std::string& text) {
 }
 
 std::string CopiesExpression(int source, const std::optional<double>& typedNumber) {
-    switch (static_cast<CopiesSource>(source)) {
-        case CopiesSource::FixedNumber:
+    switch (static_cast<LineCopiesSource>(source)) {
+        case LineCopiesSource::FixedNumber:
             return number(typedNumber, "1");
-        case CopiesSource::StampNumber:
+        case LineCopiesSource::StampNumber:
             return val("tTempDocHeaders.StampNum");
-        case CopiesSource::Quantity:
+        case LineCopiesSource::Quantity:
             return cint("tTempDocLines.Quantity");
-        case CopiesSource::PurchasePackUnits:
+        case LineCopiesSource::PurchasePackUnits:
             return "tItems.PurPackUn";
-        case CopiesSource::SalesPackUnits:
+        case LineCopiesSource::SalesPackUnits:
             return "tItems.SalPackUn";
-        case CopiesSource::QuantityPlus:
+        case LineCopiesSource::QuantityPlus:
             return cint("tTempDocLines.Quantity + " + number(typedNumber, "0"));
-        case CopiesSource::TrackingNumber:
+        case LineCopiesSource::TrackingNumber:
             return val("tTempDocHeaders.TrackNo");
-        case CopiesSource::QuantityTimes:
+        case LineCopiesSource::QuantityTimes:
             return cint("tTempDocLines.Quantity * " + number(typedNumber, "1"));
-        case CopiesSource::QuantityOverSalesPack:
+        case LineCopiesSource::QuantityOverSalesPack:
             return cint("tTempDocLines.Quantity / (tItems.SalPackUn + 0.01)");
-        case CopiesSource::Packages:
+        case LineCopiesSource::Packages:
             return val("tTempDocHeaders.Boxes");
     }
     return {};

@@ -20,7 +20,7 @@
 namespace orvi {
 
 // Where the copies of a line come from (the entries of cmbLine0From).
-enum class CopiesSource : int16_t {
+enum class LineCopiesSource : int16_t {
     FixedNumber = 0,
     StampNumber = 1,
     Quantity = 2,

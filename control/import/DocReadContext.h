@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "control/import/CompanyRows.h"
 #include "control/import/DocImportOptions.h"
 #include "control/import/DocQueries.h"
 #include "control/import/DocReadErrors.h"
@@ -28,7 +29,7 @@ struct DocReadContext {
 
 // Writes the tTempDocHeaders row of the current header row; false when no
 // row was added (its key exists, or its Update failed).
-bool WriteDocHeader(DocReadContext& c, const ado::Recordset& row);
+bool WriteDocHeader(DocReadContext& c, const CompanyRow& row);
 
 // Reads and writes the lines of document docEntry; false when the lines could
 // not be read (the query did not open or a fetch failed).

@@ -17,8 +17,9 @@ void ImportCurrencies(const std::string& connString, const std::string& mainDbPa
         jet::Database db = jet::Database::Open(mainDbPath);
         jet::Recordset local = db.OpenRecordset("tCurrencies");
         ado::Connection connection = OpenCompanyConnection(connString, 60);
-        const int32_t count =
-            connection.openRecordset("SELECT Count(CurrCode) As ItemCount FROM OCRN").field("ItemCount").toLong();
+        const int32_t count = connection.openRecordset("SELECT Count(CurrCode) As ItemCount FROM OCRN")
+                                  .field("ItemCount")
+                                  .toLong();
         ado::Recordset rs = connection.openRecordset(
             "SELECT Distinct CurrCode, CurrName, ChkName, DocCurrCod FROM OCRN WHERE CurrCode <> " +
             connection.textLiteral("?") + " And CurrName <> " + connection.textLiteral("\u00A6") +
@@ -53,7 +54,8 @@ void ImportCurrencies(const std::string& connString, const std::string& mainDbPa
                 } catch (const std::exception&) {
                 }
             }
-            if (count > 0 && row <= count && row % 20 == 0) progress.Fraction(static_cast<double>(row) / count);
+            if (count > 0 && row <= count && row % 20 == 0)
+                progress.Fraction(static_cast<double>(row) / count);
         }
         rs.close();
         local.Close();

@@ -25,8 +25,9 @@ constexpr const char* kNoCurrency = "\u00A6";
 std::string priceColumns(int16_t list, const std::string& suffix) {
     const std::string n = std::to_string(list);
     return ", (SELECT Price FROM ITM1 WHERE ITM1.ItemCode = OITM.ItemCode AND PriceList = " + n +
-           ") AS ItemPrice" + suffix + ", (SELECT Currency FROM ITM1 WHERE ITM1.ItemCode = OITM.ItemCode AND " +
-           "PriceList = " + n + ") AS ItemCurrency" + suffix;
+           ") AS ItemPrice" + suffix +
+           ", (SELECT Currency FROM ITM1 WHERE ITM1.ItemCode = OITM.ItemCode AND " + "PriceList = " + n +
+           ") AS ItemCurrency" + suffix;
 }
 
 // The conditions on the items, the tables and the join of the road.
@@ -34,7 +35,8 @@ struct ItemQueries {
     std::string count, items;
 };
 
-ItemQueries buildQueries(const ItemImportOptions& o, const ado::Connection& connection, const CompanySource& src) {
+ItemQueries buildQueries(const ItemImportOptions& o, const ado::Connection& connection,
+                         const CompanySource& src) {
     std::string where;
     if (!o.fromKey.empty()) where += " And OITM.ItemCode >= " + connection.textLiteral(o.fromKey);
     if (!o.toKey.empty()) where += " And OITM.ItemCode <= " + connection.textLiteral(o.toKey);
@@ -69,24 +71,27 @@ ItemQueries buildQueries(const ItemImportOptions& o, const ado::Connection& conn
 // Every field of tItems the import writes, in the order of the statement's
 // parameters. A Null parameter leaves the stored value (or the new row's
 // default) as it is: that is how "written only when not empty" is kept.
-constexpr const char* kItemFields[] = {"ItemKey",   "ItemName",    "Fname",    "ItemSort", "Unit",
-                                       "BarCode",   "SuppCatNum",  "Copies",   "Price",    "Coin",
-                                       "SalPackUN", "PurPackUN",   "IgnoreInDoc", "Local", "CardCode",
-                                       "Price2",    "Coin2",       "Price3",   "Coin3",    "SuppCode",
-                                       "SuppName"};
+constexpr const char* kItemFields[] = {
+    "ItemKey",  "ItemName", "Fname", "ItemSort",  "Unit",      "BarCode",     "SuppCatNum",
+    "Copies",   "Price",    "Coin",  "SalPackUN", "PurPackUN", "IgnoreInDoc", "Local",
+    "CardCode", "Price2",   "Coin2", "Price3",    "Coin3",     "SuppCode",    "SuppName"};
 
 std::string upsertSql(const std::string& table, const std::vector<std::string>& fields) {
     std::string names, params, sets;
     for (size_t i = 0; i < fields.size(); ++i) {
         names += (i ? ", " : "") + fields[i];
         params += (i ? ", ?" : "?") + std::to_string(i + 1);
-        if (i) sets += std::string(i > 1 ? ", " : "") + fields[i] + " = coalesce(excluded." + fields[i] + ", " + fields[i] + ")";
+        if (i)
+            sets += std::string(i > 1 ? ", " : "") + fields[i] + " = coalesce(excluded." + fields[i] + ", " +
+                    fields[i] + ")";
     }
     return "INSERT INTO " + table + " (" + names + ") VALUES (" + params + ") ON CONFLICT (" + fields[0] +
            ") DO UPDATE SET " + sets;
 }
 
-Variant textOrNull(const std::string& s) { return s.empty() ? Variant::null() : Variant(s); }
+Variant textOrNull(const std::string& s) {
+    return s.empty() ? Variant::null() : Variant(s);
+}
 
 // The number of copies from a company value: whole (halves to even), 0 to 10000.
 int16_t copiesOf(const Variant& v) {
@@ -132,7 +137,8 @@ struct Columns {
         if (o.price2) price2 = ColumnOf(rs, "ItemPrice2"), currency2 = ColumnOf(rs, "ItemCurrency2");
         if (o.price3) price3 = ColumnOf(rs, "ItemPrice3"), currency3 = ColumnOf(rs, "ItemCurrency3");
         if (o.readSupplier) suppCode = ColumnOf(rs, "SuppCode"), suppName = ColumnOf(rs, "SuppName");
-        for (const ItemUserField& f : o.userFields) userFields.emplace_back(ColumnOf(rs, f.caption), f.caption);
+        for (const ItemUserField& f : o.userFields)
+            userFields.emplace_back(ColumnOf(rs, f.caption), f.caption);
     }
 };
 
@@ -141,7 +147,8 @@ std::vector<std::string> prmFields(const ItemImportOptions& o) {
     std::vector<std::string> out;
     for (const ItemUserField& f : o.userFields) {
         std::string name = f.caption;
-        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
+        std::transform(name.begin(), name.end(), name.begin(),
+                       [](unsigned char c) { return std::toupper(c); });
         if (std::find(out.begin(), out.end(), name) == out.end()) out.push_back(name);
     }
     return out;
@@ -195,13 +202,21 @@ void ImportItemsFromSBO(const ItemImportOptions& o, const std::string& connStrin
                     if (f.isNull() || f.toString().empty()) ignore = Variant(true);
                 }
                 const bool frgn = o.useForeignName;
-                items.Run({Variant(code), text(frgn ? col.foreign : col.name), text(col.foreign),
-                           Variant(NzInt(v(col.group))), text(o.unitFromSales ? col.salUnit : col.buyUnit),
-                           text(col.codeBars), text(col.suppCat), Variant(copiesOf(v(col.copies))),
-                           Variant(NzDbl(v(col.price))), Variant(currencyOf(v(col.currency))),
+                items.Run({Variant(code),
+                           text(frgn ? col.foreign : col.name),
+                           text(col.foreign),
+                           Variant(NzInt(v(col.group))),
+                           text(o.unitFromSales ? col.salUnit : col.buyUnit),
+                           text(col.codeBars),
+                           text(col.suppCat),
+                           Variant(copiesOf(v(col.copies))),
+                           Variant(NzDbl(v(col.price))),
+                           Variant(currencyOf(v(col.currency))),
                            Variant(packUnits(v(col.salPack), o.readPackUnits)),
-                           Variant(packUnits(v(col.purPack), o.readPackUnits)), ignore,
-                           col.sww ? text(*col.sww) : Variant::null(), text(col.cardCode),
+                           Variant(packUnits(v(col.purPack), o.readPackUnits)),
+                           ignore,
+                           col.sww ? text(*col.sww) : Variant::null(),
+                           text(col.cardCode),
                            col.price2 ? Variant(NzDbl(v(*col.price2))) : Variant::null(),
                            col.currency2 ? Variant(currencyOf(v(*col.currency2))) : Variant::null(),
                            col.price3 ? Variant(NzDbl(v(*col.price3))) : Variant::null(),
@@ -219,7 +234,8 @@ void ImportItemsFromSBO(const ItemImportOptions& o, const std::string& connStrin
                         if (!value.empty()) values[name] = value;
                     }
                     std::vector<Variant> bound{Variant(code)};
-                    for (const std::string& f : prms) bound.push_back(values.count(f) ? Variant(values[f]) : Variant::null());
+                    for (const std::string& f : prms)
+                        bound.push_back(values.count(f) ? Variant(values[f]) : Variant::null());
                     itemPrms->RunAll(bound);
                 }
             }

@@ -17,8 +17,8 @@ struct CardValues {
          trees = false, itmQGrp = false, ignoreItm = false, readSupp = false, readPrice2 = false,
          readPrice3 = false;
     int frozenValue = 0, itemNameType = -1, copiesFrom = -1, barcodeFrom = -1, sboVer = -1, itmQGrpIndex = -1,
-        itmQGrpByIndex = -1, ignoreItmIndex = -1, ignTypeIndex = -1, unitFromIndex = -1,
-        priceFieldIndex = -1, priceField2Index = -1, priceField3Index = -1;
+        itmQGrpByIndex = -1, ignoreItmIndex = -1, ignTypeIndex = -1, unitFromIndex = -1, priceFieldIndex = -1,
+        priceField2Index = -1, priceField3Index = -1;
     std::string fromKey, toKey, copies, barcodePrm;
 };
 
@@ -172,20 +172,22 @@ ItemImportOptions ReadItemImportOptions(const forms::Form& card) {
 
 void CheckItemImportOptions(const ItemImportOptions& o) {
     if (o.propertyGroup && (*o.propertyGroup < 1 || *o.propertyGroup > 64))
-        throw OptionsError("cmbItmQGrp", "Item property " + std::to_string(*o.propertyGroup) +
-                                             " does not exist (1 to 64).");
+        throw OptionsError(
+            "cmbItmQGrp", "Item property " + std::to_string(*o.propertyGroup) + " does not exist (1 to 64).");
     if (o.ignoreByField != IgnoreByField::Off && o.ignoreField.empty())
         throw OptionsError("cmbIgnoreItm", "No column is chosen for the ignore mark.");
     for (const ItemUserField& f : o.userFields) {
         const bool subSelect = !f.expression.empty() && f.expression.front() == '(';
         if (!subSelect && !isIdentifier(f.expression))
             throw OptionsError("txtFldExpr", "'" + f.expression + "' is not a column of the items.");
-        const bool prm = f.caption.size() == 5 && (f.caption.rfind("PRM", 0) == 0 || f.caption.rfind("prm", 0) == 0) &&
+        const bool prm = f.caption.size() == 5 &&
+                         (f.caption.rfind("PRM", 0) == 0 || f.caption.rfind("prm", 0) == 0) &&
                          std::isdigit(static_cast<unsigned char>(f.caption[3])) &&
                          std::isdigit(static_cast<unsigned char>(f.caption[4])) &&
                          std::stoi(f.caption.substr(3)) >= 1 && std::stoi(f.caption.substr(3)) <= 12;
         if (!prm)
-            throw OptionsError("LblFldName", "'" + f.caption + "' is not an item parameter field (PRM01 to PRM12).");
+            throw OptionsError("LblFldName",
+                               "'" + f.caption + "' is not an item parameter field (PRM01 to PRM12).");
     }
 }
 

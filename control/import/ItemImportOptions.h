@@ -34,32 +34,32 @@ struct ItemUserField {
 
 struct ItemImportOptions {
     // The card command's choices.
-    bool cleanItems = false;       // ChkClean: empty tItems (and tAlterPrices) first
-    bool cleanAlterKeys = false;   // ChkCleanAlterKeys: empty tAlterKeys; with cleanItems, a new database
-    int16_t priceList = 0;         // cmbPriceField: the list of Price and Coin
-    bool useForeignName = false;   // CmbItemNameType: ItemName from the foreign name
-    std::string fromKey, toKey;    // txtFromItemKey, txtToItemKey: the item code range, empty = open
-    int16_t copies = 1;            // txtCopies: copies per item from a fixed number
+    bool cleanItems = false;      // ChkClean: empty tItems (and tAlterPrices) first
+    bool cleanAlterKeys = false;  // ChkCleanAlterKeys: empty tAlterKeys; with cleanItems, a new database
+    int16_t priceList = 0;        // cmbPriceField: the list of Price and Coin
+    bool useForeignName = false;  // CmbItemNameType: ItemName from the foreign name
+    std::string fromKey, toKey;   // txtFromItemKey, txtToItemKey: the item code range, empty = open
+    int16_t copies = 1;           // txtCopies: copies per item from a fixed number
     CopiesSource copiesSource = CopiesSource::Fixed;
-    bool importAlterKeys = false;  // ChkImportAlterKeys
+    bool importAlterKeys = false;    // ChkImportAlterKeys
     bool importAlterPrices = false;  // ChkImportAlterPrices
-    bool readPriceLists = false;   // chkReadPriceList
-    bool importTrees = false;      // chkImportTrees
-    int16_t barcodeFrom = 0;       // cmbBarcodeFrom: list index
-    std::string barcodePrm;        // txtBarCodePrm
+    bool readPriceLists = false;     // chkReadPriceList
+    bool importTrees = false;        // chkImportTrees
+    int16_t barcodeFrom = 0;         // cmbBarcodeFrom: list index
+    std::string barcodePrm;          // txtBarCodePrm
 
     // The item reader's.
-    bool readVersion = false;                // cmbSBOVer beyond the first: SWW into Local
-    std::optional<int> propertyGroup;        // QryGroup n as the ignore mark (1 to 64)
-    bool propertyByFlag = false;             // mark when the property is "Y" (else when "N")
+    bool readVersion = false;          // cmbSBOVer beyond the first: SWW into Local
+    std::optional<int> propertyGroup;  // QryGroup n as the ignore mark (1 to 64)
+    bool propertyByFlag = false;       // mark when the property is "Y" (else when "N")
     IgnoreByField ignoreByField = IgnoreByField::Off;
-    std::string ignoreField = "CodeBars";    // CodeBars or SuppCatNum
-    bool unitFromSales = false;              // SalUnitMsr instead of BuyUnitMsr
-    bool readSupplier = false;               // SuppCode and SuppName
-    std::optional<int16_t> price2, price3;   // lists of Price2/Coin2 and Price3/Coin3
-    bool readFrozen = false;                 // frozen items are read too
-    bool readPackUnits = true;               // both roads read the pack units
-    std::vector<ItemUserField> userFields;   // the label fields' item user fields
+    std::string ignoreField = "CodeBars";   // CodeBars or SuppCatNum
+    bool unitFromSales = false;             // SalUnitMsr instead of BuyUnitMsr
+    bool readSupplier = false;              // SuppCode and SuppName
+    std::optional<int16_t> price2, price3;  // lists of Price2/Coin2 and Price3/Coin3
+    bool readFrozen = false;                // frozen items are read too
+    bool readPackUnits = true;              // both roads read the pack units
+    std::vector<ItemUserField> userFields;  // the label fields' item user fields
 };
 
 // The column a list index of the ignore-field and barcode-source lists names:

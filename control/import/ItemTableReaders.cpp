@@ -24,7 +24,8 @@ struct Member {
     std::vector<const char*> fields;   // the scratch table's, in the order the mapping gives them
     std::vector<const char*> columns;  // the query's, in the order the mapping reads them
     // The count and row queries for a range and a road.
-    std::function<std::pair<std::string, std::string>(const std::string& range, const CompanySource&)> queries;
+    std::function<std::pair<std::string, std::string>(const std::string& range, const CompanySource&)>
+        queries;
     const char* rangeColumn;
     bool withCard;
     // The row test and mapping: false leaves the row out.
@@ -141,9 +142,12 @@ void readTable(const Member& m, const std::string& fromKey, const std::string& t
         jet::Database db = jet::Database::Open(tempItemsPath);
         ado::Connection connection = OpenCompanyConnection(connString, 60);
         std::string range;
-        if (!fromKey.empty()) range += std::string(" And ") + m.rangeColumn + " >= " + connection.textLiteral(fromKey);
-        if (!toKey.empty()) range += std::string(" And ") + m.rangeColumn + " <= " + connection.textLiteral(toKey);
-        const std::string itemTable = std::string(m.rangeColumn).substr(0, std::string(m.rangeColumn).find('.'));
+        if (!fromKey.empty())
+            range += std::string(" And ") + m.rangeColumn + " >= " + connection.textLiteral(fromKey);
+        if (!toKey.empty())
+            range += std::string(" And ") + m.rangeColumn + " <= " + connection.textLiteral(toKey);
+        const std::string itemTable =
+            std::string(m.rangeColumn).substr(0, std::string(m.rangeColumn).find('.'));
         const auto [countSql, rowSql] = m.queries(range, CompanySource::Of(itemTable, m.withCard, scope));
         const int64_t count = connection.openRecordset(countSql).field("ItemCount").toLong();
         ado::Recordset rs = connection.openRecordset(rowSql);
@@ -155,7 +159,8 @@ void readTable(const Member& m, const std::string& fromKey, const std::string& t
             names += std::string(i ? ", " : "") + m.fields[i];
             params += (i ? ", ?" : "?") + std::to_string(i + 1);
         }
-        LocalStatement append(db, std::string("INSERT INTO ") + m.target + " (" + names + ") VALUES (" + params + ")");
+        LocalStatement append(
+            db, std::string("INSERT INTO ") + m.target + " (" + names + ") VALUES (" + params + ")");
         db.BeginTrans();
         struct Keep {
             jet::Database& db;

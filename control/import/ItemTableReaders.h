@@ -30,7 +30,8 @@ void ReadSBOAlterKeys(const std::string& fromKey, const std::string& toKey, cons
 // OSPP into tTempAlterPrices: price and currency per customer and item (Null
 // and empty stay empty). By documents: as the alternate keys.
 void ReadSBOAlterPrices(const std::string& fromKey, const std::string& toKey, const std::string& connString,
-                        const std::string& tempItemsPath, Progress& progress, const DocScope* scope = nullptr);
+                        const std::string& tempItemsPath, Progress& progress,
+                        const DocScope* scope = nullptr);
 
 // ITM1 into tTempPriceList: every price list but 0, a Null price as 0 and an
 // empty currency as "?".

@@ -13,7 +13,9 @@ void MergeImportedTables(const std::string& tempItemsPath, int16_t maxPriceListN
         db.BeginTrans();
         db.Execute("qAddUpdateAlterKeys");
         db.Execute("qAddUpdateAlterPrices");
-        db.Execute("DELETE FROM tItemTree WHERE tItemTree.FatherKey In (Select Distinct FatherKey From tTempItemTree)");
+        db.Execute(
+            "DELETE FROM tItemTree WHERE tItemTree.FatherKey In (Select Distinct FatherKey From "
+            "tTempItemTree)");
         db.Execute("qAddUpdateItemTree");
         int bound = maxPriceListNum;
         if (bound <= 0) {
@@ -23,7 +25,8 @@ void MergeImportedTables(const std::string& tempItemsPath, int16_t maxPriceListN
         }
         for (int n = 1; n <= bound; ++n) {
             db.Execute(
-                "INSERT INTO tPriceList (ItemKey, PriceList, Price, Currency) SELECT ItemKey, PriceList, Price, "
+                "INSERT INTO tPriceList (ItemKey, PriceList, Price, Currency) SELECT ItemKey, PriceList, "
+                "Price, "
                 "Currency FROM tTempPriceList WHERE tTempPriceList.PriceList = " +
                 std::to_string(n) +
                 " ON CONFLICT (ItemKey, PriceList) DO UPDATE SET ItemKey = excluded.ItemKey, PriceList = "

@@ -8,6 +8,7 @@
 #include "control/data/LocalDbFiles.h"
 #include "control/data/Shared.h"
 #include "platform/jet/Database.h"
+#include "platform/variant/Variant.h"
 
 namespace orvi {
 
@@ -67,9 +68,9 @@ private:
         const std::vector<DocKind> kinds = chosenKinds(db);
         int32_t lastDraft = 0;
         for (const DocKind& kind : kinds) {
-            if (kind.documents && !read(kind.docType, false, options_.keepScanPosition, nullptr))
+            if (kind.documents && !read(db, kind.docType, false, options_.keepScanPosition, nullptr))
                 return DocPrepResult::Ended;
-            if (kind.drafts && !read(kind.docType, true, true, &lastDraft)) return DocPrepResult::Ended;
+            if (kind.drafts && !read(db, kind.docType, true, true, &lastDraft)) return DocPrepResult::Ended;
         }
         advanceDraftPosition(db, lastDraft);
         applyRules(db);
@@ -95,15 +96,16 @@ private:
     }
 
     // One read and the item import after it; false when the run ends.
-    bool read(int16_t docType, bool drafts, bool keepScanPosition, int32_t* lastEntry) {
-        if (!readers_.readDocuments)
-            throw OperationError(kDocPrepErrorTitle, "The document import is not available");
-        const std::optional<int32_t> entry =
-            readers_.readDocuments(files_, docType, drafts, keepScanPosition);
-        if (!entry) return false;
-        if (lastEntry) *lastEntry = std::max(*lastEntry, *entry);
-        if (*entry == 0 || !options_.readDocItems) return true;
-        if (readers_.importItems && readers_.importItems(files_)) return true;
+    bool read(jet::Database& db, int16_t docType, bool drafts, bool keepScanPosition, int32_t* lastEntry) {
+        if (!readers_.readDocuments) throw VbError(445, "ReadSBODocuments is not available in this version");
+        const std::optional<DocPrepRead> result =
+            readers_.readDocuments(db, files_, docType, drafts, keepScanPosition);
+        if (!result) return false;
+        if (lastEntry) *lastEntry = std::max(*lastEntry, result->lastEntry);
+        if (result->lastEntry == 0 || !options_.readDocItems) return true;
+        if (!readers_.importItems)
+            throw VbError(445, "ImportItemsAndRelated is not available in this version");
+        if (readers_.importItems(files_, result->scope)) return true;
         return onError_ && onError_(LangText(30), LangText(51)) == ErrorAnswer::Continue;
     }
 

@@ -12,9 +12,11 @@
 #include <optional>
 #include <string>
 
+#include "control/data/DocScope.h"
 #include "control/data/OperationError.h"
 #include "control/data/Progress.h"
 #include "control/import/DocLineRules.h"
+#include "platform/jet/Database.h"
 
 namespace orvi {
 
@@ -47,17 +49,23 @@ struct DocPrepFiles {
     std::string log;        // the delivery log database, "" when not in use
 };
 
+// What one read of a kind left: the entry of the last document read (0 when
+// none) and the documents' scope, for the item import that follows.
+struct DocPrepRead {
+    int32_t lastEntry = 0;
+    DocScope scope;
+};
+
 // What the preparation calls on to read the company database. Each reader
 // has its options already; it reports its own errors.
 struct DocPrepReaders {
-    // Reads the documents of a kind (its drafts when drafts) into the
-    // temporary document database. Gives the entry of the last document read,
-    // 0 when none, or nothing when the user chose to end the run.
-    std::function<std::optional<int32_t>(const DocPrepFiles&, int16_t docType, bool drafts,
-                                         bool keepScanPosition)>
+    // Reads the documents of a kind (its drafts when drafts) into the open
+    // temporary document database; nothing when the user chose to end the run.
+    std::function<std::optional<DocPrepRead>(jet::Database& tempDoc, const DocPrepFiles&, int16_t docType,
+                                             bool drafts, bool keepScanPosition)>
         readDocuments;
-    // Imports the items of the lines read; false when it failed.
-    std::function<bool(const DocPrepFiles&)> importItems;
+    // Imports the items of the lines just read; false when it failed.
+    std::function<bool(const DocPrepFiles&, const DocScope& scope)> importItems;
     // Reads the shipping types into the temporary document database.
     std::function<void(const DocPrepFiles&)> importTransports;
 };

@@ -12,7 +12,7 @@ bool hasText(const Variant& v) {
     return !v.isNull() && !v.toString().empty();
 }
 
-void writeLine(DocReadContext& c, const ado::Recordset& row, int32_t docEntry, const std::string& itemKey) {
+void writeLine(DocReadContext& c, const CompanyRow& row, int32_t docEntry, const std::string& itemKey) {
     DocReadErrors& e = c.Errors;
     jet::Recordset& l = c.Lines;
     const DocFieldNames& cols = c.Values.Cols;
@@ -101,22 +101,22 @@ void writeLine(DocReadContext& c, const ado::Recordset& row, int32_t docEntry, c
 }  // namespace
 
 bool ReadDocLines(DocReadContext& c, int32_t docEntry) {
-    ado::Recordset rs;
-    bool opened = c.Errors.Step([&] {
+    // The lines are taken whole before any is written: writing a line may ask
+    // the company for its base document's number.
+    std::vector<CompanyRow> rows;
+    const bool read = c.Errors.Step([&] {
         const std::string whs = c.Values.OnlyWH ? c.Company.textLiteral(c.Values.WhsFilter) : std::string{};
-        rs = c.Company.openRecordset(BuildDocLineQuery(c.Values, c.Tables.LineTable, c.Args.SBOVer,
-                                                       c.Options.LineFields, docEntry, whs));
+        ado::Recordset rs = c.Company.openRecordset(BuildDocLineQuery(
+            c.Values, c.Tables.LineTable, c.Args.SBOVer, c.Options.LineFields, docEntry, whs));
+        ReadCompanyRows(rs, rows);
     });
-    if (!opened) return false;
-    for (;;) {
-        bool atEnd = false;
-        if (!c.Errors.Step([&] { atEnd = rs.eof(); })) return false;
-        if (atEnd) return true;
+    if (!read) return false;
+    for (const CompanyRow& row : rows) {
         std::string itemKey;
-        c.Errors.Step([&] { itemKey = NzTrimStr(rs.field("ItemCode")); });
-        if (!itemKey.empty()) writeLine(c, rs, docEntry, itemKey);
-        if (!c.Errors.Step([&] { rs.moveNext(); })) return false;
+        c.Errors.Step([&] { itemKey = NzTrimStr(row.field("ItemCode")); });
+        if (!itemKey.empty()) writeLine(c, row, docEntry, itemKey);
     }
+    return true;
 }
 
 }  // namespace orvi

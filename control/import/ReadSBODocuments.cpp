@@ -118,24 +118,25 @@ DocReadResult ReadSBODocuments(jet::Database& tempDb, ado::Connection& company, 
                 return result;
             }
 
-            ado::Recordset headers;
-            const bool headersOpen = errors.Step([&] {
-                headers = company.openRecordset(BuildDocHeaderQuery(values, c.Tables, args.SBOVer,
-                                                                    args.AddressFrom, options.HeaderFields,
-                                                                    options.CardFields, filter));
+            // The headers are taken whole first: each document's lines are another query.
+            std::vector<CompanyRow> headers;
+            // After a failed fetch the documents fetched before it are read.
+            errors.Step([&] {
+                ado::Recordset rs = company.openRecordset(
+                    BuildDocHeaderQuery(values, c.Tables, args.SBOVer, args.AddressFrom, options.HeaderFields,
+                                        options.CardFields, filter));
+                ReadCompanyRows(rs, headers);
             });
             int32_t headCount = 0;
             // The first document that could not be read whole: the scan position stays before it.
             int32_t firstIncomplete = -1;
-            while (headersOpen) {
-                bool atEnd = false;
-                if (!errors.Step([&] { atEnd = headers.eof(); }) || atEnd) break;
+            for (const CompanyRow& header : headers) {
                 int32_t docEntry = 0;
-                if (errors.Step([&] { docEntry = headers.field("DocEntry").toLong(); })) {
+                ++headCount;
+                if (errors.Step([&] { docEntry = header.field("DocEntry").toLong(); })) {
                     startEntry = docEntry;
-                    ++headCount;
                     bool complete = true;
-                    if (WriteDocHeader(c, headers)) {
+                    if (WriteDocHeader(c, header)) {
                         complete = ReadDocLines(c, docEntry);
                         // A draft has no serial numbers of its own: the numbers recorded
                         // under its entry belong to the posted document of that entry.
@@ -149,14 +150,12 @@ DocReadResult ReadSBODocuments(jet::Database& tempDb, ado::Connection& company, 
                     if (!complete && firstIncomplete < 0) firstIncomplete = docEntry;
                     tx.Row();
                 }
-                if (!errors.Step([&] { headers.moveNext(); })) break;
                 if (headCount % 5 == 0) {
                     progress.Fraction(static_cast<double>(headCount) / docCount);
                     progress.Pump();
                     if (progress.StopRequested()) break;
                 }
             }
-            headers.close();
 
             // Finish.
             errors.Step([&] {
@@ -164,6 +163,16 @@ DocReadResult ReadSBODocuments(jet::Database& tempDb, ado::Connection& company, 
                     "DELETE FROM tTempDocHeaders WHERE NOT EXISTS (SELECT RecID FROM tTempDocLines DL WHERE "
                     "DL.WizFileID = tTempDocHeaders.WizFileID AND DL.HeadNumber = tTempDocHeaders.Number)");
             });
+            // The serial numbers of a document that lost its header would belong to nothing.
+            if (args.ReadSerials) {
+                errors.Step([&] {
+                    tempDb.Execute(
+                        "DELETE FROM tTempLineSerials WHERE NOT EXISTS (SELECT 1 FROM tTempDocHeaders H "
+                        "WHERE "
+                        "H.WizFileID = tTempLineSerials.WizFileID AND H.Number = "
+                        "tTempLineSerials.HeadNumber)");
+                });
+            }
             if (!args.KeepScanPos && options.ToDocNum.empty() && headCount > 0) {
                 const int32_t last = firstIncomplete >= 0 ? firstIncomplete - 1 : startEntry;
                 if (errors.Step([&] { ranges.Edit(); })) {
@@ -182,6 +191,7 @@ DocReadResult ReadSBODocuments(jet::Database& tempDb, ado::Connection& company, 
         }
     } catch (const DocReadGaveUp&) {
         result.LastEntry = 0;
+        result.GaveUp = true;
     }
     return result;
 }

@@ -37,6 +37,8 @@ struct DocReadArgs {
 struct DocReadResult {
     // The DocEntry of the last document read; 0 when none was read or the user gave up.
     int32_t LastEntry = 0;
+    // True when the user chose to give up after an error (LastEntry is then 0).
+    bool GaveUp = false;
     // The tables, kind and condition of this read, for the item readers that follow.
     DocScope Scope;
 };

@@ -5,7 +5,7 @@
 
 namespace orvi {
 
-bool WriteDocHeader(DocReadContext& c, const ado::Recordset& row) {
+bool WriteDocHeader(DocReadContext& c, const CompanyRow& row) {
     DocReadErrors& e = c.Errors;
     jet::Recordset& h = c.Headers;
     const DocFieldNames& cols = c.Values.Cols;

@@ -24,9 +24,9 @@ bool mentions(std::string_view sql, std::string_view word) {
     return upper.find(word) != std::string::npos;
 }
 
-// Calls visit(word, followedByParenthesis) for every word of the statement
-// itself, outside quotes, brackets and parentheses; stops when it answers
-// true and then returns true.
+// Calls visit(word, followedByParenthesis, offset) for every word of the
+// statement itself, outside quotes, brackets and parentheses; stops when it
+// answers true and then returns true.
 template <typename Visit>
 bool anyTopLevelWord(std::string_view sql, Visit visit) {
     int depth = 0;
@@ -51,7 +51,7 @@ bool anyTopLevelWord(std::string_view sql, Visit visit) {
         const std::string_view word = sql.substr(i, j - i);
         size_t k = j;
         while (k < sql.size() && std::isspace(static_cast<unsigned char>(sql[k]))) ++k;
-        if (depth == 0 && visit(word, k < sql.size() && sql[k] == '(')) return true;
+        if (depth == 0 && visit(word, k < sql.size() && sql[k] == '(', i)) return true;
         i = j;
     }
     return false;
@@ -62,7 +62,7 @@ bool anyTopLevelWord(std::string_view sql, Visit visit) {
 bool totalsAtTop(std::string_view sql) {
     static constexpr std::string_view kTotals[] = {"COUNT", "SUM",   "AVG",         "MIN",
                                                    "MAX",   "TOTAL", "GROUP_CONCAT"};
-    return anyTopLevelWord(sql, [](std::string_view word, bool call) {
+    return anyTopLevelWord(sql, [](std::string_view word, bool call, size_t) {
         if (!call) return false;
         for (std::string_view total : kTotals)
             if (detail::EqualNoCase(word, total)) return true;
@@ -71,11 +71,26 @@ bool totalsAtTop(std::string_view sql) {
 }
 
 bool hasTopLevelWord(std::string_view sql, std::string_view wanted) {
-    return anyTopLevelWord(sql,
-                           [&](std::string_view word, bool) { return detail::EqualNoCase(word, wanted); });
+    return anyTopLevelWord(
+        sql, [&](std::string_view word, bool, size_t) { return detail::EqualNoCase(word, wanted); });
 }
 
-// The statement with the row id of its one table as first column, or null
+// The statement with the row id of its table as one more, last, column (so
+// that ORDER BY 1 still names the statement's own first column); empty when
+// it has no FROM of its own.
+std::string withRowid(std::string_view sql) {
+    size_t from = std::string_view::npos;
+    anyTopLevelWord(sql, [&](std::string_view word, bool, size_t at) {
+        if (!detail::EqualNoCase(word, "FROM")) return false;
+        from = at;
+        return true;
+    });
+    if (from == std::string_view::npos) return {};
+    return std::string(sql.substr(0, from)) + ", _rowid_ AS " + QuoteName(kRowidColumn) + " " +
+           std::string(sql.substr(from));
+}
+
+// The statement with the row id of its one table as last column, or null
 // when the rows cannot be traced back to single rows of one table.
 StatementHandle prepareWithRowid(sqlite3* db, std::string_view sql) {
     std::string_view rest = detail::TrimBlanks(sql);
@@ -84,8 +99,8 @@ StatementHandle prepareWithRowid(sqlite3* db, std::string_view sql) {
         mentions(sql, " JOIN ") || totalsAtTop(sql)) {
         return nullptr;
     }
-    const std::string injected =
-        "SELECT _rowid_ AS " + QuoteName(kRowidColumn) + ", " + std::string(rest.substr(6));
+    const std::string injected = withRowid(rest);
+    if (injected.empty()) return nullptr;
     sqlite3_stmt* raw = nullptr;
     if (sqlite3_prepare_v2(db, injected.c_str(), -1, &raw, nullptr) != SQLITE_OK) {
         sqlite3_finalize(raw);
@@ -107,20 +122,19 @@ Recordset::Recordset(std::shared_ptr<detail::Session> s, std::string sql)
     StatementHandle st = prepareWithRowid(db, sql_);
     hasRowid_ = st != nullptr;
     if (!st) st = Prepare(db, sql_);
-    const int first = hasRowid_ ? 1 : 0;
-    const int n = sqlite3_column_count(st.get());
+    const int n = sqlite3_column_count(st.get()) - (hasRowid_ ? 1 : 0);
     // The row id names the one table whose rows the set can change; columns
     // of other tables (sub-selects) are shown but not written.
     if (hasRowid_) {
-        baseSchema_ = orEmpty(sqlite3_column_database_name(st.get(), 0));
-        baseTable_ = orEmpty(sqlite3_column_table_name(st.get(), 0));
+        baseSchema_ = orEmpty(sqlite3_column_database_name(st.get(), n));
+        baseTable_ = orEmpty(sqlite3_column_table_name(st.get(), n));
         if (baseTable_.empty() || baseSchema_ == "temp") {
             baseSchema_.clear();
             baseTable_.clear();
             hasRowid_ = false;
         }
     }
-    for (int i = first; i < n; ++i) {
+    for (int i = 0; i < n; ++i) {
         Column c;
         c.name = orEmpty(sqlite3_column_name(st.get(), i));
         const char* declared = sqlite3_column_decltype(st.get(), i);
@@ -146,9 +160,9 @@ Recordset::Recordset(std::shared_ptr<detail::Session> s, std::string sql)
         // Rows that tie on the ORDER BY (or every row, without one) follow
         // their row ids, so that a search over the same statement meets them
         // in the set's own order. A LIMIT fixes the rows and keeps the order.
-        sql_ = "SELECT _rowid_ AS " + QuoteName(kRowidColumn) + ", " + sql_.substr(6);
-        if (!hasTopLevelWord(sql_, "LIMIT"))
-            sql_ += (hasTopLevelWord(sql_, "ORDER") ? ", " : " ORDER BY ") + QuoteName(kRowidColumn);
+        sql_ = withRowid(sql_);
+        keyed_ = !hasTopLevelWord(sql_, "LIMIT");
+        if (keyed_) sql_ += (hasTopLevelWord(sql_, "ORDER") ? ", " : " ORDER BY ") + QuoteName(kRowidColumn);
     }
     buffer_.assign(cols_.size(), Variant::null());
     dirty_.assign(cols_.size(), false);
@@ -158,7 +172,7 @@ Recordset::Recordset(std::shared_ptr<detail::Session> s, std::string sql)
 void Recordset::Close() {
     searches_.clear();
     findSql_.clear();
-    cursor_ = insertStmt_ = updateStmt_ = nullptr;
+    insertStmt_ = updateStmt_ = chunkStmt_ = nullptr;
     statements_.clear();
     session_.reset();
     rows_.clear();
@@ -166,8 +180,7 @@ void Recordset::Close() {
     rowPos_.clear();
     away_.reset();
     cols_.clear();
-    done_ = false;
-    ordered_ = true;
+    loaded_ = false;
     count_ = -1;
     pos_ = 0;
     currentDeleted_ = false;
@@ -189,48 +202,113 @@ sqlite3_stmt* Recordset::statement(const std::string& sql) {
     return it->second.get();
 }
 
-// Reads the next row of the set; false when there is none.
-bool Recordset::readRow() {
-    if (done_) return false;
-    if (!cursor_) cursor_ = statement(sql_);
-    const int rc = sqlite3_step(cursor_);
-    if (rc == SQLITE_DONE) {
-        // The statement lets go of the file once every row is in.
-        sqlite3_reset(cursor_);
-        done_ = true;
-        return false;
-    }
-    if (rc != SQLITE_ROW) ThrowSqlite(session_->handle(), rc, session_->path.string());
-    const int first = hasRowid_ ? 1 : 0;
+// Steps a statement to its end, handing each row to take, and lets go of it:
+// a statement left half read would hold the file's state of its start, so
+// that the connection saw nothing newer and could not write after another
+// had.
+template <typename Take>
+void Recordset::runToEnd(sqlite3_stmt* st, Take take) {
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) take(st);
+    sqlite3_reset(st);
+    if (rc != SQLITE_DONE) ThrowSqlite(session_->handle(), rc, session_->path.string());
+}
+
+std::vector<Variant> Recordset::readValues(sqlite3_stmt* st) const {
     std::vector<Variant> row;
     row.reserve(cols_.size());
     for (size_t i = 0; i < cols_.size(); ++i) {
         const Column& c = cols_[i];
-        row.push_back(ColumnVariant(cursor_, static_cast<int>(i) + first, c.typed ? &c.field : nullptr));
+        row.push_back(ColumnVariant(st, static_cast<int>(i), c.typed ? &c.field : nullptr));
     }
-    rows_.push_back(std::move(row));
-    if (hasRowid_) {
-        rowids_.push_back(sqlite3_column_int64(cursor_, 0));
-        rowPos_[rowids_.back()] = static_cast<long>(rows_.size()) - 1;
-    }
-    return true;
+    return row;
 }
 
-void Recordset::readTo(long pos) {
+// Learns every row of the set: a set over one table its row ids only (the
+// values come as rows are reached), any other set its rows whole.
+void Recordset::loadRows() {
+    if (loaded_) return;
     requireSession();
-    while (static_cast<long>(rows_.size()) <= pos && readRow()) {
+    rows_.clear();
+    rowids_.clear();
+    const int id = static_cast<int>(cols_.size());
+    if (keyed_) {
+        runToEnd(statement("SELECT " + QuoteName(kRowidColumn) + " FROM (" + sql_ + ")"),
+                 [&](sqlite3_stmt* st) { rowids_.push_back(sqlite3_column_int64(st, 0)); });
+        rows_.resize(rowids_.size());
+    } else {
+        runToEnd(statement(sql_), [&](sqlite3_stmt* st) {
+            rows_.push_back(readValues(st));
+            if (hasRowid_) rowids_.push_back(sqlite3_column_int64(st, id));
+        });
     }
+    loaded_ = true;
+    rowPosValid_ = false;
 }
 
-void Recordset::readAll() {
-    requireSession();
-    while (readRow()) {
+// Reads the values of up to kChunk rows of a set over one table by their row
+// ids; want(rowid) gives where each goes.
+template <typename Want>
+void Recordset::readByIds(const std::vector<int64_t>& ids, Want want) {
+    if (!chunkStmt_) {
+        std::string sql = "SELECT * FROM (" + sql_ + ") WHERE " + QuoteName(kRowidColumn) + " IN (";
+        for (size_t i = 0; i < kChunk; ++i) sql += i ? ", ?" : "?";
+        chunkStmt_ = statement(sql + ")");
     }
+    sqlite3_reset(chunkStmt_);
+    sqlite3_clear_bindings(chunkStmt_);
+    for (size_t i = 0; i < ids.size() && i < kChunk; ++i)
+        sqlite3_bind_int64(chunkStmt_, static_cast<int>(i) + 1, ids[i]);
+    const int id = static_cast<int>(cols_.size());
+    runToEnd(chunkStmt_, [&](sqlite3_stmt* st) {
+        if (std::vector<Variant>* to = want(sqlite3_column_int64(st, id))) *to = readValues(st);
+    });
 }
 
-// The position of a matched row, once the rows read reach it.
+// The values of the row at a position, read with the rows that follow it
+// when they are not read yet; 3167 when the row has gone from the table.
+const std::vector<Variant>& Recordset::rowAt(long pos) {
+    if (rows_[pos].empty()) {
+        std::unordered_map<int64_t, long> wanted;
+        std::vector<int64_t> ids;
+        for (long p = pos; p < static_cast<long>(rows_.size()) && ids.size() < kChunk; ++p) {
+            if (!rows_[p].empty()) continue;
+            wanted[rowids_[p]] = p;
+            ids.push_back(rowids_[p]);
+        }
+        readByIds(ids, [&](int64_t rowid) -> std::vector<Variant>* {
+            auto it = wanted.find(rowid);
+            return it == wanted.end() ? nullptr : &rows_[it->second];
+        });
+        if (rows_[pos].empty()) throw JetError(err::RecordDeleted, "Record is deleted.");
+    }
+    return rows_[pos];
+}
+
+// The values of match i of a search, read with the matches that follow it
+// when they are not read yet; 3167 when the row has gone from the table.
+const std::vector<Variant>& Recordset::matchValues(Search& s, size_t i) {
+    if (s.found[i].values.empty()) {
+        std::unordered_map<int64_t, size_t> wanted;
+        std::vector<int64_t> ids;
+        for (size_t k = i; k < s.found.size() && ids.size() < kChunk; ++k) {
+            if (!s.found[k].values.empty()) continue;
+            wanted[s.found[k].rowid] = k;
+            ids.push_back(s.found[k].rowid);
+        }
+        readByIds(ids, [&](int64_t rowid) -> std::vector<Variant>* {
+            auto it = wanted.find(rowid);
+            return it == wanted.end() ? nullptr : &s.found[it->second].values;
+        });
+        if (s.found[i].values.empty()) throw JetError(err::RecordDeleted, "Record is deleted.");
+    }
+    return s.found[i].values;
+}
+
+// The position of a matched row once the set's rows are known; -1 before,
+// or when the set does not hold it.
 long Recordset::positionOf(Match& m) {
-    if (m.pos < 0 && hasRowid_) {
+    if (m.pos < 0 && loaded_ && hasRowid_) {
         if (!rowPosValid_) {
             rowPos_.clear();
             for (size_t r = 0; r < rowids_.size(); ++r) rowPos_[rowids_[r]] = static_cast<long>(r);
@@ -241,36 +319,28 @@ long Recordset::positionOf(Match& m) {
     return m.pos;
 }
 
-// Makes a current row found beyond the rows read an ordinary position, by
-// reading the rows up to it.
+// Learns the set's rows and makes a current row found by a search before
+// that an ordinary position.
 void Recordset::settle() {
+    loadRows();
     if (!away_) return;
-    if (away_->pos >= 0) {
-        readTo(away_->pos);
-    } else {
-        while (positionOf(*away_) < 0 && readRow()) {
-        }
-    }
-    const long pos = away_->pos;
+    const long pos = positionOf(*away_);
     away_.reset();
     if (pos < 0 || pos >= static_cast<long>(rows_.size()))
         throw JetError(err::NoCurrentRecord, "No current record.");
     pos_ = pos;
 }
 
-// Before the first change through a set whose rows are being read, reads
-// them all: from then on changed rows keep their places and added rows show
-// at the end, whatever the statement would now give.
-void Recordset::materialize() {
-    if (!started() || !ordered_) return;
-    settle();
-    readAll();
-    ordered_ = false;
+// Before a change through a set that has been read or searched, learns its
+// rows: from then on changed rows keep their places and added rows show at
+// the end, whatever the statement would now give. A set not read yet meets
+// the changes when it reads.
+void Recordset::prepareChange() {
+    if (loaded_ || away_ || !searches_.empty()) settle();
     forgetSearches();
 }
 
 void Recordset::forgetSearches() {
-    for (auto& [criteria, s] : searches_) sqlite3_reset(s.st);
     searches_.clear();
     lastSearch_ = nullptr;
     lastIndex_ = -1;
@@ -279,31 +349,28 @@ void Recordset::forgetSearches() {
 
 bool Recordset::Eof() {
     if (away_ || currentDeleted_) return false;
-    readTo(pos_);
+    loadRows();
     return pos_ >= static_cast<long>(rows_.size());
 }
 
 bool Recordset::Bof() {
     if (away_ || currentDeleted_) return false;
-    readTo(0);
+    loadRows();
     return rows_.empty() || pos_ < 0;
 }
 
 long Recordset::RecordCount() {
     requireSession();
-    if (done_) return static_cast<long>(rows_.size());
+    if (loaded_) return static_cast<long>(rows_.size());
     if (count_ < 0) {
-        sqlite3_stmt* st = statement("SELECT count(*) FROM (" + sql_ + ")");
-        const int rc = sqlite3_step(st);
-        if (rc != SQLITE_ROW) ThrowSqlite(session_->handle(), rc, session_->path.string());
-        count_ = static_cast<long>(sqlite3_column_int64(st, 0));
-        sqlite3_reset(st);
+        runToEnd(statement("SELECT count(*) FROM (" + sql_ + ")"),
+                 [&](sqlite3_stmt* st) { count_ = static_cast<long>(sqlite3_column_int64(st, 0)); });
     }
     return count_;
 }
 
 void Recordset::MoveFirst() {
-    readTo(0);
+    loadRows();
     if (rows_.empty()) throw JetError(err::NoCurrentRecord, "No current record.");
     mode_ = Mode::None;
     away_.reset();
@@ -313,7 +380,7 @@ void Recordset::MoveFirst() {
 }
 
 void Recordset::MoveLast() {
-    readAll();
+    loadRows();
     if (rows_.empty()) throw JetError(err::NoCurrentRecord, "No current record.");
     mode_ = Mode::None;
     away_.reset();
@@ -332,7 +399,6 @@ void Recordset::MoveNext() {
         currentDeleted_ = false;
     else
         ++pos_;
-    readTo(pos_);
 }
 
 void Recordset::MovePrevious() {
@@ -344,103 +410,74 @@ void Recordset::MovePrevious() {
     --pos_;
 }
 
+// The matches of the criteria, found once and kept until the set changes.
+// A set over one table whose rows are not known yet keeps the row ids in the
+// set's order; once they are known, the positions in order.
 Recordset::Search& Recordset::search(std::string_view criteria) {
     requireSession();
     auto known = findSql_.find(criteria);
     if (known == findSql_.end()) known = findSql_.emplace(std::string(criteria), findSql(criteria)).first;
-    auto it = searches_.find(known->second);
-    if (it == searches_.end()) {
-        Search s;
-        s.st = statement(known->second);
-        it = searches_.emplace(known->second, std::move(s)).first;
+    if (auto it = searches_.find(known->second); it != searches_.end()) return it->second;
+    if (hasRowid_ && !keyed_) loadRows();  // a LIMIT: the rows are few and read whole
+    Search s;
+    const int id = static_cast<int>(cols_.size());
+    runToEnd(statement(known->second), [&](sqlite3_stmt* st) {
+        Match m;
+        if (hasRowid_) {
+            m.rowid = sqlite3_column_int64(st, 0);
+            if (loaded_ && positionOf(m) < 0) return;  // a row the set did not have when it was read
+        } else {
+            m.pos = static_cast<long>(sqlite3_column_int64(st, id));
+            if (!loaded_) m.values = readValues(st);
+        }
+        s.found.push_back(std::move(m));
+    });
+    if (loaded_) {
+        std::stable_sort(s.found.begin(), s.found.end(),
+                         [](const Match& a, const Match& b) { return a.pos < b.pos; });
     }
-    return it->second;
+    return searches_.emplace(known->second, std::move(s)).first->second;
 }
 
 // The statement that gives the matches of the criteria in the set's order:
-// row id (or position) first, then the set's columns.
+// their row ids, or the set's columns and then the position.
 std::string Recordset::findSql(std::string_view criteria) const {
     const std::string where = RewriteJetExpression(criteria);
-    std::string sql;
     if (hasRowid_) {
         // The criteria join the set's statement, so the engine picks the
         // matches by index where it can and gives them in the set's order.
-        sql = "SELECT * FROM (" + sql_ + ") WHERE (" + where + ")";
-    } else {
-        // Rows without an identity are numbered in the set's order; their
-        // texts compare without regard to case, as the engine's do.
-        std::string names, fields;
-        for (size_t i = 0; i < cols_.size(); ++i) {
-            const std::string name = QuoteName("jet$c" + std::to_string(i));
-            names += (i ? ", " : "") + name;
-            fields += ", " + name + " COLLATE NOCASE AS " + QuoteName(cols_[i].name);
-        }
-        sql = "WITH " + QuoteName("jet$set") + "(" + names + ") AS (" + sql_ +
-              ") SELECT * FROM (SELECT row_number() OVER () - 1 AS " + QuoteName("jet$pos") + fields +
-              " FROM " + QuoteName("jet$set") + ") WHERE (" + where + ")";
+        // Only the row ids: an index that holds the criteria's fields then
+        // answers without reading the rows.
+        return "SELECT " + QuoteName(kRowidColumn) + " FROM (" + sql_ + ") WHERE (" + where + ")";
     }
-    return sql;
+    // Rows without an identity are numbered in the set's order; their texts
+    // compare without regard to case, as the engine's do.
+    std::string names, fields;
+    for (size_t i = 0; i < cols_.size(); ++i) {
+        const std::string name = QuoteName("jet$c" + std::to_string(i));
+        names += name + ", ";
+        fields += name + " COLLATE NOCASE AS " + QuoteName(cols_[i].name) + ", ";
+    }
+    return "WITH " + QuoteName("jet$set") + "(" + names.substr(0, names.size() - 2) + ") AS (" + sql_ +
+           ") SELECT * FROM (SELECT " + fields + "row_number() OVER () - 1 AS " + QuoteName("jet$pos") +
+           " FROM " + QuoteName("jet$set") + ") WHERE (" + where + ")";
 }
 
-// Reads the next match of a search; false when there is none. Once the set
-// has changed, every match is read at once and put in the order of the
-// positions the set now shows.
-bool Recordset::stepSearch(Search& s) {
-    if (s.done) return false;
-    sqlite3* db = session_->handle();
-    const int first = 1;
-    const size_t before = s.found.size();
-    for (;;) {
-        const int rc = sqlite3_step(s.st);
-        if (rc == SQLITE_DONE) {
-            sqlite3_reset(s.st);
-            s.done = true;
-            break;
-        }
-        if (rc != SQLITE_ROW) ThrowSqlite(db, rc, session_->path.string());
-        Match m;
-        if (hasRowid_)
-            m.rowid = sqlite3_column_int64(s.st, 0);
-        else
-            m.pos = static_cast<long>(sqlite3_column_int64(s.st, 0));
-        if (!ordered_) {
-            // Only rows the set holds count; their values are in rows_.
-            if (positionOf(m) >= 0) s.found.push_back(std::move(m));
-            continue;
-        }
-        if (done_ && positionOf(m) < 0) continue;  // a row the set did not have when it was read
-        m.values.reserve(cols_.size());
-        for (size_t i = 0; i < cols_.size(); ++i) {
-            const Column& c = cols_[i];
-            m.values.push_back(
-                ColumnVariant(s.st, static_cast<int>(i) + first, c.typed ? &c.field : nullptr));
-        }
-        s.found.push_back(std::move(m));
-        return true;
-    }
-    if (!ordered_) {
-        std::sort(s.found.begin(), s.found.end(),
-                  [](const Match& a, const Match& b) { return a.pos < b.pos; });
-    }
-    return s.found.size() > before;
-}
-
-// True when the search has an i-th match, reading as far as needed.
-bool Recordset::matchAt(Search& s, size_t i) {
-    while (s.found.size() <= i)
-        if (!stepSearch(s)) return false;
-    return true;
+// True when match i is a row the set holds (any row, while its rows are not
+// known yet).
+bool Recordset::holds(Search& s, long i) {
+    return !loaded_ || positionOf(s.found[static_cast<size_t>(i)]) >= 0;
 }
 
 void Recordset::moveTo(Search& s, long index) {
-    noMatch_ = index < 0;
+    noMatch_ = index < 0 || index >= static_cast<long>(s.found.size());
     if (noMatch_) return;
     Match& m = s.found[static_cast<size_t>(index)];
-    const long pos = positionOf(m);
-    if (pos >= 0 && pos < static_cast<long>(rows_.size())) {
+    if (loaded_) {
         away_.reset();
-        pos_ = pos;
+        pos_ = positionOf(m);
     } else {
+        if (m.values.empty()) matchValues(s, static_cast<size_t>(index));
         away_ = m;
     }
     currentDeleted_ = false;
@@ -451,73 +488,62 @@ void Recordset::moveTo(Search& s, long index) {
 void Recordset::FindFirst(std::string_view criteria) {
     mode_ = Mode::None;
     Search& s = search(criteria);
-    moveTo(s, matchAt(s, 0) ? 0 : -1);
+    long i = 0;
+    while (i < static_cast<long>(s.found.size()) && !holds(s, i)) ++i;
+    moveTo(s, i);
 }
 
 void Recordset::FindLast(std::string_view criteria) {
     mode_ = Mode::None;
     Search& s = search(criteria);
-    while (stepSearch(s)) {
-    }
-    moveTo(s, static_cast<long>(s.found.size()) - 1);
+    long i = static_cast<long>(s.found.size()) - 1;
+    while (i >= 0 && !holds(s, i)) --i;
+    moveTo(s, i);
 }
 
 void Recordset::FindNext(std::string_view criteria) {
     mode_ = Mode::None;
     Search& s = search(criteria);
+    long i = 0;
     if (lastIndex_ >= 0 && lastSearch_ == &s) {
         // The current row is a match of this very search: the next one follows.
-        moveTo(s, matchAt(s, static_cast<size_t>(lastIndex_) + 1) ? lastIndex_ + 1 : -1);
-        return;
+        i = lastIndex_ + 1;
+    } else {
+        // The first match after the current row (after a Delete, from the
+        // row that followed the deleted one).
+        settle();
+        const long start = currentDeleted_ ? pos_ : pos_ + 1;
+        while (i < static_cast<long>(s.found.size()) && positionOf(s.found[i]) < start) ++i;
     }
-    // The first match after the current row (after a Delete, from the row
-    // that followed the deleted one). Matches come in the set's order, and
-    // one beyond the rows read lies after every row read.
-    settle();
-    readTo(pos_);  // every match before the rows read lies before the current row
-    const long start = currentDeleted_ ? pos_ : pos_ + 1;
-    size_t i = 0;
-    for (; matchAt(s, i); ++i) {
-        const long pos = positionOf(s.found[i]);
-        if (pos < 0 || pos >= start) break;
-    }
-    moveTo(s, i < s.found.size() ? static_cast<long>(i) : -1);
+    while (i < static_cast<long>(s.found.size()) && !holds(s, i)) ++i;
+    moveTo(s, i);
 }
 
 void Recordset::FindPrevious(std::string_view criteria) {
     mode_ = Mode::None;
     Search& s = search(criteria);
+    long i = static_cast<long>(s.found.size()) - 1;
     if (lastIndex_ >= 0 && lastSearch_ == &s) {
-        moveTo(s, lastIndex_ - 1);
-        return;
+        i = lastIndex_ - 1;
+    } else {
+        settle();  // after a Delete, pos_ names the row that followed
+        while (i >= 0 && (positionOf(s.found[i]) < 0 || positionOf(s.found[i]) >= pos_)) --i;
     }
-    settle();
-    readTo(pos_);
-    const long before = pos_;  // after a Delete, pos_ names the row that followed
-    long found = -1;
-    for (size_t i = 0; matchAt(s, i); ++i) {
-        const long pos = positionOf(s.found[i]);
-        if (pos < 0 || pos >= before) break;
-        found = static_cast<long>(i);
-    }
-    moveTo(s, found);
+    while (i >= 0 && !holds(s, i)) --i;
+    moveTo(s, i);
 }
 
 void Recordset::requireCurrent() {
     requireSession();
     if (currentDeleted_) throw JetError(err::RecordDeleted, "Record is deleted.");
     if (away_) return;
-    readTo(pos_);
+    loadRows();
     if (pos_ < 0 || pos_ >= static_cast<long>(rows_.size()))
         throw JetError(err::NoCurrentRecord, "No current record.");
 }
 
-const std::vector<Variant>& Recordset::currentRow() const {
-    return away_ ? away_->values : rows_[pos_];
-}
-
-int64_t Recordset::currentRowid() const {
-    return away_ ? away_->rowid : rowids_[pos_];
+const std::vector<Variant>& Recordset::currentRow() {
+    return away_ ? away_->values : rowAt(pos_);
 }
 
 std::string Recordset::FieldName(int i) const {
@@ -619,7 +645,7 @@ void Recordset::insertRow() {
     if (rc != SQLITE_DONE) ThrowSqlite(db, rc, session_->path.string());
     // A set not read yet meets the row when it reads; one already read shows
     // it at its end.
-    if (!done_) return;
+    if (!loaded_) return;
     const int64_t rowid = sqlite3_last_insert_rowid(db);
     std::vector<Variant> row = buffer_;
     for (size_t i = 0; i < cols_.size(); ++i) {
@@ -664,8 +690,7 @@ void Recordset::updateRow() {
 void Recordset::Update() {
     if (mode_ == Mode::None)
         throw JetError(err::UpdateWithoutEdit, "Update or CancelUpdate without AddNew or Edit.");
-    materialize();
-    forgetSearches();
+    prepareChange();
     if (mode_ == Mode::Add)
         insertRow();
     else
@@ -677,8 +702,7 @@ void Recordset::Delete() {
     if (!Updatable()) throw JetError(err::ReadOnly, "Cannot update. Database or object is read-only.");
     mode_ = Mode::None;
     requireCurrent();
-    materialize();
-    forgetSearches();
+    prepareChange();
     sqlite3_stmt* st = statement("DELETE FROM " + QuoteName(baseSchema_) + "." + QuoteName(baseTable_) +
                                  " WHERE _rowid_ = ?");
     sqlite3_bind_int64(st, 1, rowids_[pos_]);

@@ -1,15 +1,18 @@
-// A record set over a table, a saved query or an SQL text: rows are read one
-// by one as the position reaches them and kept; a set whose columns come
-// from one table can add, edit and delete rows of that table. Fields are
-// found by name without regard to case; values cross as orvi::Variant and
-// are checked against the field's type when written.
+// A record set over a table, a saved query or an SQL text; a set whose
+// columns come from one table can add, edit and delete rows of that table.
+// Fields are found by name without regard to case; values cross as
+// orvi::Variant and are checked against the field's type when written.
 //
-// A search runs its criteria once as SQL over the set's own statement and
-// keeps the matches it has read, in the set's order, until the set changes
-// (an Update or a Delete through it); FindNext and FindPrevious with the same
-// criteria answer from them. Rows of a set over one table follow its ORDER BY
-// and then the order in which they were added; rows added through the set
-// show at its end.
+// A set over one table learns the row ids of its rows when it is first
+// moved, and reads their values a few rows at a time as they are reached;
+// any other set reads its rows whole. No statement stays half read between
+// calls, so the connection always sees (and can write over) the file as it
+// is. A search runs its criteria once as SQL over the set's own statement
+// and keeps the matches, in the set's order, until the set changes (an
+// Update or a Delete through it); FindNext and FindPrevious with the same
+// criteria answer from them. Rows of a set over one table follow its ORDER
+// BY and then the order in which they were added; rows added through a set
+// already read show at its end.
 #pragma once
 
 #include <sqlite3.h>
@@ -91,57 +94,57 @@ private:
     enum class Mode { None, Add, Edit };
 
     // A row that matched a search: its position in the set (-1 while the
-    // rows read so far do not reach it), row id and values.
+    // set's rows are not known), row id and, where it cannot be read by its
+    // row id, its values.
     struct Match {
         long pos = -1;
         int64_t rowid = 0;
         std::vector<Variant> values;
     };
-    // The matches of one criteria in the set's order, read as needed.
     struct Search {
-        sqlite3_stmt* st = nullptr;  // held in statements_
-        std::vector<Match> found;
-        bool done = false;
+        std::vector<Match> found;  // in the set's order
     };
 
     Recordset(std::shared_ptr<detail::Session> s, std::string sql);
     sqlite3_stmt* statement(const std::string& sql);
+    template <typename Take>
+    void runToEnd(sqlite3_stmt* st, Take take);
+    std::vector<Variant> readValues(sqlite3_stmt* st) const;
     void requireSession() const;
-    bool readRow();
-    void readTo(long pos);
-    void readAll();
-    bool started() const noexcept { return cursor_ != nullptr || !searches_.empty() || away_.has_value(); }
+    void loadRows();
+    static constexpr size_t kChunk = 64;  // rows read by row id at once
+    template <typename Want>
+    void readByIds(const std::vector<int64_t>& ids, Want want);
+    const std::vector<Variant>& rowAt(long pos);
+    const std::vector<Variant>& matchValues(Search& s, size_t i);
     long positionOf(Match& m);
     void settle();
-    void materialize();
+    void prepareChange();
     void forgetSearches();
     Search& search(std::string_view criteria);
     std::string findSql(std::string_view criteria) const;
-    bool stepSearch(Search& s);
-    bool matchAt(Search& s, size_t i);
+    bool holds(Search& s, long i);
     void moveTo(Search& s, long index);
     void requireCurrent();
-    const std::vector<Variant>& currentRow() const;
-    int64_t currentRowid() const;
+    const std::vector<Variant>& currentRow();
     void insertRow();
     void updateRow();
 
     std::shared_ptr<detail::Session> session_;
     std::string sql_;
     bool hasRowid_ = false;
+    bool keyed_ = false;  // rows are found by row id and read as they are reached
     std::string baseSchema_, baseTable_;
     std::vector<Column> cols_;
     std::map<std::string, StatementHandle, std::less<>> statements_;  // prepared once per set, by SQL
-    sqlite3_stmt* cursor_ = nullptr;  // the set's statement while rows are read
-    bool done_ = false;               // every row has been read
-    bool ordered_ = true;             // no change through the set since rows were read
-    std::vector<std::vector<Variant>> rows_;
+    bool loaded_ = false;                     // the set's rows (row ids, or whole rows) are known
+    std::vector<std::vector<Variant>> rows_;  // by position; empty until read
     std::vector<int64_t> rowids_;
-    std::unordered_map<int64_t, long> rowPos_;  // row id -> position of the rows read
-    bool rowPosValid_ = true;
+    std::unordered_map<int64_t, long> rowPos_;  // row id -> position
+    bool rowPosValid_ = false;
     std::map<std::string, std::string, std::less<>> findSql_;  // criteria as given -> its statement
     std::map<std::string, Search, std::less<>> searches_;      // by statement
-    std::optional<Match> away_;           // current row found by a search beyond the rows read
+    std::optional<Match> away_;           // current row found by a search before the rows were known
     const Search* lastSearch_ = nullptr;  // the current row is match lastIndex_ of this search
     long lastIndex_ = -1;
     long count_ = -1;
@@ -156,6 +159,7 @@ private:
     sqlite3_stmt* insertStmt_ = nullptr;
     std::vector<bool> updateMask_;
     sqlite3_stmt* updateStmt_ = nullptr;
+    sqlite3_stmt* chunkStmt_ = nullptr;
 };
 
 }  // namespace orvi::jet

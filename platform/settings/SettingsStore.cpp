@@ -1,161 +1,220 @@
 #include "platform/settings/SettingsStore.h"
 
-#include <QSettings>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <QStandardPaths>
-#include <QStringList>
-#include <QVariant>
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
-#include <optional>
-#include <sstream>
+#include <cstring>
+#include <system_error>
 
 namespace orvi {
 
+namespace fs = std::filesystem;
+
 namespace {
 
-QString qs(const std::string& s) {
-    return QString::fromStdString(s);
+// A file descriptor closed when it goes.
+class Fd {
+public:
+    explicit Fd(int fd) : fd_(fd) {}
+    ~Fd() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return fd_; }
+    // Closes now; false when the close reported an error (a write that failed late).
+    bool close() {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd < 0 || ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+std::string reason(int error) {
+    return std::strerror(error);
 }
 
-std::optional<std::string> readAll(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+struct StoreText {
+    std::optional<IniText> ini;  // nothing: no file yet
+    std::string problem;
+};
 
-// Qt reports a malformed file only on its first parse and caches the result,
-// so the file's shape is checked here: text without NUL bytes, every line
-// blank, a comment, a "[section]" header or a "key=value" pair. A file saved
-// by an editor that puts a byte order mark first is read by Qt as any other.
-bool looksLikeIni(const std::string& text) {
-    std::istringstream in(text);
-    std::string line;
-    for (bool firstLine = true; std::getline(in, line); firstLine = false) {
-        if (firstLine && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.find('\0') != std::string::npos) return false;
-        const auto first = line.find_first_not_of(" \t");
-        if (first == std::string::npos || line[first] == ';' || line[first] == '#') continue;
-        if (line[first] == '[') {
-            if (line.find(']', first) == std::string::npos) return false;
-        } else if (line.find('=') == std::string::npos) {
-            return false;
+// Reads the store's file whole, telling an absent file (no problem) from one
+// that is there but cannot be read (its folder or file closed to the user, a
+// folder in its place) or that is damaged.
+StoreText readStore(const fs::path& file) {
+    StoreText out;
+    std::error_code ec;
+    const fs::file_status status = fs::status(file, ec);
+    if (ec && ec != std::errc::no_such_file_or_directory) {
+        out.problem = "The settings file " + file.string() + " cannot be read: " + ec.message() + ".";
+        return out;
+    }
+    if (!fs::exists(status)) return out;
+    if (!fs::is_regular_file(status)) {
+        out.problem = "The settings file " + file.string() + " is not a file.";
+        return out;
+    }
+    Fd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0) {
+        out.problem = "The settings file " + file.string() + " cannot be read: " + reason(errno) + ".";
+        return out;
+    }
+    std::string text;
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            out.problem = "The settings file " + file.string() + " cannot be read: " + reason(errno) + ".";
+            return out;
         }
+        text.append(buffer, static_cast<size_t>(n));
+    }
+    IniText ini(std::move(text));
+    if (!ini.wellFormed()) {
+        out.problem = "The settings file " + file.string() + " is damaged and cannot be read.";
+        return out;
+    }
+    out.ini = std::move(ini);
+    return out;
+}
+
+bool writeAll(int fd, const std::string& bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<size_t>(n);
     }
     return true;
 }
 
-std::string problemText(const std::filesystem::path& file, QSettings::Status status) {
-    switch (status) {
-        case QSettings::NoError:
-            return {};
-        case QSettings::AccessError:
-            return "The settings file " + file.string() + " cannot be read or written.";
-        case QSettings::FormatError:
-            return "The settings file " + file.string() + " is damaged and cannot be read.";
+// Creates the settings folder, for the user alone, when it is missing; an
+// existing folder keeps the mode its owner gave it.
+void ensureFolder(const fs::path& folder) {
+    std::error_code ec;
+    if (fs::is_directory(folder, ec)) return;
+    if (!fs::create_directories(folder, ec) || ec) {
+        if (!fs::is_directory(folder)) {
+            throw SettingsError("The settings folder " + folder.string() + " cannot be created: " +
+                                (ec ? ec.message() : std::string("a file stands in its place")));
+        }
+        return;  // made by another program at the same moment
     }
-    return {};
-}
-
-// The stored spelling of a name among the given ones, compared without case.
-std::optional<QString> findName(const QStringList& names, const QString& wanted) {
-    for (const QString& n : names)
-        if (n.compare(wanted, Qt::CaseInsensitive) == 0) return n;
-    return std::nullopt;
-}
-
-// The full QSettings key ("Section/Key") under which a value is stored, using
-// the spelling already in the file when the section or key exists.
-QString storedKey(QSettings& s, const std::string& section, const std::string& key) {
-    QString group = qs(section);
-    if (auto g = findName(s.childGroups(), group)) group = *g;
-    s.beginGroup(group);
-    QString name = qs(key);
-    if (auto k = findName(s.childKeys(), name)) name = *k;
-    s.endGroup();
-    return group + '/' + name;
-}
-
-// Whether the file holds whole lines of the INI shape, as a completed write
-// leaves it; a write cut short (a full disk) ends inside a line.
-bool writtenWhole(const std::filesystem::path& file) {
-    const auto text = readAll(file);
-    return text && !text->empty() && text->back() == '\n' && looksLikeIni(*text);
-}
-
-QString fileName(const std::string& app) {
-    return QString::fromStdString(SettingsFile(app).string());
+    fs::permissions(folder, fs::perms::owner_all, ec);
 }
 
 }  // namespace
 
-std::filesystem::path SettingsFolder() {
+fs::path SettingsFolder() {
     const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    return std::filesystem::path(base.toStdString()) / "orvilab";
+    return fs::path(base.toStdString()) / "orvilab";
 }
 
-std::filesystem::path SettingsFile(const std::string& app) {
+fs::path SettingsFile(const std::string& app) {
     return SettingsFolder() / (app + ".ini");
 }
 
-std::string SettingsProblem(const std::string& app) {
-    const auto file = SettingsFile(app);
-    std::error_code ec;
-    if (std::filesystem::exists(file, ec) && !std::filesystem::is_regular_file(file, ec))
-        return "The settings file " + file.string() + " is not a file.";
-    if (!std::filesystem::exists(file, ec)) return {};
-    const auto text = readAll(file);
-    if (!text) return problemText(file, QSettings::AccessError);
-    if (!looksLikeIni(*text)) return problemText(file, QSettings::FormatError);
-    return {};
+void SettingsStore::load() {
+    if (loaded_) return;
+    loaded_ = true;
+    StoreText read = readStore(SettingsFile(app_));
+    problem_ = std::move(read.problem);
+    if (read.ini) text_ = std::move(*read.ini);
+}
+
+const std::string& SettingsStore::problem() {
+    load();
+    return problem_;
+}
+
+std::string SettingsStore::get(const std::string& section, const std::string& key, const std::string& def) {
+    load();
+    if (!problem_.empty()) return def;
+    return text_.value(section, key).value_or(def);
+}
+
+void SettingsStore::set(const std::string& section, const std::string& key, const std::string& value) {
+    pending_.push_back({section, key, value});
+}
+
+void SettingsStore::save() {
+    if (pending_.empty()) return;
+    const fs::path file = SettingsFile(app_);
+    const fs::path folder = file.parent_path();
+    ensureFolder(folder);
+
+    // Several programs (or several copies of this one) may save at once:
+    // each reads and rewrites the file while it holds the lock.
+    const fs::path lockPath = fs::path(file.string() + ".lock");
+    Fd lock(::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
+    if (lock.get() < 0)
+        throw SettingsError("The settings file " + file.string() + " cannot be written: " + reason(errno) +
+                            ".");
+    while (::flock(lock.get(), LOCK_EX) != 0 && errno == EINTR) {
+    }
+
+    StoreText current = readStore(file);
+    if (!current.problem.empty()) throw SettingsError(current.problem + " It is left as it was.");
+    IniText text = current.ini ? std::move(*current.ini) : IniText();
+    for (const Pending& p : pending_) text.setValue(p.section, p.key, p.value);
+    const std::string bytes = text.text();
+
+    const fs::path temporary =
+        folder / ("." + file.filename().string() + ".tmp" + std::to_string(::getpid()));
+    ::unlink(temporary.c_str());
+    Fd out(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+    if (out.get() < 0)
+        throw SettingsError("The settings file " + file.string() + " cannot be written: " + reason(errno) +
+                            ".");
+    const bool written = writeAll(out.get(), bytes) && ::fsync(out.get()) == 0;
+    if (!out.close() || !written) {
+        ::unlink(temporary.c_str());
+        throw SettingsError("The settings file " + file.string() +
+                            " could not be written whole (is the disk full?); it is left as it was.");
+    }
+    if (::rename(temporary.c_str(), file.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        throw SettingsError("The settings file " + file.string() + " cannot be written: " + reason(error) +
+                            ".");
+    }
+    pending_.clear();
+    loaded_ = true;
+    problem_.clear();
+    text_ = std::move(text);
 }
 
 std::string GetSetting(const std::string& app, const std::string& section, const std::string& key,
                        const std::string& def) {
-    if (const std::string problem = SettingsProblem(app); !problem.empty()) {
+    SettingsStore store(app);
+    if (const std::string& problem = store.problem(); !problem.empty()) {
         std::fprintf(stderr, "%s The stored value of %s.%s is not used.\n", problem.c_str(), section.c_str(),
                      key.c_str());
         return def;
     }
-    QSettings s(fileName(app), QSettings::IniFormat);
-    const QString k = storedKey(s, section, key);
-    if (!s.contains(k)) return def;
-    const QVariant v = s.value(k);
-    // A value typed by hand with commas reads back as a list: keep its text.
-    if (v.metaType().id() == QMetaType::QStringList) return v.toStringList().join(", ").toStdString();
-    return v.toString().toStdString();
+    return store.get(section, key, def);
 }
 
 void SaveSetting(const std::string& app, const std::string& section, const std::string& key,
                  const std::string& value) {
-    if (const std::string problem = SettingsProblem(app); !problem.empty()) throw SettingsError(problem);
-    const auto file = SettingsFile(app);
-    std::error_code ec;
-    std::filesystem::create_directories(file.parent_path(), ec);
-    if (ec)
-        throw SettingsError("The settings folder " + file.parent_path().string() +
-                            " cannot be created: " + ec.message());
-    // The store holds the company database password: the folder and its files
-    // are the user's alone, as the user's own part of the registry was.
-    std::filesystem::permissions(file.parent_path(), std::filesystem::perms::owner_all, ec);
-    // Qt replaces the file even when writing its new text failed part way (a
-    // full disk, a file size limit) and reports no error: keep the old text
-    // to put back, and check what was written.
-    const std::optional<std::string> before = readAll(file);
-    QSettings s(fileName(app), QSettings::IniFormat);
-    s.setValue(storedKey(s, section, key), qs(value));
-    s.sync();
-    if (s.status() != QSettings::NoError) throw SettingsError(problemText(file, s.status()));
-    if (!writtenWhole(file)) {
-        if (before)
-            std::ofstream(file, std::ios::binary | std::ios::trunc) << *before;
-        else
-            std::filesystem::remove(file, ec);
-        throw SettingsError("The settings file " + file.string() +
-                            " could not be written whole (is the disk full?); it is left as it was.");
-    }
-    std::filesystem::permissions(
-        file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, ec);
+    SettingsStore store(app);
+    store.set(section, key, value);
+    store.save();
+}
+
+std::string SettingsProblem(const std::string& app) {
+    return SettingsStore(app).problem();
 }
 
 }  // namespace orvi

@@ -25,3 +25,15 @@ add_test(NAME vostbc_exports_only_v1
 find_package(OpenSSL REQUIRED)
 orvi_add_test(test_vostbc_identity SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_vostbc_identity.cpp
               LIBS VostBC vostbc_testkit OpenSSL::Crypto)
+
+# Instances on eight threads at once.
+orvi_add_test(test_vostbc_threads SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_vostbc_threads.cpp
+              LIBS VostBC vostbc_testkit)
+
+# The reference printer lookup against a print server that never answers.
+orvi_add_test(test_vostbc_hungserver SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_vostbc_hungserver.cpp
+              LIBS VostBC vostbc_testkit)
+
+# Outputs refused with the library's code, the old file kept.
+orvi_add_test(test_vostbc_refusals SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_vostbc_refusals.cpp
+              LIBS VostBC vostbc_testkit)

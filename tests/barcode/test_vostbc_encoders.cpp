@@ -292,11 +292,8 @@ TEST(VostBCEncoders, RetailModuleCounts) {
 }
 
 TEST(VostBCBitmapFile, RowPaddingAndResolution) {
-    Raster r;
-    r.width = 33;
-    r.height = 2;
-    r.white.assign(66, 1);
-    r.white[0] = 0;  // top-left black
+    Raster r(33, 2);
+    r.set(0, 0, false);  // top-left black
     std::vector<uint8_t> bmp = BmpBytes(r, 11811, 11811);
     ASSERT_EQ(bmp.size(), 62u + 2 * 8);  // 33 pixels: 8-byte rows
     EXPECT_EQ(test::Le32(bmp, 2), bmp.size());

@@ -112,6 +112,12 @@ TEST(VostBCExports, UnknownHandle) {
     EXPECT_EQ(i, 0);
 }
 
+std::string Repeat(const std::string& s, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += s;
+    return out;
+}
+
 TEST(VostBCExports, SettingRanges) {
     Instance h;
     struct Case {
@@ -144,10 +150,18 @@ TEST(VostBCExports, SettingRanges) {
         {"reso x 9999", [&] { return V1SetUserResoX(h, 9999); }, 0},
         {"reso x 10000", [&] { return V1SetUserResoX(h, 10000); }, -2055},
         {"reso y -10000", [&] { return V1SetUserResoY(h, -10000); }, -2056},
+        // Out of range before any narrowing: not taken as 65535 or 200.
+        {"reso x INT_MAX", [&] { return V1SetUserResoX(h, INT_MAX); }, -2055},
+        {"reso y 65736", [&] { return V1SetUserResoY(h, 65536 + 200); }, -2056},
         {"data null", [&] { return V1SetData(h, nullptr); }, -2016},
         {"data 81", [&] { return V1SetData(h, std::string(81, 'A').c_str()); }, -2009},
         {"desc 80", [&] { return V1SetDesc(h, std::string(80, 'A').c_str()); }, 0},
         {"desc 81", [&] { return V1SetDesc(h, std::string(81, 'A').c_str()); }, -2010},
+        // The limit counts characters: 80 Hebrew letters are 160 bytes.
+        {"desc 80 Hebrew", [&] { return V1SetDesc(h, Repeat("\xd7\x90", 80).c_str()); }, 0},
+        {"desc 81 Hebrew", [&] { return V1SetDesc(h, Repeat("\xd7\x90", 81).c_str()); }, -2010},
+        {"data 81 with a two-byte letter",
+         [&] { return V1SetData(h, (std::string(80, 'A') + "\xc3\xa9").c_str()); }, -2009},
     };
     for (const Case& c : cases) EXPECT_EQ(c.call(), c.expected) << c.what;
     // Rejected values leave the stored ones.
@@ -160,6 +174,10 @@ TEST(VostBCExports, SettingRanges) {
     V1SetUserResoX(h, -300);
     V1GetUserResoX(h, &i);
     EXPECT_EQ(i, -300);
+    // The whole Hebrew description comes back.
+    char desc[321];
+    EXPECT_EQ(V1GetDesc(h, desc), 160);
+    EXPECT_EQ(std::string(desc), Repeat("\xd7\x90", 80));
 }
 
 struct DataCase {

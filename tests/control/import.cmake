@@ -6,11 +6,15 @@ orvi_add_test(test_doc_shared
     ${CMAKE_CURRENT_LIST_DIR}/import/test_doc_filters.cpp
     ${CMAKE_CURRENT_LIST_DIR}/import/test_ufd_label_fields.cpp
     ${CMAKE_CURRENT_LIST_DIR}/import/test_set_barcode_from_item_prm.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/import/test_doc_import_options.cpp
   LIBS orvilab)
 orvi_add_test(test_doc_import
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/import/DocImportFixture.h
     ${CMAKE_CURRENT_LIST_DIR}/import/test_read_documents_kinds.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/import/test_read_documents_cases.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/import/test_doc_line_tools.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/import/test_doc_import_card.cpp
   LIBS orvilab orvi_ado orvi_jet SQLite::SQLite3)
 add_dependencies(test_doc_import democompany orvilab_vdb)
 

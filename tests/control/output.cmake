@@ -4,3 +4,16 @@ orvi_add_test(test_page_files SOURCES ${CMAKE_CURRENT_LIST_DIR}/output/test_page
 orvi_add_test(test_barcode_bitmaps SOURCES ${CMAKE_CURRENT_LIST_DIR}/output/test_barcode_bitmaps.cpp
               LIBS orvilab vostbc_testkit)
 add_dependencies(test_barcode_bitmaps VostBC)
+orvi_add_test(test_label_page SOURCES ${CMAKE_CURRENT_LIST_DIR}/output/test_label_page.cpp LIBS orvilab)
+orvi_add_test(test_label_page_engine SOURCES ${CMAKE_CURRENT_LIST_DIR}/output/test_label_page_engine.cpp
+              LIBS orvilab vostbc_testkit SQLite::SQLite3 Qt6::Test)
+add_dependencies(test_label_page_engine democompany orvilab_vdb VostBC)
+orvi_add_test(test_label_commands SOURCES ${CMAKE_CURRENT_LIST_DIR}/output/test_label_commands.cpp
+              LIBS orvilab SQLite::SQLite3 Qt6::Test)
+add_dependencies(test_label_commands democompany orvilab_vdb VostBC)
+orvi_add_test(test_label_print SOURCES ${CMAKE_CURRENT_LIST_DIR}/output/test_label_print.cpp
+              LIBS orvilab SQLite::SQLite3 Qt6::Test)
+add_dependencies(test_label_print democompany orvilab_vdb VostBC)
+orvi_add_test(test_doc_labels_engine SOURCES ${CMAKE_CURRENT_LIST_DIR}/output/test_doc_labels_engine.cpp
+              LIBS orvilab orvi_ado vostbc_testkit SQLite::SQLite3 Qt6::Test)
+add_dependencies(test_doc_labels_engine democompany orvilab_vdb VostBC)

@@ -323,13 +323,14 @@ TEST_F(CardTest, ReachedByProgramIdentifier) {
     object->call("InitCard", {});
     EXPECT_EQ(shared().LangIndex, 1);
     EXPECT_EQ(shared().AppRegName, "Orvilab2");
+    // The label output members are reached; called without their
+    // arguments they say so as Basic does.
     for (const char* member : {"PrintByDoc", "cmdPreview_Click", "CreateLabFile"}) {
         try {
             object->call(member, {});
             ADD_FAILURE() << member;
         } catch (const VbError& e) {
-            EXPECT_NE(std::string(e.what()).find("not available in this version"), std::string::npos)
-                << member;
+            EXPECT_EQ(e.number(), 449) << member;
         }
     }
     try {

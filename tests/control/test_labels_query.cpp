@@ -229,3 +229,113 @@ TEST_F(LabelsQuerySchema, EveryKindCompilesWithEveryField) {
 
 }  // namespace
 }  // namespace orvi::test
+
+namespace orvi::test {
+namespace {
+
+// The query run on a small set of rows made for it. The currency signs are
+// those the shipped main database lists (ILS, USD and EUR only).
+//   items: A (ILS, printed, 2 copies, second price 3 in USD), B (USD, not
+//   printed), C (GBP: a currency the main database does not list, printed),
+//   D (EUR, printed); A has parameter PRM04 "p4", D none.
+//   account O'Brien: label "obr.lbl", price list 2 (A costs 9.5 there),
+//   alternate key ALT-A of A.
+//   document 5/1 included, of O'Brien: line 0 A (2 copies, included, two
+//   included serial numbers 1 and 2 with 1 and 3 copies, one left out, two
+//   packs), line 1 D (left out), line 2 C (included); document 5/2 left out
+//   with its line 0 A included.
+class LabelsQueryRows : public LocalDbTest {
+protected:
+    void SetUp() override {
+        LocalDbTest::SetUp();
+        ASSERT_EQ(CreateItemsDB(path(ItemsDBFileName)), path(ItemsDBFileName));
+        ASSERT_EQ(UpgradeItemsDB(path(ItemsDBFileName)), path(ItemsDBFileName));
+        ASSERT_EQ(CreateTempDocDB(path(MainDBFileName), path(ItemsDBFileName), path(TempDocDBFileName), ""),
+                  path(TempDocDBFileName));
+        db = jet::Database::Open(path(TempDocDBFileName));
+        for (const char* sql : {
+                 "INSERT INTO tItems (ItemKey, ItemName, Coin, Price, Copies, PrintLabel, Coin2, Price2) "
+                 "VALUES "
+                 "('A', 'Item A', 'ILS', 10, 2, -1, 'USD', 3), ('B', 'Item B', 'USD', 20, 1, 0, NULL, NULL), "
+                 "('C', 'Item C', 'GBP', 30, 1, -1, NULL, NULL), ('D', 'Item D', 'EUR', 40, 1, -1, NULL, "
+                 "NULL)",
+                 "INSERT INTO tItemPrms (ItemKey, PRM04) VALUES ('A', 'p4')",
+                 "INSERT INTO tAccountDef (AccountKey, PriceList, LabelName) VALUES ('O''Brien', 2, "
+                 "'obr.lbl')",
+                 "INSERT INTO tPriceList (ItemKey, PriceList, Price) VALUES ('A', 2, 9.5), ('A', 1, 8)",
+                 "INSERT INTO tAlterKeys (AccountKey, ItemKey, AlterNum, AlterBar) VALUES ('O''Brien', 'A', "
+                 "'ALT-A', '111')",
+                 "INSERT INTO tTempDocHeaders (WizFileID, Number, Reference1, AccountKey, CardName, Include) "
+                 "VALUES (5, 1, 101, 'O''Brien', 'Brien Ltd', -1), (5, 2, 102, 'O''Brien', 'Brien Ltd', 0)",
+                 "INSERT INTO tTempDocLines (WizFileID, HeadNumber, LineNum, ItemKey, Quantity, Copies, "
+                 "Include, "
+                 "Price) VALUES (5, 1, 0, 'A', 4, 2, -1, 11), (5, 1, 1, 'D', 1, 1, 0, 41), (5, 1, 2, 'C', 1, "
+                 "1, "
+                 "-1, 31), (5, 2, 0, 'A', 1, 1, -1, 11)",
+                 "INSERT INTO tTempLineSerials (WizFileID, HeadNumber, LineNum, Number, IntrSerial, Copies, "
+                 "Include) VALUES (5, 1, 0, 2, 'S2', 3, -1), (5, 1, 0, 1, 'S1', 1, -1), (5, 1, 0, 3, 'S3', "
+                 "1, 0)",
+                 "INSERT INTO tDocLinePacks (LineRecID, PackNum, PackQty) VALUES (1, 2, 2), (1, 1, 2)",
+             })
+            db.Execute(sql, jet::dbFailOnError);
+    }
+
+    // Each record's values of the columns, joined by "|".
+    std::vector<std::string> rows(const LabelQueryInputs& in, std::initializer_list<const char*> columns) {
+        std::vector<std::string> out;
+        jet::Recordset rs = db.OpenRecordset(BuildLabelsQuery(in));
+        for (; !rs.Eof(); rs.MoveNext()) {
+            std::string row;
+            for (const char* c : columns) {
+                const Variant v = rs.Field(c);
+                row += (row.empty() ? "" : "|") + (v.isNull() ? std::string("Null") : v.toString());
+            }
+            out.push_back(row);
+        }
+        return out;
+    }
+
+    jet::Database db;
+};
+
+using Rows = std::vector<std::string>;
+
+TEST_F(LabelsQueryRows, ItemLabels) {
+    LabelQueryInputs in = withTicked(itemInputs(), {15, 14, 50});
+    EXPECT_EQ(rows(in, {"ItemKey", "CoinSign", "Copies", "CardName", "CardPrice", "Coin2"}),
+              (Rows{"A|₪|2|NoName|10|USD", "D|€|1|NoName|40|Null"}));
+    in.useAccountKey = true;
+    in.accountKey = "O'Brien";
+    in.ticked[12] = true;
+    EXPECT_EQ(rows(in, {"ItemKey", "AccountLabel", "CardName", "CardPrice", "AlterKey"}),
+              (Rows{"A|obr.lbl|O'Brien|9.5|ALT-A", "D|obr.lbl|O'Brien|Null|Null"}));
+}
+
+TEST_F(LabelsQueryRows, ItemLabelsWithExpressionsAndParameters) {
+    LabelQueryInputs in = itemInputs();
+    for (const auto& [field, text] : {std::pair{43, "tItems.ItemKey & \"-\" & \"x\""},
+                                      {44, "~TH.Comments"},
+                                      {61, "I.U_Size"},
+                                      {62, "H.U_Route"}}) {
+        in.ticked[static_cast<size_t>(field)] = true;
+        in.expressions[static_cast<size_t>(field)] = text;
+    }
+    // The item parameter joins tItemPrms: D, without a row there, drops out.
+    EXPECT_EQ(rows(in, {"ItemKey", "EX1", "EX2", "PRM04", "PRM05"}), (Rows{"A|A-x|.|p4|."}));
+}
+
+TEST_F(LabelsQueryRows, DocumentLineLabels) {
+    LabelQueryInputs in = withTicked(lineInputs(), {9, 15, 14, 60, 12});
+    EXPECT_EQ(rows(in, {"ItemKey", "Number", "Copies", "Price", "CardCode", "CardName", "AlterKey",
+                        "AccountLabel"}),
+              (Rows{"A|1|2|11|O'Brien|Brien Ltd|ALT-A|obr.lbl"}));
+    in.useLineSerials = true;
+    in.ticked[58] = true;
+    EXPECT_EQ(rows(in, {"ItemKey", "IntrSerial", "Copies"}), (Rows{"A|S1|2", "A|S2|6"}));
+    in.useLineSerials = false;
+    in.packSplit = true;
+    EXPECT_EQ(rows(in, {"ItemKey", "PackNum", "PackQty", "Copies"}), (Rows{"A|1|2|2", "A|2|2|2"}));
+}
+
+}  // namespace
+}  // namespace orvi::test

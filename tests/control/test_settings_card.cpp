@@ -1,6 +1,8 @@
 // The settings groups on the real main card: start-up loads them, the save
 // buttons save them, and the settings-file commands write and read them.
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include <QAbstractButton>
 #include <cstdio>
@@ -315,4 +317,54 @@ TEST_F(SettingsCardTest, AnEmptyMainDatabaseIsSetAsideWithAMessage) {
     MainCard next;
     next.InitCard();
     EXPECT_EQ(ui.messages().size(), 1u);
+}
+
+namespace {
+
+// Counts, by kind, what happens to one file of a folder while it is watched.
+class FileEvents {
+public:
+    FileEvents(const fs::path& folder, std::string name) : name_(std::move(name)) {
+        fd_ = inotify_init1(IN_NONBLOCK);
+        // Closes are watched too: the system folds an event into the one
+        // before it when both are alike and unread, and open, close, open ...
+        // never are.
+        inotify_add_watch(fd_, folder.c_str(), IN_OPEN | IN_CLOSE | IN_MOVED_TO);
+    }
+    ~FileEvents() { ::close(fd_); }
+    // Opens and renames onto the file since the last call.
+    std::pair<int, int> take() {
+        int opens = 0, replaces = 0;
+        alignas(inotify_event) char buffer[1 << 16];
+        for (ssize_t n; (n = ::read(fd_, buffer, sizeof buffer)) > 0;) {
+            for (char* p = buffer; p < buffer + n;) {
+                const auto* e = reinterpret_cast<const inotify_event*>(p);
+                if (e->len && name_ == e->name) {
+                    opens += (e->mask & IN_OPEN) != 0;
+                    replaces += (e->mask & IN_MOVED_TO) != 0;
+                }
+                p += sizeof(inotify_event) + e->len;
+            }
+        }
+        return {opens, replaces};
+    }
+
+private:
+    int fd_;
+    std::string name_;
+};
+
+}  // namespace
+
+TEST_F(SettingsCardTest, AGroupIsLoadedWithOneReadOfTheStoreAndSavedWithOneWrite) {
+    fillDistinct(form());
+    click(form(), "cmdSaveDef2");
+    FileEvents events(SettingsFolder(), "Orvilab.ini");
+    click(form(), "CmdSaveFields", 0);  // the label fields: about ninety keys
+    EXPECT_EQ(events.take().second, 1);
+    MainCard other;
+    GetSetCardParams(other.Controls(), 3, kLoadFromStore, nullptr);
+    GetSetCardParams(other.Controls(), 2, kLoadFromStore, nullptr);
+    EXPECT_EQ(events.take(), std::make_pair(2, 0));
+    EXPECT_EQ(snapshot(other.Controls(), {2, 3}), snapshot(form(), {2, 3}));
 }

@@ -304,8 +304,10 @@ TEST(SettingsFile, OnlySettingsFilesAreRead) {
         {"an empty file", "", false},
         {"blank lines only", "\r\n  \r\n", false},
         {"unknown sections only", "Other.Key = 1\r\n", false},
-        {"a line without a value", "GeneralParams.LabelName = a\r\nGeneralParams.Copies\r\n", false},
-        {"a line without a section", "GeneralParams.LabelName = a\r\nLabelName = a\r\n", false},
+        {"stray lines beside settings", "GeneralParams.LabelName = a\r\nGeneralParams.Copies\r\nx = a\r\n",
+         true},
+        {"lines without a section", "LabelName = a\r\nCopies = 1\r\n", false},
+        {"a control character", "GeneralParams.LabelName = a\x01\r\n", false},
         {"an INI file", "[GeneralParams]\r\nLabelName=a\r\n", false},
         {"a NUL byte", std::string("GeneralParams.LabelName = a\0b\r\n", 31), false},
     };

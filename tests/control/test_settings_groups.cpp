@@ -11,12 +11,13 @@
 #include <map>
 
 #include "control/card/SettingsCommands.h"
-#include "control/data/SettingsFile.h"
 #include "control/card/SettingsGroups.h"
 #include "control/data/CtrlSetting.h"
+#include "control/data/SettingsFile.h"
 #include "control/data/Shared.h"
 #include "platform/forms/ScriptedUi.h"
 #include "platform/settings/SettingsStore.h"
+#include "tests/control/db_copy_fixture.h"
 #include "tests/control/settings_test_form.h"
 #include "tests/platform/settings_temp_home.h"
 
@@ -306,8 +307,21 @@ TEST_F(SettingsGroupsTest, SettingsFileCommandsCarryTheDatabases) {
 
     fs::create_directories(home.dir() / "sets");
     fs::create_directories(home.dir() / "data1");
-    std::ofstream(home.dir() / "data1" / "orvilab.vdb") << "main of shop";
-    std::ofstream(home.dir() / "data1" / "zurivor.vdb") << "items of shop";
+    // The databases are real ones: a copy that is not is refused.
+    test::makeMainDatabase(home.dir() / "data1" / "orvilab.vdb", 1);
+    const auto makeItems = [&](int version) {
+        const fs::path items = home.dir() / "data1" / "zurivor.vdb";
+        test::makeOtherDatabase(items);
+        sqlite3* db = nullptr;
+        sqlite3_open(items.c_str(), &db);
+        test::sqlExec(db,
+                      "CREATE TABLE tItems (k TEXT); CREATE TABLE tAlterKeys (k TEXT); CREATE TABLE "
+                      "tAlterPrices (k TEXT); CREATE TABLE tAccountDef (k TEXT); CREATE TABLE tPriceList (k "
+                      "TEXT); PRAGMA user_version = " +
+                          std::to_string(version));
+        sqlite3_close(db);
+    };
+    makeItems(1);  // the items of the shop
     test::SettingsTestForm a(false);
     a.form().control("txtDBPath").setText((home.dir() / "data1").string());
     a.form().control("txtCompanyName").setText("Shop");
@@ -316,11 +330,10 @@ TEST_F(SettingsGroupsTest, SettingsFileCommandsCarryTheDatabases) {
     EXPECT_TRUE(fs::exists(home.dir() / "sets" / "shop_zurivor.vdb"));
 
     // Loading on another card replaces its databases in the folder the file names.
-    std::ofstream(home.dir() / "data1" / "zurivor.vdb") << "items changed since";
+    makeItems(2);  // items changed since
     test::SettingsTestForm b(false);
     LoadCardFromDefFile(b.form(), path.string());
     EXPECT_EQ(b.form().control("txtCompanyName").text(), "Shop");
-    std::ifstream items(home.dir() / "data1" / "zurivor.vdb");
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(items), {}), "items of shop");
-    EXPECT_TRUE(fs::exists(home.dir() / "data1" / "zurivor.vdb_OLD"));
+    EXPECT_EQ(test::userVersion(home.dir() / "data1" / "zurivor.vdb"), 1);
+    EXPECT_EQ(test::userVersion(home.dir() / "data1" / "zurivor.vdb_OLD"), 2);
 }

@@ -115,20 +115,128 @@ TEST(SettingsStore, DamagedFileReadsAsDefaultsAndIsNotOverwritten) {
 
 TEST(SettingsStore, OnlyTheUserCanReadTheStore) {
     // The store holds the company database password, as the user's own
-    // registry did: its folder and files are open to the user alone.
+    // registry did: a folder the store creates and its files are open to the
+    // user alone. A folder the user made keeps the mode the user gave it.
     namespace fs = std::filesystem;
     test::TempConfigHome home;
+    SaveSetting("Orvilab", "Params", "ConnPWD", "secret");
+    EXPECT_EQ(fs::status(SettingsFolder()).permissions(), fs::perms::owner_all);
+    fs::remove_all(SettingsFolder());
+
     fs::create_directories(SettingsFolder());
     fs::permissions(SettingsFolder(), fs::perms(0755));
     std::ofstream(SettingsFile("Orvilab")) << "[Params]\nConnUID=sa\n";  // an older, open file
     fs::permissions(SettingsFile("Orvilab"), fs::perms(0644));
     SaveSetting("Orvilab", "Params", "ConnPWD", "secret");
     SaveSetting("Orvilab3", "Params", "ConnPWD", "secret3");
-    EXPECT_EQ(fs::status(SettingsFolder()).permissions(), fs::perms::owner_all);
+    EXPECT_EQ(fs::status(SettingsFolder()).permissions(), fs::perms(0755));
     for (const char* app : {"Orvilab", "Orvilab3"})
         EXPECT_EQ(fs::status(SettingsFile(app)).permissions(), fs::perms::owner_read | fs::perms::owner_write)
             << app;
     EXPECT_EQ(GetSetting("Orvilab", "Params", "ConnUID", "?"), "sa");
+}
+
+TEST(SettingsStore, AStoreTheUserCannotReadIsReportedAndNotSavedOver) {
+    // The store's folder belongs to someone else and is closed to the user
+    // (or, for a user who is not root, closed with mode 000).
+    namespace fs = std::filesystem;
+    test::TempConfigHome home;
+    SaveSetting("Orvilab", "Params", "ConnServer", "srv");
+    fs::permissions(home.dir(), fs::perms(0755));
+    const bool root = ::geteuid() == 0;
+    if (!root) fs::permissions(SettingsFolder(), fs::perms::none);
+    const std::string before = root ? readFile(SettingsFile("Orvilab")) : std::string();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (root && (::setgid(65534) != 0 || ::setuid(65534) != 0)) _exit(10);
+        int failures = 0;
+        const std::string problem = SettingsProblem("Orvilab");
+        failures += problem.find(SettingsFile("Orvilab").string()) == std::string::npos;
+        failures += GetSetting("Orvilab", "Params", "ConnServer", "server") != "server";
+        try {
+            SaveSetting("Orvilab", "Params", "ConnServer", "other");
+            ++failures;
+        } catch (const SettingsError& e) {
+            failures += std::string(e.what()).find("Orvilab.ini") == std::string::npos;
+        }
+        _exit(failures);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    if (!root) {
+        EXPECT_EQ(fs::status(SettingsFolder()).permissions(),
+                  fs::perms::none);  // not opened behind the user's back
+        fs::permissions(SettingsFolder(), fs::perms::owner_all);
+    } else {
+        EXPECT_EQ(readFile(SettingsFile("Orvilab")), before);
+        EXPECT_EQ(fs::status(SettingsFolder()).permissions(), fs::perms::owner_all);
+    }
+    EXPECT_EQ(GetSetting("Orvilab", "Params", "ConnServer", "server"), "srv");
+}
+
+TEST(SettingsStore, HandEditedValuesReadAsTypedAndCommentsSurviveASave) {
+    test::TempConfigHome home;
+    std::filesystem::create_directories(SettingsFolder());
+    const std::string text =
+        "; my settings, edited by hand\r\n"
+        "[Params]\r\n"
+        "ConnPWD=p@ss;word\r\n"
+        "# the server moved in May\r\n"
+        "ConnServer=srv\\sql;port=1433\r\n"
+        "Other=kept\r\n"
+        "\r\n"
+        "[GeneralParams]\r\n"
+        "LabelName=C:\\labels\\x.lbl\r\n"
+        "CompanyName=\"Varnok\" = \u05d5\u05e8\u05e0\u05d5\u05e7, a,b\r\n"
+        "Slash= \r\n"
+        "Lines=@Lines(not%mine)\r\n"
+        "[Foreign]\r\n"
+        "Key=1\r\n";
+    std::ofstream(SettingsFile("Orvilab"), std::ios::binary) << text;
+    const struct {
+        const char* section;
+        const char* key;
+        const char* value;
+    } cases[] = {
+        {"Params", "ConnPWD", "p@ss;word"},
+        {"Params", "ConnServer", "srv\\sql;port=1433"},
+        {"GeneralParams", "LabelName", "C:\\labels\\x.lbl"},
+        {"GeneralParams", "CompanyName", "\"Varnok\" = \u05d5\u05e8\u05e0\u05d5\u05e7, a,b"},
+        {"GeneralParams", "Slash", " "},
+        {"GeneralParams", "Lines", "@Lines(not%mine)"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(GetSetting("Orvilab", c.section, c.key, "?"), c.value) << c.key;
+
+    // Saving changes the one line: every other line stays as it was.
+    SaveSetting("Orvilab", "Params", "ConnPWD", "new;pass\\word");
+    SaveSetting("Orvilab", "GeneralParams", "DBPath", "/data");
+    std::string expected = text;
+    expected.replace(expected.find("p@ss;word"), 9, "new;pass\\word");
+    expected.replace(expected.find("[Foreign]"), 0, "DBPath=/data\r\n");
+    EXPECT_EQ(readFile(SettingsFile("Orvilab")), expected);
+    for (const auto& c : cases) {
+        if (std::string(c.key) == "ConnPWD") continue;
+        EXPECT_EQ(GetSetting("Orvilab", c.section, c.key, "?"), c.value) << c.key;
+    }
+}
+
+TEST(SettingsStore, AStoreIsReadOnceForAllItsKeys) {
+    // What a load reads is the file as it was when the first key was asked for.
+    test::TempConfigHome home;
+    SaveSetting("Orvilab", "Params", "ConnUID", "sa");
+    SaveSetting("Orvilab", "Params", "ConnPWD", "one");
+    SettingsStore store("Orvilab");
+    EXPECT_EQ(store.get("Params", "ConnUID", "?"), "sa");
+    SaveSetting("Orvilab", "Params", "ConnPWD", "two");
+    EXPECT_EQ(store.get("Params", "ConnPWD", "?"), "one");
+    // A save writes what it was given into the file as it is now.
+    store.set("Params", "ConnUID", "manager");
+    store.save();
+    EXPECT_EQ(GetSetting("Orvilab", "Params", "ConnPWD", "?"), "two");
+    EXPECT_EQ(GetSetting("Orvilab", "Params", "ConnUID", "?"), "manager");
 }
 
 TEST(SettingsStore, InstancesSavingAtOnceKeepEachOthersValues) {

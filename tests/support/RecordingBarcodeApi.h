@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <sstream>
 #include <string>
@@ -46,6 +47,21 @@ public:
         for (const std::string& c : Calls())
             if (c.rfind(name + " ", 0) == 0) out.push_back(c.substr(name.size() + 1));
         return out;
+    }
+
+    // An api that forwards every call to this one (for code that owns its library).
+    std::unique_ptr<BarcodeApi> Share() {
+        struct Proxy final : BarcodeApi {
+            explicit Proxy(BarcodeApi& to) : to(to) {}
+            int OpenInstance() override { return to.OpenInstance(); }
+            int CloseInstance(int h) override { return to.CloseInstance(h); }
+            int SetInt(int h, const char* n, int v) override { return to.SetInt(h, n, v); }
+            int SetSingle(int h, const char* n, float v) override { return to.SetSingle(h, n, v); }
+            int SetText(int h, const char* n, const std::string& v) override { return to.SetText(h, n, v); }
+            int OutputBitmap(int h, const std::string& p) override { return to.OutputBitmap(h, p); }
+            BarcodeApi& to;
+        };
+        return std::make_unique<Proxy>(*this);
     }
 
     // Data values the library refuses, with the (negative) code it returns.

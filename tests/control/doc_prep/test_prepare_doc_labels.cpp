@@ -33,14 +33,18 @@ protected:
         ASSERT_EQ(CreateItemsDB(path(ItemsDBFileName)), path(ItemsDBFileName));
         ASSERT_EQ(UpgradeItemsDB(path(ItemsDBFileName)), path(ItemsDBFileName));
         options.folder = folder.path();
-        readers.readDocuments = [this](const DocPrepFiles& files, int16_t docType, bool drafts,
-                                       bool keep) -> std::optional<int32_t> {
+        readers.readDocuments = [this](jet::Database& db, const DocPrepFiles& files, int16_t docType,
+                                       bool drafts, bool keep) -> std::optional<DocPrepRead> {
             calls.push_back({"read", docType, drafts, keep});
             EXPECT_EQ(files.tempDoc, path(TempDocDBFileName));
-            if (onRead) return onRead(files, docType, drafts);
-            return 0;
+            if (!onRead) return DocPrepRead{};
+            const std::optional<int32_t> last = onRead(db, docType, drafts);
+            if (!last) return std::nullopt;
+            return DocPrepRead{*last,
+                               {"ODLN", "DLN1", docType, " AND H.DocEntry = " + std::to_string(*last)}};
         };
-        readers.importItems = [this](const DocPrepFiles& files) {
+        readers.importItems = [this](const DocPrepFiles& files, const DocScope& scope) {
+            EXPECT_EQ(scope.HeadTable, "ODLN");
             calls.push_back({"items"});
             EXPECT_EQ(files.tempItems, path(TempItemsDBFileName));
             return itemsSucceed;
@@ -73,7 +77,7 @@ protected:
     std::vector<ErrorAnswer> answers;
     std::vector<Call> calls;
     bool itemsSucceed = true;
-    std::function<std::optional<int32_t>(const DocPrepFiles&, int16_t, bool)> onRead;
+    std::function<std::optional<int32_t>(jet::Database&, int16_t, bool)> onRead;
 };
 
 TEST_F(PrepareTest, NoKindChosenStillRebuildsAndFinishes) {
@@ -101,7 +105,7 @@ TEST_F(PrepareTest, KindsInKeyOrderDocumentsBeforeDraftsItemsAfterWhatWasRead) {
     options.readDocItems = true;
     options.useDeliveryLog = true;
     // Kind 5 finds nothing; the others find documents.
-    onRead = [](const DocPrepFiles&, int16_t type, bool drafts) -> std::optional<int32_t> {
+    onRead = [](jet::Database&, int16_t type, bool drafts) -> std::optional<int32_t> {
         if (type == 5) return 0;
         return drafts ? 40 + type : 200 + type;
     };
@@ -124,7 +128,7 @@ TEST_F(PrepareTest, KindsInKeyOrderDocumentsBeforeDraftsItemsAfterWhatWasRead) {
 
 TEST_F(PrepareTest, KeptOrBoundedScanLeavesTheDraftPosition) {
     chooseKinds({{13, false, true}});
-    onRead = [](const DocPrepFiles&, int16_t, bool) -> std::optional<int32_t> { return 9; };
+    onRead = [](jet::Database&, int16_t, bool) -> std::optional<int32_t> { return 9; };
     options.keepScanPosition = true;
     run();
     EXPECT_EQ(draftPosition(), (std::pair<long, long>{0, 0}));
@@ -138,7 +142,7 @@ TEST_F(PrepareTest, FailedItemImportAsksAndNoEndsTheRun) {
     chooseKinds({{3, true, false}, {5, true, false}});
     options.readDocItems = true;
     itemsSucceed = false;
-    onRead = [](const DocPrepFiles&, int16_t, bool) -> std::optional<int32_t> { return 1; };
+    onRead = [](jet::Database&, int16_t, bool) -> std::optional<int32_t> { return 1; };
     answers = {ErrorAnswer::Continue, ErrorAnswer::GiveUp};
     EXPECT_EQ(run(), DocPrepResult::Ended);
     EXPECT_EQ(calls, (std::vector<Call>{{"read", 3}, {"items"}, {"read", 5}, {"items"}}));
@@ -149,14 +153,14 @@ TEST_F(PrepareTest, FailedItemImportAsksAndNoEndsTheRun) {
 
 TEST_F(PrepareTest, ReaderEndingTheRunEndsIt) {
     chooseKinds({{3, true, true}, {5, true, false}});
-    onRead = [](const DocPrepFiles&, int16_t, bool) -> std::optional<int32_t> { return std::nullopt; };
+    onRead = [](jet::Database&, int16_t, bool) -> std::optional<int32_t> { return std::nullopt; };
     EXPECT_EQ(run(), DocPrepResult::Ended);
     EXPECT_EQ(calls, (std::vector<Call>{{"read", 3}}));
 }
 
 TEST_F(PrepareTest, StoppedReaderGivesTheStoppedStatus) {
     chooseKinds({{3, true, false}});
-    onRead = [this](const DocPrepFiles&, int16_t, bool) -> std::optional<int32_t> {
+    onRead = [this](jet::Database&, int16_t, bool) -> std::optional<int32_t> {
         progress.stop = true;
         return 0;
     };
@@ -191,8 +195,7 @@ TEST_F(PrepareTest, RulesRunOnceOverEverythingRead) {
         items.Execute("INSERT INTO tItems (ItemKey, Coin, Price, SalPackUN) VALUES ('A', 'ILS', 12.5, 4)",
                       jet::dbFailOnError);
     }
-    onRead = [](const DocPrepFiles& files, int16_t type, bool) -> std::optional<int32_t> {
-        jet::Database db = jet::Database::Open(files.tempDoc);
+    onRead = [](jet::Database& db, int16_t type, bool) -> std::optional<int32_t> {
         db.Execute("INSERT INTO tTempDocHeaders (WizFileID, Number, Include) VALUES (" +
                        std::to_string(type) + ", 1, -1)",
                    jet::dbFailOnError);
@@ -204,7 +207,7 @@ TEST_F(PrepareTest, RulesRunOnceOverEverythingRead) {
         return 1;
     };
     options.copies = {static_cast<int>(CopiesAt::AllLines), false,
-                      static_cast<int>(CopiesSource::SalesPackUnits), std::nullopt};
+                      static_cast<int>(LineCopiesSource::SalesPackUnits), std::nullopt};
     options.quantityAsCopies = true;
     options.addressSeparator = ", ";
     EXPECT_EQ(run(), DocPrepResult::Finished);

@@ -104,6 +104,23 @@ protected:
                                 progress.Answers(std::move(answers)));
     }
 
+    // A copy of the demo company changed by sql, used from now on.
+    std::string CompanyCopy(const std::string& sql) {
+        const std::filesystem::path copy = folder / "company.db";
+        std::filesystem::copy_file(demoCompanyFile(), copy,
+                                   std::filesystem::copy_options::overwrite_existing);
+        sqlite3* db = nullptr;
+        sqlite3_open(copy.c_str(), &db);
+        char* error = nullptr;
+        const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
+        const std::string text = error ? error : "";
+        sqlite3_free(error);
+        sqlite3_close(db);
+        if (rc != SQLITE_OK) throw std::runtime_error("company copy: " + text);
+        UseCompany(copy.string());
+        return copy.string();
+    }
+
     std::vector<std::string> Temp(const std::string& sql) { return SqlRows(tempPath.string(), sql); }
     std::vector<std::string> Demo(const std::string& sql) { return SqlRows(demoCompanyFile(), sql); }
     std::string FromIndx(int wizId) {

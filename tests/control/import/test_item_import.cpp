@@ -52,7 +52,8 @@ ItemImportOptions allOptions() {
     o.readVersion = true;
     o.copiesSource = CopiesSource::OnHand;
     o.readFrozen = true;
-    o.userFields = {{"U_Color", "PRM01"}, {"(SELECT ItmsGrpNam FROM OITB WHERE OITB.ItmsGrpCod = OITM.ItmsGrpCod)", "PRM02"}};
+    o.userFields = {{"U_Color", "PRM01"},
+                    {"(SELECT ItmsGrpNam FROM OITB WHERE OITB.ItmsGrpCod = OITM.ItmsGrpCod)", "PRM02"}};
     return o;
 }
 
@@ -64,10 +65,11 @@ TEST_F(ItemImportTest, EveryItemFieldAndParameterIsWhatTheCompanyHolds) {
     Rows expected = SqlRows(demo(), kExpectedItems);
     ASSERT_EQ(expected.size(), 300u);
     EXPECT_EQ(SqlRows(items(), kItemRow), expected);
-    EXPECT_EQ(SqlRows(items(), "SELECT ItemKey, PRM01, PRM02, PRM03 FROM tItemPrms ORDER BY ItemKey"),
-              SqlRows(demo(),
-                      "SELECT ItemCode, nullif(trim(U_Color), ''), (SELECT nullif(trim(ItmsGrpNam), '') FROM OITB"
-                      " WHERE OITB.ItmsGrpCod = OITM.ItmsGrpCod), NULL FROM OITM ORDER BY ItemCode"));
+    EXPECT_EQ(
+        SqlRows(items(), "SELECT ItemKey, PRM01, PRM02, PRM03 FROM tItemPrms ORDER BY ItemKey"),
+        SqlRows(demo(),
+                "SELECT ItemCode, nullif(trim(U_Color), ''), (SELECT nullif(trim(ItmsGrpNam), '') FROM OITB"
+                " WHERE OITB.ItmsGrpCod = OITM.ItmsGrpCod), NULL FROM OITM ORDER BY ItemCode"));
 
     // The bar moved every 20th row (15 times for 300), the user interface ran
     // on every row, and the bar was emptied at the end.
@@ -92,8 +94,8 @@ TEST_F(ItemImportTest, OptionsChooseTheItemsAndTheirIgnoreMark) {
         const char* expectedKeys;     // the company's items the import must bring
         const char* expectedIgnored;  // of them, those marked IgnoreInDoc
     } cases[] = {
-        {"frozen items left out", [](ItemImportOptions&) {}, "SELECT ItemCode FROM OITM WHERE FrozenFor = 'N'",
-         "SELECT ItemCode FROM OITM WHERE 0"},
+        {"frozen items left out", [](ItemImportOptions&) {},
+         "SELECT ItemCode FROM OITM WHERE FrozenFor = 'N'", "SELECT ItemCode FROM OITM WHERE 0"},
         {"frozen items read", [](ItemImportOptions& o) { o.readFrozen = true; }, "SELECT ItemCode FROM OITM",
          "SELECT ItemCode FROM OITM WHERE 0"},
         {"filtering by barcode",
@@ -147,7 +149,8 @@ TEST_F(ItemImportTest, EdgeRowsOfTheCompany) {
         "UPDATE OITM SET OnHand = 13.5 WHERE ItemCode = 'A00004';"
         "DELETE FROM ITM1 WHERE ItemCode = 'A00005' AND PriceList = 1;"
         "UPDATE ITM1 SET Currency = '' WHERE ItemCode = 'A00006' AND PriceList = 1;"
-        "INSERT INTO OITM (ItemCode, ItemName, FrgnName) VALUES ('Q''1', 'quote', 'Quote'), ('Q\"2', 'dq', 'Dq');");
+        "INSERT INTO OITM (ItemCode, ItemName, FrgnName) VALUES ('Q''1', 'quote', 'Quote'), ('Q\"2', 'dq', "
+        "'Dq');");
     const std::string conn = companyConnString(company);
     ItemImportOptions o;
     o.priceList = 1;
@@ -164,17 +167,20 @@ TEST_F(ItemImportTest, EdgeRowsOfTheCompany) {
                     {"A00005", "65", "¦"},  // on-hand of the demo items: 13 times the number
                     {"A00006", "78", "¦"}}));
     EXPECT_EQ(SqlRows(items(), "SELECT ItemKey, Price FROM tItems ORDER BY ItemKey"),
-              SqlRows(company, "SELECT i.ItemCode, CAST(coalesce(p.Price, 0) AS REAL) FROM OITM i LEFT JOIN ITM1 p ON "
-                               "p.ItemCode = i.ItemCode AND p.PriceList = 1 WHERE i.ItemCode BETWEEN 'A00001' AND "
-                               "'A00006' ORDER BY 1"));
+              SqlRows(company,
+                      "SELECT i.ItemCode, CAST(coalesce(p.Price, 0) AS REAL) FROM OITM i LEFT JOIN ITM1 p ON "
+                      "p.ItemCode = i.ItemCode AND p.PriceList = 1 WHERE i.ItemCode BETWEEN 'A00001' AND "
+                      "'A00006' ORDER BY 1"));
 
     // An empty foreign name keeps the name the item has.
     SqlExec(company, "UPDATE OITM SET FrgnName = '' WHERE ItemCode = 'A00001'");
     o.useForeignName = true;
     ImportItemsFromSBO(o, conn, tempDoc(), progress);
-    EXPECT_EQ(SqlRows(items(), "SELECT ItemName, Fname FROM tItems WHERE ItemKey IN ('A00001', 'A00002') ORDER BY 1"),
-              SqlRows(demo(), "SELECT CASE ItemCode WHEN 'A00001' THEN ItemName ELSE FrgnName END, FrgnName "
-                              "FROM OITM WHERE ItemCode IN ('A00001', 'A00002') ORDER BY 1"));
+    EXPECT_EQ(SqlRows(items(),
+                      "SELECT ItemName, Fname FROM tItems WHERE ItemKey IN ('A00001', 'A00002') ORDER BY 1"),
+              SqlRows(demo(),
+                      "SELECT CASE ItemCode WHEN 'A00001' THEN ItemName ELSE FrgnName END, FrgnName "
+                      "FROM OITM WHERE ItemCode IN ('A00001', 'A00002') ORDER BY 1"));
 
     // Codes with quotes come in, and come in again onto the same rows.
     o.fromKey = "Q";
@@ -195,9 +201,11 @@ TEST_F(ItemImportTest, AReImportUpdatesByKeyWhateverTheCaseAndLeavesLocalItems) 
     RecordingProgress progress;
     ImportItemsFromSBO(o, companyConnString(company), tempDoc(), progress);
     EXPECT_EQ(SqlCount(items(), "SELECT * FROM tItems"), 301);
-    EXPECT_EQ(SqlRows(items(), "SELECT ItemKey, ItemName, BarCode, PrintLabel FROM tItems WHERE ItemKey IN "
-                               "('A00007', 'LOCAL1') ORDER BY ItemKey"),
-              (Rows{{"a00007", SqlRows(demo(), "SELECT ItemName FROM OITM WHERE ItemCode = 'A00007'")[0][0], "111", "-1"},
+    EXPECT_EQ(SqlRows(items(),
+                      "SELECT ItemKey, ItemName, BarCode, PrintLabel FROM tItems WHERE ItemKey IN "
+                      "('A00007', 'LOCAL1') ORDER BY ItemKey"),
+              (Rows{{"a00007", SqlRows(demo(), "SELECT ItemName FROM OITM WHERE ItemCode = 'A00007'")[0][0],
+                     "111", "-1"},
                     {"LOCAL1", "only here", "222", "0"}}));
 }
 
@@ -221,11 +229,20 @@ TEST_F(ItemImportTest, OptionsThatCannotGoIntoTheQueryAreRefusedBeforeAnyWork) {
         {"property 0", [](ItemImportOptions& o) { o.propertyGroup = 0; }, "cmbItmQGrp"},
         {"property 65", [](ItemImportOptions& o) { o.propertyGroup = 65; }, "cmbItmQGrp"},
         {"a column that is a statement",
-         [](ItemImportOptions& o) { o.userFields = {{"U_Color FROM OITM; DELETE FROM OITM --", "PRM01"}}; },
+         [](ItemImportOptions& o) {
+             o.userFields = {{"U_Color FROM OITM; DELETE FROM OITM --", "PRM01"}};
+         },
          "txtFldExpr"},
-        {"a caption that is no parameter field", [](ItemImportOptions& o) { o.userFields = {{"U_Color", "ItemName"}}; },
+        {"a caption that is no parameter field",
+         [](ItemImportOptions& o) {
+             o.userFields = {{"U_Color", "ItemName"}};
+         },
          "LblFldName"},
-        {"parameter 13", [](ItemImportOptions& o) { o.userFields = {{"U_Color", "PRM13"}}; }, "LblFldName"},
+        {"parameter 13",
+         [](ItemImportOptions& o) {
+             o.userFields = {{"U_Color", "PRM13"}};
+         },
+         "LblFldName"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -246,7 +263,8 @@ TEST_F(ItemImportTest, OptionsThatCannotGoIntoTheQueryAreRefusedBeforeAnyWork) {
 
 TEST_F(ItemImportTest, AFailureCarriesTheItemCodeInItsTitleAndKeepsTheRowsBefore) {
     // A barcode longer than the local field stops the read at that item.
-    const std::string company = companyCopy("UPDATE OITM SET CodeBars = '123456789012345678901' WHERE ItemCode = 'A00005'");
+    const std::string company =
+        companyCopy("UPDATE OITM SET CodeBars = '123456789012345678901' WHERE ItemCode = 'A00005'");
     ItemImportOptions o;
     o.priceList = 1;
     o.readFrozen = true;
@@ -270,16 +288,20 @@ struct MergedTable {
 };
 const MergedTable kMerged[] = {
     {"SELECT AccountKey, ItemKey, AlterNum, AlterBar FROM tAlterKeys ORDER BY 1, 2",
-     "SELECT CardCode, ItemCode, coalesce(nullif(trim(min(Substitute)), ''), '?'), NULL FROM OSCN GROUP BY 1, 2 "
+     "SELECT CardCode, ItemCode, coalesce(nullif(trim(min(Substitute)), ''), '?'), NULL FROM OSCN GROUP BY "
+     "1, 2 "
      "ORDER BY 1, 2"},
     {"SELECT AccountKey, ItemKey, Price, Coin FROM tAlterPrices ORDER BY 1, 2",
      "SELECT CardCode, ItemCode, CAST(Price AS REAL), nullif(trim(Currency), '') FROM OSPP ORDER BY 1, 2"},
     {"SELECT ItemKey, PriceList, Price, Currency FROM tPriceList ORDER BY 1, 2",
-     "SELECT ItemCode, PriceList, CAST(coalesce(Price, 0) AS REAL), coalesce(nullif(Currency, ''), '?') FROM ITM1 "
+     "SELECT ItemCode, PriceList, CAST(coalesce(Price, 0) AS REAL), coalesce(nullif(Currency, ''), '?') FROM "
+     "ITM1 "
      "WHERE PriceList <> 0 ORDER BY 1, 2"},
-    {"SELECT FatherKey, ChildNum, TreeType, FatherQty, ChildKey, ChildQty, ChildPrice FROM tItemTree ORDER BY 1, 2",
+    {"SELECT FatherKey, ChildNum, TreeType, FatherQty, ChildKey, ChildQty, ChildPrice FROM tItemTree ORDER "
+     "BY 1, 2",
      "SELECT t.Code, c.ChildNum, t.TreeType, CAST(t.Qauntity AS REAL), c.Code, CAST(c.Quantity AS REAL), "
-     "CAST(c.Price AS REAL) FROM OITT t JOIN ITT1 c ON c.Father = t.Code WHERE t.TreeType <> 'T' ORDER BY 1, 2"},
+     "CAST(c.Price AS REAL) FROM OITT t JOIN ITT1 c ON c.Father = t.Code WHERE t.TreeType <> 'T' ORDER BY 1, "
+     "2"},
 };
 
 }  // namespace
@@ -313,22 +335,27 @@ TEST_F(MergeTest, AlternateKeysPricesListsAndTreesAreTheCompanys) {
 TEST_F(MergeTest, AReImportUpdatesInPlaceKeepsLocalValuesAndReplacesComponents) {
     readAll(demoConn(), 0);  // without the company's highest list: the highest read
     expectCompany(demo());
-    SqlExec(items(), "UPDATE tAlterKeys SET AlterBar = '7290000000001' WHERE AccountKey = 'C0001';"
-                     "INSERT INTO tAlterKeys (AccountKey, ItemKey, AlterNum) VALUES ('LOCAL', 'A00001', 'L1');");
+    SqlExec(items(),
+            "UPDATE tAlterKeys SET AlterBar = '7290000000001' WHERE AccountKey = 'C0001';"
+            "INSERT INTO tAlterKeys (AccountKey, ItemKey, AlterNum) VALUES ('LOCAL', 'A00001', 'L1');");
     const long keys = SqlCount(items(), "SELECT * FROM tAlterKeys");
     const long prices = SqlCount(items(), "SELECT * FROM tPriceList");
     const std::string father = SqlRows(demo(), "SELECT min(Code) FROM OITT WHERE TreeType <> 'T'")[0][0];
     const std::string company = companyCopy(
         "UPDATE ITM1 SET Price = 999.5 WHERE ItemCode = 'A00010' AND PriceList = 3;"
         "UPDATE OSCN SET Substitute = 'NEW-SUB' WHERE CardCode = 'C0001';"
-        "DELETE FROM ITT1 WHERE Father = '" + father + "' AND ChildNum > 0;"
-        "UPDATE ITT1 SET Quantity = 7 WHERE Father = '" + father + "';");
+        "DELETE FROM ITT1 WHERE Father = '" +
+        father +
+        "' AND ChildNum > 0;"
+        "UPDATE ITT1 SET Quantity = 7 WHERE Father = '" +
+        father + "';");
     readAll(companyConnString(company), 6);
 
     EXPECT_EQ(SqlCount(items(), "SELECT * FROM tAlterKeys"), keys);
     EXPECT_EQ(SqlCount(items(), "SELECT * FROM tPriceList"), prices);
-    EXPECT_EQ(SqlRows(items(), "SELECT DISTINCT AlterNum, AlterBar FROM tAlterKeys WHERE AccountKey = 'C0001'"),
-              (Rows{{"NEW-SUB", "7290000000001"}}));
+    EXPECT_EQ(
+        SqlRows(items(), "SELECT DISTINCT AlterNum, AlterBar FROM tAlterKeys WHERE AccountKey = 'C0001'"),
+        (Rows{{"NEW-SUB", "7290000000001"}}));
     EXPECT_EQ(SqlRows(items(), "SELECT AlterNum FROM tAlterKeys WHERE AccountKey = 'LOCAL'"), (Rows{{"L1"}}));
     EXPECT_EQ(SqlRows(items(), "SELECT Price FROM tPriceList WHERE ItemKey = 'A00010' AND PriceList = 3"),
               (Rows{{"999.5"}}));
@@ -365,10 +392,13 @@ TEST_F(MergeTest, ALockedItemsDatabaseMergesNothingAndSaysWhichFile) {
 TEST_F(ItemImportTest, ReaderRowRules) {
     const std::string company = companyCopy(
         "DELETE FROM OSCN; DELETE FROM OSPP; DELETE FROM ITM1; DELETE FROM ITT1; DELETE FROM OITT;"
-        "INSERT INTO OSCN VALUES ('A\"1', 'C\"1', ''), ('A2', 'C2', 'S2'), ('', 'C3', 'S3'), ('A4', '', 'S4');"
-        "INSERT INTO OSPP (ItemCode, CardCode, Price, Currency) VALUES ('A1', 'C1', NULL, ''), ('A2', 'C2', 5, ' ILS ');"
+        "INSERT INTO OSCN VALUES ('A\"1', 'C\"1', ''), ('A2', 'C2', 'S2'), ('', 'C3', 'S3'), ('A4', '', "
+        "'S4');"
+        "INSERT INTO OSPP (ItemCode, CardCode, Price, Currency) VALUES ('A1', 'C1', NULL, ''), ('A2', 'C2', "
+        "5, ' ILS ');"
         "INSERT INTO ITM1 VALUES ('A1', 0, 3, 'ILS'), ('A1', 1, NULL, ''), ('A\"2', 2, 4, 'USD');"
-        "INSERT INTO OITT VALUES ('F1', 'S', NULL, 1, '01'), ('F2', 'T', 1, 1, '01'), ('G1', 'A', 2, 1, '01');"
+        "INSERT INTO OITT VALUES ('F1', 'S', NULL, 1, '01'), ('F2', 'T', 1, 1, '01'), ('G1', 'A', 2, 1, "
+        "'01');"
         "INSERT INTO ITT1 (Father, ChildNum, Code, Quantity, Price) VALUES ('F1', 0, 'K1', NULL, NULL),"
         " ('F1', 1, '', 1, 1), ('F2', 0, 'K2', 1, 1), ('G1', 0, 'K3', 2, 3);");
     const std::string conn = companyConnString(company);
@@ -377,14 +407,18 @@ TEST_F(ItemImportTest, ReaderRowRules) {
     ReadSBOAlterPrices("", "", conn, tempItems(), progress);
     ImportPriceLists("", "", conn, tempItems(), progress);
     ImportItemTrees("", "F9", conn, tempItems(), progress);  // the range is on fathers
-    EXPECT_EQ(SqlRows(tempItems(), "SELECT AccountKey, ItemKey, AlterNum, AlterBar FROM tTempAlterKeys ORDER BY 1"),
-              (Rows{{"C'1", "A'1", "?", "<null>"}, {"C2", "A2", "S2", "<null>"}}));
-    EXPECT_EQ(SqlRows(tempItems(), "SELECT AccountKey, ItemKey, Price, Coin FROM tTempAlterPrices ORDER BY 1"),
-              (Rows{{"C1", "A1", "<null>", "<null>"}, {"C2", "A2", "5.0", "ILS"}}));
-    EXPECT_EQ(SqlRows(tempItems(), "SELECT ItemKey, PriceList, Price, Currency FROM tTempPriceList ORDER BY 1"),
-              (Rows{{"A'2", "2", "4.0", "USD"}, {"A1", "1", "0.0", "?"}}));
-    EXPECT_EQ(SqlRows(tempItems(), "SELECT FatherKey, ChildNum, TreeType, FatherQty, ChildKey, ChildQty, ChildPrice "
-                                   "FROM tTempItemTree"),
+    EXPECT_EQ(
+        SqlRows(tempItems(), "SELECT AccountKey, ItemKey, AlterNum, AlterBar FROM tTempAlterKeys ORDER BY 1"),
+        (Rows{{"C'1", "A'1", "?", "<null>"}, {"C2", "A2", "S2", "<null>"}}));
+    EXPECT_EQ(
+        SqlRows(tempItems(), "SELECT AccountKey, ItemKey, Price, Coin FROM tTempAlterPrices ORDER BY 1"),
+        (Rows{{"C1", "A1", "<null>", "<null>"}, {"C2", "A2", "5.0", "ILS"}}));
+    EXPECT_EQ(
+        SqlRows(tempItems(), "SELECT ItemKey, PriceList, Price, Currency FROM tTempPriceList ORDER BY 1"),
+        (Rows{{"A'2", "2", "4.0", "USD"}, {"A1", "1", "0.0", "?"}}));
+    EXPECT_EQ(SqlRows(tempItems(),
+                      "SELECT FatherKey, ChildNum, TreeType, FatherQty, ChildKey, ChildQty, ChildPrice "
+                      "FROM tTempItemTree"),
               (Rows{{"F1", "0", "S", "<null>", "K1", "<null>", "<null>"}}));
 }
 
@@ -407,7 +441,8 @@ TEST_F(ItemImportTest, ReadersMoveTheBarPumpOnEveryRowAndStopLive) {
 }
 
 TEST_F(ItemImportTest, AReaderFailureCarriesItsTitle) {
-    const std::string company = companyCopy("DROP TABLE OSCN; DROP TABLE OSPP; DROP TABLE ITM1; DROP TABLE ITT1;");
+    const std::string company =
+        companyCopy("DROP TABLE OSCN; DROP TABLE OSPP; DROP TABLE ITM1; DROP TABLE ITT1;");
     const std::string conn = companyConnString(company);
     RecordingProgress progress;
     struct {

@@ -330,6 +330,8 @@ TEST_F(ReadEveryKind, TheDraftsOfEveryKindThatHasThem) {
         ++passes;
     }
     EXPECT_EQ(passes, 6);
+    // Each draft pass kept the drafts' one scan position for the preparation to move once.
+    EXPECT_EQ(FromIndx(100), "0/0");
     // Draft 4 of an invoice has an entry whose posted invoice has serial numbers: none are taken.
     EXPECT_FALSE(Demo("SELECT 1 FROM SRI1 WHERE BaseType = 13 AND BaseEntry = 4").empty());
     EXPECT_FALSE(Temp("SELECT 1 FROM tTempDocHeaders WHERE WizFileID = 100 AND Number = 4").empty());

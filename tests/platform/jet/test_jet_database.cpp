@@ -257,6 +257,9 @@ TEST(JetDatabase, RecordsetSearchesFollowTheSetsOrder) {
         {"SELECT * FROM tLines WHERE Head = 1", "SELECT RecID FROM tLines WHERE Head = 1 ORDER BY RecID"},
         {"SELECT * FROM tLines ORDER BY LineNum LIMIT 7",
          "SELECT RecID FROM tLines ORDER BY LineNum LIMIT 7"},
+        // ORDER BY 1 names the set's own first column.
+        {"SELECT ItemKey, RecID, Include FROM tLines ORDER BY 1 DESC",
+         "SELECT RecID FROM tLines ORDER BY ItemKey DESC, RecID"},
         // A join has no row of one table to trace; it searches all the same.
         {"SELECT tLines.RecID, tLines.ItemKey, tLines.Include, tHeads.Name FROM tLines INNER JOIN tHeads ON "
          "tHeads.Head = tLines.Head ORDER BY tHeads.Name, tLines.LineNum DESC",
@@ -427,6 +430,30 @@ TEST(JetDatabase, RecordsetAfterDelete) {
     EXPECT_TRUE(one.Bof());
     EXPECT_EQ(test::errorNumberOf([&] { one.MoveFirst(); }), err::NoCurrentRecord);
     EXPECT_EQ(one.RecordCount(), 0);
+}
+
+// A set being read or searched holds no statement open between calls: its
+// connection still sees, and can write over, what another connection wrote.
+TEST(JetDatabase, ARecordsetInUseLeavesTheFileCurrent) {
+    test::TempFolder folder;
+    auto db = Database::Create(folder / "a.vdb");
+    fillTwelve(db);
+    auto other = Database::Open(folder / "a.vdb");
+    auto table = db.OpenRecordset("tLines");
+    auto join = db.OpenRecordset(
+        "SELECT tLines.RecID, tHeads.Name FROM tLines INNER JOIN tHeads ON tHeads.Head = tLines.Head");
+    table.FindFirst("LineNum = 5");
+    join.FindFirst("Name = 'a'");
+    for (int i = 0; i < 3; ++i) {
+        other.Execute("INSERT INTO tLines (Head, LineNum) VALUES (7, " + std::to_string(i) + ")",
+                      dbFailOnError);
+        db.Execute("INSERT INTO tLines (Head, LineNum) VALUES (8, " + std::to_string(i) + ")", dbFailOnError);
+        EXPECT_EQ(db.OpenRecordset("SELECT * FROM tLines WHERE Head = 7").RecordCount(), i + 1);
+        table.MoveNext();
+        join.MoveNext();
+    }
+    EXPECT_EQ(table.Field("RecID"), Variant(int32_t{10}));  // found at 7, three rows on
+    EXPECT_EQ(other.OpenRecordset("SELECT * FROM tLines WHERE Head = 8").RecordCount(), 3);
 }
 
 TEST(JetDatabase, TransactionsRollBack) {

@@ -1,0 +1,62 @@
+#include "control/card/CompanyDocReaders.h"
+
+#include <memory>
+
+#include "control/card/DocPrepOptionsReader.h"
+#include "control/card/MainCard.h"
+#include "control/card/ReadDocImportOptions.h"
+#include "control/data/ConnString.h"
+#include "control/import/ReadSBODocuments.h"
+#include "platform/ado/Connection.h"
+#include "platform/forms/CurrentUi.h"
+
+namespace orvi {
+
+namespace {
+
+// The time a company connection of the document import may take to open.
+constexpr int kConnectTimeoutSeconds = 60;
+
+bool ticked(const forms::Form& card, const char* name) {
+    return card.control(name).property("Value").toInteger() == 1;
+}
+
+}  // namespace
+
+DocPrepReaders CompanyDocReaders(MainCard& card) {
+    const forms::Form controls = card.Controls();
+    const DocImportOptions options = ReadDocImportOptions(controls);
+    DocReadArgs args;
+    args.FromDate = ReadCardDate(controls, "txtFromDate");
+    args.ToDate = ReadCardDate(controls, "txtToDate");
+    args.SBOVer = static_cast<int16_t>(controls.control("cmbSBOVer").listIndex());
+    args.FastWay = ticked(controls, "chkUseFastWay");
+    args.AddressFrom = static_cast<int16_t>(controls.control("cmbAddressFrom").listIndex() + 1);
+    args.ReadSerials = ticked(controls, "chkReadSerials");
+    args.AppendCity = ticked(controls, "chkAppendCity");
+    const std::string connString = SharedConnString();
+    Progress* progress = &card.Progress();
+
+    DocPrepReaders readers;
+    readers.readDocuments = [options, args, connString, progress](
+                                jet::Database& tempDoc, const DocPrepFiles&, int16_t docType, bool drafts,
+                                bool keepScanPosition) -> std::optional<DocPrepRead> {
+        DocReadArgs read = args;
+        read.DocKind = docType;
+        read.Drafts = drafts;
+        read.KeepScanPos = keepScanPosition;
+        bool gaveUp = false;
+        const OnError ask = [&gaveUp](const std::string& title, const std::string& text) {
+            if (CurrentUi().ask(text, title)) return ErrorAnswer::Continue;
+            gaveUp = true;
+            return ErrorAnswer::GiveUp;
+        };
+        ado::Connection company = OpenCompanyConnection(connString, kConnectTimeoutSeconds);
+        const DocReadResult result = ReadSBODocuments(tempDoc, company, read, options, *progress, ask);
+        if (gaveUp) return std::nullopt;
+        return DocPrepRead{result.LastEntry, result.Scope};
+    };
+    return readers;
+}
+
+}  // namespace orvi

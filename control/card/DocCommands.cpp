@@ -1,0 +1,318 @@
+#include "control/card/DocCommands.h"
+
+#include <QWidget>
+#include <array>
+#include <filesystem>
+
+#include "control/card/CardCommands.h"
+#include "control/card/CompanyDocReaders.h"
+#include "control/card/DocPrepOptionsReader.h"
+#include "control/card/MainCard.h"
+#include "control/card/PrinterChoice.h"
+#include "control/data/CtrlSetting.h"
+#include "control/data/LangText.h"
+#include "control/data/LocalDbCreators.h"
+#include "control/data/LocalDbFiles.h"
+#include "control/data/Shared.h"
+#include "platform/forms/CurrentUi.h"
+
+namespace orvi {
+
+namespace {
+
+// The label output code that means the HTML label page.
+constexpr int16_t kHtmlLabels = 6;
+
+forms::Control control(MainCard& card, const char* name, int index = -1) {
+    const forms::Form controls = card.Controls();
+    return index < 0 ? controls.control(name) : controls.control(name, index);
+}
+
+bool ticked(MainCard& card, const char* name) {
+    return control(card, name).property("Value").toInteger() == 1;
+}
+
+struct Paths {
+    std::string main, items, tempDoc;
+};
+
+Paths paths(MainCard& card) {
+    const std::string folder = control(card, "txtDBPath").text();
+    return {LocalDbPath(folder, MainDBFileName), LocalDbPath(folder, ItemsDBFileName),
+            LocalDbPath(folder, TempDocDBFileName)};
+}
+
+void readLineOrder(MainCard& card) {
+    shared().DocLinesOrder = static_cast<int16_t>(control(card, "cmbLineOrder").listIndex());
+    shared().DocLinesPRM = control(card, "txtLineOrderPrm").text();
+}
+
+// The label output code of the chosen option button: 5, 2, 4, 6, 7 for
+// OptOLE 0 to 4, 0 when none is chosen.
+int16_t labelSoftwareCode(MainCard& card) {
+    static constexpr std::array<int16_t, 5> kCodes = {5, 2, 4, 6, 7};
+    for (size_t i = 0; i < kCodes.size(); ++i)
+        if (control(card, "OptOLE", static_cast<int>(i)).property("Value").toBool()) return kCodes[i];
+    return 0;
+}
+
+// A step of a command with the standard handler: its error is shown and the
+// command goes on.
+template <class F>
+void reported(F&& step) {
+    try {
+        step();
+    } catch (const std::exception& e) {
+        CurrentUi().msgBox(e.what(), forms::MsgButtons::OK, forms::MsgIcon::Critical, LangText(1));
+    }
+}
+
+// The document preparation with the card's options read now. True when it
+// finished and was not stopped: there is something to show.
+bool prepareDocuments(MainCard& card, Progress& progress, bool keepScanPosition) {
+    const DocPrepOptions options = ReadDocPrepOptions(card.Controls(), keepScanPosition);
+    CardServices& services = card.Services();
+    if (!services.DocReaders) ServiceNotAvailable("ReadSBODocuments");
+    const DocPrepReaders readers = services.DocReaders(card);
+    const OnError ask = [](const std::string& title, const std::string& text) {
+        return CurrentUi().ask(text, title) ? ErrorAnswer::Continue : ErrorAnswer::GiveUp;
+    };
+    return PrepareDocLabels(options, readers, progress, ask) == DocPrepResult::Finished &&
+           !progress.StopRequested();
+}
+
+// The separator handed to a label program: txtSlash when chkSlash is ticked
+// and it is not empty.
+std::string separator(MainCard& card) {
+    const std::string slash = control(card, "txtSlash").text();
+    return ticked(card, "chkSlash") && !slash.empty() ? slash : std::string();
+}
+
+// The chosen printer becomes the default and the page printer, only when
+// chkDefPrinter is ticked and a printer of the list is chosen.
+void switchPrinter(MainCard& card) {
+    if (!ticked(card, "chkDefPrinter")) return;
+    const forms::Control printer = control(card, "cmbPrinter");
+    if (printer.listIndex() < 0) return;
+    const std::string name = printer.text();
+    reported([&] { SetDefaultPrinterByName(name); });
+    reported([&] { SetIEPagePrinter(name); });
+}
+
+void linePricesAndPacks(MainCard& card, const std::string& tempDoc) {
+    CardServices& services = card.Services();
+    reported([&] { CallService(services.SetDocLinesCardPrice, "SetDocLinesCardPrice", tempDoc); });
+    if (ticked(card, "ChkPackSplit"))
+        reported([&] { CallService(services.BuildDocLinePacks, "BuildDocLinePacks", tempDoc); });
+}
+
+void focus(MainCard& card, const char* button) {
+    reported([&] {
+        if (QWidget* w = control(card, button).widget()) w->setFocus();
+    });
+}
+
+// The command's own steps as an operation of the card (other commands
+// refused, Stop live). True when they finished with something to show; the
+// pages and label runs that follow are operations of their own.
+bool runSteps(MainCard& card, const std::function<bool(Progress&)>& steps) {
+    bool ready = false;
+    RunOperation(card, LangText(1), [&](Progress& progress) { ready = steps(progress); });
+    return ready;
+}
+
+// The one modal form of the card the service shows.
+template <class F>
+void showForm(MainCard& card, const F& member, const char* name) {
+    CallService(member, name, card);
+}
+
+}  // namespace
+
+void cmdGoImportDocs_Click(MainCard& card) {
+    ReportingErrors(LangText(1), [&] { control(card, "MainTab").setProperty("Tab", Variant(int16_t{1})); });
+}
+
+void cmdImportDocs_Click(MainCard& card, int16_t index) {
+    bool ready = false;
+    RunOperation(card, LangText(1), [&](Progress& progress) {
+        progress.Reset();
+        if (index == 0) {
+            if (ticked(card, "chkAutoSaveFromDoc"))
+                SetGetCtrlSetting(kSaveToStore, shared().AppRegName, "LabelByDocs", "FromDocNum",
+                                  control(card, "txtFromDocNum"), kKindText, Variant(std::string()), nullptr);
+        } else {
+            for (const auto& [to, from] : {std::pair{"txtFromDate", "txtPFromDate"},
+                                           {"txtToDate", "txtPToDate"},
+                                           {"txtFromDocNum", "txtPFromDocNum"},
+                                           {"txtToDocNum", "txtPToDocNum"}})
+                control(card, to).setText(control(card, from).text());
+        }
+        control(card, "chkUseFastWay").setProperty("Value", Variant(int16_t{0}));
+        readLineOrder(card);
+        ready = prepareDocuments(card, progress, false);
+    });
+    if (!ready) return;
+    ReportingErrors(LangText(1), [&] {
+        if (index == 0) {
+            cmdSelectDocItems_Click(card);
+            return;
+        }
+        card.FillCmbDocNumber();
+        forms::Control documents = control(card, "cmbDocNumber");
+        if (documents.listCount() > 0) documents.setProperty("ListIndex", Variant(int16_t{0}));
+        if (documents.listCount() == 1) cmdPackingDoc_Click(card);
+    });
+}
+
+void cmdSelectDocItems_Click(MainCard& card) {
+    ReportingErrors(LangText(1), [&] {
+        SharedState& s = shared();
+        s.PackSplit = ticked(card, "ChkPackSplit");
+        s.DBPath = control(card, "txtDBPath").text();
+        readLineOrder(card);
+        s.ItemsOrderField.clear();
+        s.ItemsOrderDir.clear();
+        showForm(card, card.Services().frmSelectDocItem, "frmSelectDocItem");
+    });
+}
+
+void cmdPackingDoc_Click(MainCard& card) {
+    ReportingErrors(LangText(1), [&] {
+        const forms::Control documents = control(card, "cmbDocNumber");
+        if (documents.text().empty() || documents.listIndex() < 0) {
+            CurrentUi().msgBox("לא בחרת מסמך", forms::MsgButtons::OK, forms::MsgIcon::Critical, "שגיאה");
+            return;
+        }
+        SharedState& s = shared();
+        s.DBPath = control(card, "txtDBPath").text();
+        s.MarkedDocRef = documents.text();
+        s.PackDocNumber = documents.itemData(documents.listIndex());
+        s.PackKeyKind = static_cast<int16_t>(control(card, "cmbMatchField").listIndex());
+        s.SoundFiles[0] = control(card, "txtPackingWav", 0).text();
+        s.SoundFiles[1] = control(card, "txtPackingWav", 1).text();
+        s.ItemsOrderField.clear();
+        s.ItemsOrderDir.clear();
+        showForm(card, card.Services().frmDocPacking, "frmDocPacking");
+    });
+}
+
+void cmdPreview_Click(MainCard& card, int16_t index) {
+    const Paths p = paths(card);
+    const bool ready = runSteps(card, [&](Progress& progress) {
+        readLineOrder(card);
+        if (index == 0 && ticked(card, "chkUseFastWay") && !prepareDocuments(card, progress, true))
+            return false;
+        if (index == 0 || index == 2) {
+            // The packing tab builds the packs too: the query reads them
+            // whenever labels are split into packs.
+            linePricesAndPacks(card, p.tempDoc);
+        } else if (index == 1) {
+            reported([&] {
+                if (!std::filesystem::exists(p.tempDoc)) CreateTempDocDB(p.main, p.items, p.tempDoc, "");
+            });
+        }
+        return index >= 0 && index <= 2;
+    });
+    if (!ready) return;
+    const LabelQueryType type = index == 1 ? LabelQueryType::Items : LabelQueryType::DocLines;
+    reported([&] { CallService(card.Services().ShowListFile, "ShowListFile", card, p.tempDoc, type); });
+}
+
+void cmdPrintDocButt_Click(MainCard& card, int16_t index) {
+    PrintByDoc(card, index, 0);
+}
+
+void PrintByDoc(MainCard& card, int16_t index, int16_t copies) {
+    const Paths p = paths(card);
+    int16_t code = 0;
+    const bool ready = runSteps(card, [&](Progress& progress) {
+        if (index == 0 && ticked(card, "chkUseFastWay") && !prepareDocuments(card, progress, false))
+            return false;
+        code = labelSoftwareCode(card);
+        readLineOrder(card);
+        linePricesAndPacks(card, p.tempDoc);
+        return true;
+    });
+    if (ready) {
+        CardServices& services = card.Services();
+        if (code == kHtmlLabels) {
+            switchPrinter(card);
+            reported([&] {
+                CallService(services.ShowLabFile, "ShowLabFile", card, p.tempDoc, LabelQueryType::DocLines);
+            });
+        } else {
+            PrintLabelsByOLEArgs args;
+            args.labelFile = control(card, "txtDocLabel").text();
+            args.copies = copies;
+            args.queryType = LabelQueryType::DocLines;
+            args.labelSoftware = code;
+            args.dbPath = p.tempDoc;
+            args.headLabel = ticked(card, "chkPrintHeadLabel");
+            args.lineLabel = ticked(card, "chkPrintLineLabel");
+            args.blankLineLabel = ticked(card, "chkLineLabelBlank");
+            args.newPagePerItem = false;
+            args.separator = separator(card);
+            args.headCopies = control(card, "txtHeadCopies").text();
+            reported([&] { CallService(services.PrintLabelsByOLE, "PrintLabelsByOLE", card, args); });
+        }
+    }
+    focus(card, index == 0 ? "cmdSelectDocItems" : "cmdPackingDoc");
+}
+
+void cmdPrintItmes_Click(MainCard& card) {
+    const Paths p = paths(card);
+    int16_t code = 0;
+    const bool ready = runSteps(card, [&](Progress&) {
+        code = labelSoftwareCode(card);
+        reported([&] {
+            if (!std::filesystem::exists(p.tempDoc)) CreateTempDocDB(p.main, p.items, p.tempDoc, "");
+        });
+        return true;
+    });
+    if (ready) {
+        CardServices& services = card.Services();
+        if (code == kHtmlLabels) {
+            switchPrinter(card);
+            reported([&] {
+                CallService(services.ShowLabFile, "ShowLabFile", card, p.tempDoc, LabelQueryType::Items);
+            });
+        } else {
+            PrintLabelsByOLEArgs args;
+            args.labelFile = control(card, "txtLabelName").text();
+            args.copies = 0;
+            args.queryType = LabelQueryType::Items;
+            args.labelSoftware = code;
+            args.dbPath = p.tempDoc;
+            args.lineLabel = ticked(card, "chkPrintLineLabel2");
+            args.newPagePerItem = ticked(card, "chkNewPagePerItem2");
+            args.separator = separator(card);
+            reported([&] { CallService(services.PrintLabelsByOLE, "PrintLabelsByOLE", card, args); });
+        }
+    }
+    focus(card, "cmdSelectItems");
+}
+
+void cmdSelectList_Click(MainCard& card) {
+    if (card.OperationRunning()) return;
+    const Paths p = paths(card);
+    reported([&] { CallService(card.Services().OpenSelectDocHTML, "OpenSelectDocHTML", p.tempDoc, true); });
+}
+
+void ConnectDocCommands(MainCard& card) {
+    MainCard* c = &card;
+    CardServices& services = card.Services();
+    if (!services.DocReaders) services.DocReaders = CompanyDocReaders;
+    OnClick(card, "cmdGoImportDocs", -1, [c] { cmdGoImportDocs_Click(*c); });
+    for (int16_t i : {0, 1}) {
+        OnClick(card, "cmdImportDocs", i, [c, i] { cmdImportDocs_Click(*c, i); });
+        OnClick(card, "cmdPrintDocButt", i, [c, i] { cmdPrintDocButt_Click(*c, i); });
+    }
+    OnClick(card, "cmdSelectDocItems", -1, [c] { cmdSelectDocItems_Click(*c); });
+    OnClick(card, "cmdPackingDoc", -1, [c] { cmdPackingDoc_Click(*c); });
+    for (int16_t i : {0, 1, 2}) OnClick(card, "cmdPreview", i, [c, i] { cmdPreview_Click(*c, i); });
+    OnClick(card, "cmdPrintItmes", -1, [c] { cmdPrintItmes_Click(*c); });
+    OnClick(card, "cmdSelectList", -1, [c] { cmdSelectList_Click(*c); });
+}
+
+}  // namespace orvi

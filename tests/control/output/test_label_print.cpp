@@ -1,0 +1,128 @@
+// Item labels printed through the page window to the PDF queue
+// "OrvilabPDF" (scripts/services.sh): the page prints itself to the printer
+// chosen on the card, the job completes, and every barcode read back from
+// the printed pages (300 dpi) is the item's, in label order: sheet by sheet,
+// rows down, columns right to left (the sheets are right to left).
+#include <QPrinterInfo>
+#include <QProcess>
+#include <chrono>
+#include <set>
+#include <thread>
+
+#include "tests/control/output/LabelRunFixture.h"
+
+using namespace orvi;
+using namespace orvi::test;
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kPdfFolder = "/var/spool/cups-pdf/root";
+
+std::string RunTool(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(120000);
+    return p.readAllStandardOutput().toStdString();
+}
+
+// The PDF of the job, once the queue has finished writing it.
+fs::path WaitForPdf(const std::set<fs::path>& before) {
+    for (int i = 0; i < 600; ++i) {
+        QCoreApplication::processEvents();
+        if (fs::exists(kPdfFolder) && RunTool("lpstat", {"-o", "OrvilabPDF"}).empty())
+            for (const auto& e : fs::directory_iterator(kPdfFolder))
+                if (!before.contains(e.path()) && e.path().filename().string().starts_with("Item_labels"))
+                    return e.path();
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return {};
+}
+
+std::set<fs::path> PdfFiles() {
+    std::set<fs::path> files;
+    if (fs::exists(kPdfFolder))
+        for (const auto& e : fs::directory_iterator(kPdfFolder)) files.insert(e.path());
+    return files;
+}
+
+}  // namespace
+
+TEST_F(LabelRunTest, PrintedLabelsDecodeInLabelOrder) {
+    if (QPrinterInfo::printerInfo("OrvilabPDF").isNull())
+        GTEST_SKIP() << "no PDF queue (scripts/services.sh)";
+    TempConfigHome config;
+    TempFolder home;
+    const std::string oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+    setenv("HOME", home.path().c_str(), 1);
+
+    const struct {
+        int16_t barType;
+        int16_t field;
+        const char* column;
+    } runs[] = {{6, 4, "BarCode"}, {2, 0, "ItemKey"}};
+    Mark("A00001", 3);
+    Mark("A00003", 1);
+    Mark("A00004", 2);
+    Mark("A00002", 0);
+    const forms::Form f = card->Controls();
+    f.control("chkDefPrinter").setProperty("Value", Variant(int16_t{1}));
+    f.control("cmbPrinter").clear();
+    f.control("cmbPrinter").addItem("OrvilabPDF");
+    f.control("cmbPrinter").setProperty("ListIndex", Variant(int16_t{0}));
+
+    for (const auto& r : runs) {
+        LabelDefinition& def = shared().CurrentLabelDef;
+        def = LabelDefinition{};
+        def.PageRows = def.PageCols = 2;
+        def.PageAutoPrint = true;
+        def.Cells[0] = Cell(r.field, 1);
+        def.Bar.BarType = r.barType;
+        def.Bar.CheckDigit = r.barType != 6;
+        def.Bar.UserResoX = def.Bar.UserResoY = 0;
+        windows.pages.clear();
+        cmdPrintItmes_Click(*card);
+        ASSERT_EQ(windows.pages.size(), 1u);
+
+        std::vector<std::string> expected;
+        for (const auto& row :
+             SqlRows(items(), std::string("SELECT ") + r.column +
+                                  ", Copies FROM tItems WHERE PrintLabel <> 0 ORDER BY ItemKey"))
+            for (int c = 0; c < std::stoi(row[1]); ++c) expected.push_back(row[0]);
+
+        const std::set<fs::path> before = PdfFiles();
+        browser::PageWindow w;
+        w.setAttribute(Qt::WA_DeleteOnClose, false);
+        QSignalSpy done(&w, &browser::PageWindow::PrintDone);
+        w.Navigate(windows.pages[0]);
+        ASSERT_TRUE(WaitFor([&] { return done.count() > 0; }, 60000));
+        ASSERT_TRUE(done.at(0).at(0).toBool()) << done.at(0).at(1).toString().toStdString();
+        const fs::path pdf = WaitForPdf(before);
+        ASSERT_FALSE(pdf.empty()) << "no PDF from the queue";
+
+        // Each page is one sheet; its labels are the quarters of the page.
+        TempFolder pages;
+        RunTool("pdftoppm", {"-r", "300", "-gray", QString::fromStdString(pdf.string()),
+                             QString::fromStdString((pages.path() / "p").string())});
+        std::vector<fs::path> images;
+        for (const auto& e : fs::directory_iterator(pages.path())) images.push_back(e.path());
+        std::sort(images.begin(), images.end());
+        EXPECT_EQ(images.size(), (expected.size() + 3) / 4);
+        std::vector<std::string> decoded;
+        for (const fs::path& image : images) {
+            RunTool("convert",
+                    {QString::fromStdString(image.string()), "-crop", "2x2@", "+repage",
+                     QString::fromStdString((pages.path() / (image.stem().string() + "-q%d.pgm")).string())});
+            // Tiles come left to right; the sheet runs right to left.
+            for (int tile : {1, 0, 3, 2}) {
+                const fs::path q =
+                    pages.path() / (image.stem().string() + "-q" + std::to_string(tile) + ".pgm");
+                std::string text = RunTool("zbarimg", {"-q", "--raw", QString::fromStdString(q.string())});
+                while (!text.empty() && text.back() == '\n') text.pop_back();
+                if (!text.empty()) decoded.push_back(text);
+            }
+        }
+        EXPECT_EQ(decoded, expected) << pdf;
+    }
+    setenv("HOME", oldHome.c_str(), 1);
+}
