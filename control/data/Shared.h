@@ -65,8 +65,6 @@ struct SharedState {
     // The card while a selection form it opened is shown (not owned); the form
     // releases it when it unloads.
     CardCallbacks* MainCardRef = nullptr;
-    // The card's ChkPackSplit, for the document selection form.
-    bool PackSplit = false;
     // The document line whose serial numbers the serial form shows, set by the
     // document selection form.
     int32_t SerialWizFileID = 0;
