@@ -37,54 +37,6 @@ uint8_t OrderSelector(const forms::Form& card) {
     return Chosen(card, "OptPrinter", 1) ? 2 : 1;
 }
 
-std::string TempDocPath(const forms::Form& card) {
-    return LocalDbPath(card.control("txtDBPath").text(), TempDocDBFileName);
-}
-
-// The temporary document database holds the links to the item tables that
-// item labels read; it is made when missing.
-void EnsureTempDocDB(const forms::Form& card) {
-    const std::string folder = card.control("txtDBPath").text();
-    const std::string temp = LocalDbPath(folder, TempDocDBFileName);
-    if (fs::exists(temp)) return;
-    if (CreateTempDocDB(LocalDbPath(folder, MainDBFileName), LocalDbPath(folder, ItemsDBFileName), temp, "")
-            .empty())
-        throw OperationError(LangText(1), "The temporary document database could not be created.");
-}
-
-// When chkDefPrinter is ticked and a printer is chosen, the page goes to it.
-void SwitchPrinter(const forms::Form& card) {
-    const forms::Control printer = card.control("cmbPrinter");
-    if (!Ticked(card, "chkDefPrinter") || printer.listIndex() < 0) return;
-    SetDefaultPrinterByName(printer.text());
-    SetIEPagePrinter(printer.text());
-}
-
-[[noreturn]] void LabelProgramsNotAvailable() {
-    throw VbError(445, "Printing through label programs is not available in this version");
-}
-
-// Prints through the chosen label program, when that part is present.
-void PrintThroughLabelProgram(MainCard& card, const PrintLabelsByOLEArgs& args) {
-    if (!card.Services().PrintLabelsByOLE) LabelProgramsNotAvailable();
-    card.Services().PrintLabelsByOLE(card, args);
-}
-
-std::string SeparatorText(const forms::Form& card) {
-    const std::string slash = card.control("txtSlash").text();
-    return Ticked(card, "chkSlash") && !slash.empty() ? slash : std::string();
-}
-
-// The document preparation in one step with printing or the preview.
-void PrepareFastWay(MainCard& card, bool keepScanPosition) {
-    CallService(card.Services().PrepareDocLabels, "PrepareDocLabels", card, keepScanPosition);
-}
-
-void SetDocLinesOrder(const forms::Form& card) {
-    shared().DocLinesOrder = static_cast<int16_t>(card.control("cmbLineOrder").listIndex());
-    shared().DocLinesPRM = card.control("txtLineOrderPrm").text();
-}
-
 std::string DescribeRefusals(const std::vector<BitmapRejection>& rejected) {
     const BitmapRejection& first = rejected.front();
     return std::to_string(rejected.size()) + (rejected.size() == 1 ? " barcode value" : " barcode values") +
@@ -201,90 +153,10 @@ void CreateListFile(MainCard& card, const std::string& fileName, const std::stri
     orvi::CreateListFile(fileName, options, rs, progress);
 }
 
-void cmdPreview_Click(MainCard& card, int16_t index) {
-    const forms::Form f = card.Controls();
-    ReportingErrors(LangText(1), [&] {
-        SetDocLinesOrder(f);
-        if (index == 0) {
-            if (Ticked(f, "chkUseFastWay")) PrepareFastWay(card, true);
-            CallService(card.Services().ShowListFile, "ShowListFile", card, TempDocPath(f),
-                        LabelQueryType::DocLines);
-        } else if (index == 1) {
-            EnsureTempDocDB(f);
-            CallService(card.Services().ShowListFile, "ShowListFile", card, TempDocPath(f),
-                        LabelQueryType::Items);
-        } else if (index == 2) {
-            CallService(card.Services().ShowListFile, "ShowListFile", card, TempDocPath(f),
-                        LabelQueryType::DocLines);
-        }
-    });
-}
-
-void cmdPrintDocButt_Click(MainCard& card, int16_t index) {
-    PrintByDoc(card, index, 0);
-}
-
-void PrintByDoc(MainCard& card, int16_t index, int16_t copies) {
-    const forms::Form f = card.Controls();
-    ReportingErrors(LangText(1), [&] {
-        if (index == 0 && Ticked(f, "chkUseFastWay")) PrepareFastWay(card, false);
-        const int16_t code = GetLabelSoftwareType(card);
-        SetDocLinesOrder(f);
-        if (code == 6) {
-            SwitchPrinter(f);
-            CallService(card.Services().ShowLabFile, "ShowLabFile", card, TempDocPath(f),
-                        LabelQueryType::DocLines);
-        } else {
-            PrintLabelsByOLEArgs args;
-            args.labelFile = f.control("txtDocLabel").text();
-            args.copies = copies;
-            args.queryType = LabelQueryType::DocLines;
-            args.labelSoftware = code;
-            args.dbPath = TempDocPath(f);
-            args.headLabel = Ticked(f, "chkPrintHeadLabel");
-            args.lineLabel = Ticked(f, "chkPrintLineLabel");
-            args.blankLineLabel = Ticked(f, "chkLineLabelBlank");
-            args.separator = SeparatorText(f);
-            args.headCopies = f.control("txtHeadCopies").text();
-            PrintThroughLabelProgram(card, args);
-        }
-    });
-    const char* focus = index == 0 ? "cmdSelectDocItems" : "cmdPackingDoc";
-    if (f.has(focus)) f.control(focus).widget()->setFocus();
-}
-
-void cmdPrintItmes_Click(MainCard& card) {
-    const forms::Form f = card.Controls();
-    ReportingErrors(LangText(1), [&] {
-        const int16_t code = GetLabelSoftwareType(card);
-        EnsureTempDocDB(f);
-        if (code == 6) {
-            SwitchPrinter(f);
-            CallService(card.Services().ShowLabFile, "ShowLabFile", card, TempDocPath(f),
-                        LabelQueryType::Items);
-        } else {
-            PrintLabelsByOLEArgs args;
-            args.labelFile = f.control("txtLabelName").text();
-            args.queryType = LabelQueryType::Items;
-            args.labelSoftware = code;
-            args.dbPath = TempDocPath(f);
-            args.lineLabel = Ticked(f, "chkPrintLineLabel2");
-            args.newPagePerItem = Ticked(f, "chkNewPagePerItem2");
-            args.separator = SeparatorText(f);
-            PrintThroughLabelProgram(card, args);
-        }
-    });
-    if (f.has("cmdSelectItems")) f.control("cmdSelectItems").widget()->setFocus();
-}
-
 void ConnectLabelPageCommands(MainCard& card) {
     CardServices& s = card.Services();
     s.ShowLabFile = [](MainCard& c, const std::string& db, LabelQueryType t) { ShowLabFile(c, db, t); };
     s.ShowListFile = [](MainCard& c, const std::string& db, LabelQueryType t) { ShowListFile(c, db, t); };
-    for (int16_t i = 0; i < 3; ++i) OnClick(card, "cmdPreview", i, [&card, i] { cmdPreview_Click(card, i); });
-    for (int16_t i = 0; i < 2; ++i)
-        OnClick(card, "cmdPrintDocButt", i, [&card, i] { cmdPrintDocButt_Click(card, i); });
-    OnClick(card, "cmdPrintItmes", -1, [&card] { cmdPrintItmes_Click(card); });
 }
 
 }  // namespace orvi

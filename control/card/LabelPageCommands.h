@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "control/card/DocCommands.h"
 #include "control/data/LabelsQuery.h"
 #include "control/output/LabelPage.h"
 
@@ -20,15 +21,9 @@ struct CheckListOptions;
 // label page) or 7 for buttons 0 to 4; 0 when none is chosen.
 int16_t GetLabelSoftwareType(const MainCard& card);
 
-// Connects cmdPreview (0 documents, 1 items, 2 packing), cmdPrintDocButt
-// (0 documents, 1 packing) and cmdPrintItmes; fills the card's ShowLabFile
-// and ShowListFile services.
+// Fills the card's ShowLabFile and ShowListFile services (the document
+// commands in DocCommands call them).
 void ConnectLabelPageCommands(MainCard& card);
-
-void cmdPreview_Click(MainCard& card, int16_t index);
-void cmdPrintDocButt_Click(MainCard& card, int16_t index);
-void PrintByDoc(MainCard& card, int16_t index, int16_t copies);
-void cmdPrintItmes_Click(MainCard& card);
 
 // Ticks the used cells' fields, draws the barcode bitmaps, writes the label
 // page of the query type over the database and shows it. A stop ends the run

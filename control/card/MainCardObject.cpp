@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "control/card/DocCommands.h"
 #include "control/card/LabelPageCommands.h"
 #include "control/card/MainCard.h"
 
