@@ -65,7 +65,8 @@ void ConnectSelectCommands(MainCard& card) {
         };
         form.Show();
     };
-    OnClick(card, "cmdDocType", -1, [&card] { ReportingErrors(LangText(1), [&card] { cmdDocType_Click(card); }); });
+    OnClick(card, "cmdDocType", -1,
+            [&card] { ReportingErrors(LangText(1), [&card] { cmdDocType_Click(card); }); });
 }
 
 }  // namespace orvi
