@@ -67,10 +67,10 @@ void fillCombo(forms::Control combo, const CompanyList& list, const char* what, 
             if (number.isNull()) continue;
             if (!name.empty()) {
                 if (rows == kMaxComboRows) {
-                    CurrentUi().msgBox("The company database has more " + std::string(what) + " than the list " +
-                                           combo.name() + " can hold: only the first " +
-                                           std::to_string(kMaxComboRows) + " are listed.",
-                                       forms::MsgButtons::OK, forms::MsgIcon::Exclamation, LangText(1));
+                    const std::string text = "The company database has more " + std::string(what) +
+                                             " than the list " + combo.name() + " can hold: only the first " +
+                                             std::to_string(kMaxComboRows) + " are listed.";
+                    CurrentUi().msgBox(text, forms::MsgButtons::OK, forms::MsgIcon::Exclamation, LangText(1));
                     break;
                 }
                 combo.setItemData(combo.addItem(name), number.toLong());
@@ -128,7 +128,9 @@ void InitCardCompany(MainCard& mainCard) {
                     c.itemGroups = readCompanyList(connString, kItemGroupsSql, "ItmsTypCod", "ItmsGrpNam");
                     return c;
                 },
-                [&mainCard] { return mainCard.Progress().StopRequested() || !mainCard.window()->isVisible(); });
+                [&mainCard] {
+                    return mainCard.Progress().StopRequested() || !mainCard.window()->isVisible();
+                });
         } catch (...) {
             mainCard.SetOperationRunning(wasRunning);
             throw;
@@ -136,8 +138,13 @@ void InitCardCompany(MainCard& mainCard) {
         mainCard.SetOperationRunning(wasRunning);
         if (mainCard.Progress().StopRequested()) mainCard.Progress().Reset();
     });
-    // The window was closed while the test ran: nothing more to show.
-    if (!mainCard.window()->isVisible()) return;
+    // The window was closed while the test ran: nothing more to show, and the
+    // program ends as the close asked, once its event loop runs (a quit
+    // asked for before that is not kept).
+    if (!mainCard.window()->isVisible()) {
+        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        return;
+    }
     if (!company || !company->connected) {
         guarded([&] { ShowLogonForm(mainCard.LogonForm(), false); });
         return;
