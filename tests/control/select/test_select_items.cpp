@@ -17,6 +17,7 @@
 #include "platform/forms/GridModel.h"
 #include "platform/settings/SettingsStore.h"
 #include "tests/control/select/SelectFixture.h"
+#include "tests/platform/ado_test_servers.h"
 
 using namespace orvi;
 using forms::CellSetting;
@@ -414,4 +415,22 @@ TEST_F(SelectItems, ADoubleClickOnThePictureColumnOpensTheItemPage) {
     EXPECT_TRUE(pages.empty());
     QTest::mouseDClick(g.viewport(), Qt::LeftButton, {}, g.visualRect(g.Model().index(0, 0)).center());
     EXPECT_EQ(pages, std::vector<std::string>{g.TextMatrix(1, 1) + " SBO"});
+}
+
+TEST_F(TreeMarking, ACompanyDatabaseLostMidResultIsReportedAndTheRowsDoneStay) {
+    // A stand-in server that sends the first tree line and then fails.
+    adotest::QueryServer server;
+    ado::Connection company;
+    company.open("Provider=sqloledb;Data Source=127.0.0.1," + std::to_string(server.port()) +
+                     ";User Id=sa;Password=pw;Initial Catalog=SBODemo",
+                 10);
+    jet::Database items = jet::Database::Open(Items());
+    try {
+        MarkTreeItemsBySBO(company, items, "TREEFAIL", 3);
+        FAIL() << "no error";
+    } catch (const OperationError& e) {
+        EXPECT_EQ(e.Title(), "Error while reading trees:,A00011");
+    }
+    EXPECT_NE(server.lastQuery().find("OITT.Code = N'TREEFAIL'"), std::string::npos) << server.lastQuery();
+    EXPECT_EQ(state("A00011"), "-1/12");
 }
