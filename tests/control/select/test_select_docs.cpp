@@ -227,6 +227,9 @@ TEST_F(SelectDocs, LineSerialsHandTheLineToTheSerialForm) {
     auto* serials = form->findChild<frmSerials*>();
     ASSERT_NE(serials, nullptr);
     EXPECT_EQ(serials->VSDocLines().Rows() - 1, 9);
+    // Shown again, the document form keeps its serial form.
+    form->Show();
+    EXPECT_EQ(form->findChild<frmSerials*>(), serials);
 }
 
 TEST_F(SelectDocs, EnglishTextsAndSettings) {
