@@ -7,6 +7,7 @@
 #include "control/card/CardCommands.h"
 #include "control/card/MainCard.h"
 #include "control/card/ReadUfdLabelFieldRows.h"
+#include "control/card/SelectCommands.h"
 #include "control/data/ConnString.h"
 #include "control/data/DocFilters.h"
 #include "control/data/LangText.h"
@@ -160,10 +161,7 @@ void cmdSelectItems_Click(MainCard& card) {
         shared().ItemsOrderField.clear();
         shared().ItemsOrderDir.clear();
     });
-    step([&] {
-        CurrentUi().msgBox("The item selection form is not available in this version.", forms::MsgButtons::OK,
-                           forms::MsgIcon::Information, LangText(30));
-    });
+    ReportingErrors(LangText(1), [&] { ShowItemSelection(card); });
 }
 
 void cmdClearItmRange_Click(MainCard& card) {

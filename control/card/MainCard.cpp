@@ -14,6 +14,7 @@
 #include "control/data/LangText.h"
 #include "control/card/PrinterChoice.h"
 #include "platform/forms/RightToLeft.h"
+#include "control/card/SelectCommands.h"
 #include "control/card/SettingsCommands.h"
 #include "control/card/SettingsGroups.h"
 #include "control/data/CmdLine.h"
@@ -76,6 +77,7 @@ MainCard::MainCard(QWidget* parent) : QWidget(parent), progress_(forms::Form(thi
     GateCardEvents(*this);
     ConnectSettingsCommands(*this);
     ConnectItemCommands(*this);
+    ConnectSelectCommands(*this);
     ConnectLabelPageCommands(*this);
     OnClick(*this, "cmdStop", -1, [this] { cmdStop_Click(); });
     OnClick(*this, "CmdConnect", -1,
