@@ -1,6 +1,7 @@
 // The business-partner card of the company database: general data and
 // properties, the addresses (kept in the card itself in older company
 // databases, in CRD1 in newer ones) and the contact persons.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -121,12 +122,13 @@ void WriteCardPage(PageWriter& page, const SBOCardPageOptions& options, ado::Con
         if (rs.eof()) return;  // a card the company does not know: head and title row only
         flags = sboinfo::PropertyFlags(rs);
     }
+    // The properties table is written when any property is set, even when
+    // none of the set ones has a name.
+    const bool anySet = std::find(flags.begin(), flags.end(), true) != flags.end();
     std::string properties;
-    for (int n = 1; n <= 64; ++n) {
-        if (!flags[n]) continue;
+    if (anySet) {
         properties = sboinfo::PropertyText(company, "Select OCQG.GroupCode, OCQG.GroupName From OCQG", "GroupCode",
                                            "GroupName", flags);
-        break;
     }
 
     {
@@ -155,7 +157,7 @@ void WriteCardPage(PageWriter& page, const SBOCardPageOptions& options, ado::Con
                                         {"עוסק מורשה", cell("LicTradNum")},
                                         {"דואל", cell("E_Mail")},
                                         {"הערות", cell("Notes")}});
-        if (!properties.empty())
+        if (anySet)
             sboinfo::WriteInnerTable(page, {{"מאפיינים", EscapeHtml(properties)}}, "   <td colspan=2>");
         page.Line(" </table>");
         page.Line("</td></tr>");

@@ -1,6 +1,8 @@
 // The item card of the company database: general data with the picture,
 // purchase and sales units, properties, price lists, special prices,
 // alternate keys and the product tree.
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,7 +47,7 @@ void WriteSection(PageWriter& page, ado::Recordset& rs, const std::string& title
 }
 
 void WriteGeneralBlock(PageWriter& page, const ado::Recordset& item, const std::string& pictureFolder,
-                       const std::string& properties) {
+                       const std::optional<std::string>& properties) {
     auto cell = [&](const char* name) { return NzHtml(item.field(name)); };
     page.Line("<tr><td colspan=2>");
     page.Line(" <table width='100%' border='0' cellpadding='2' cellspacing='2'>");
@@ -87,8 +89,8 @@ void WriteGeneralBlock(PageWriter& page, const ado::Recordset& item, const std::
                                     {"פריטים ביחידה", cell("NumInSale")},
                                     {"יח' אריזה", cell("SalPackMsr")},
                                     {"יח' באריזה", cell("SalPackUN")}});
-    if (!properties.empty())
-        sboinfo::WriteInnerTable(page, {{"מאפיינים", EscapeHtml(properties)}}, "   <td colspan=2>");
+    if (properties)
+        sboinfo::WriteInnerTable(page, {{"מאפיינים", EscapeHtml(*properties)}}, "   <td colspan=2>");
     page.Line(" </table>");
     page.Line("</td></tr>");
 }
@@ -110,12 +112,13 @@ void WriteItemCard(PageWriter& page, const SBOItemCardOptions& options, ado::Con
         if (rs.eof()) return;  // an item the company does not know: head and title row only
         flags = sboinfo::PropertyFlags(rs);
     }
-    std::string properties;
-    for (int n = 1; n <= 64; ++n) {
-        if (!flags[n]) continue;
+    // The properties table is written when any property is set, even when
+    // none of the set ones has a name.
+    const bool anySet = std::find(flags.begin(), flags.end(), true) != flags.end();
+    std::optional<std::string> properties;
+    if (anySet) {
         properties = sboinfo::PropertyText(company, "Select OITG.ItmsTypCod, OITG.ItmsGrpNam From OITG",
                                            "ItmsTypCod", "ItmsGrpNam", flags);
-        break;
     }
 
     {
