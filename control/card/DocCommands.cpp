@@ -14,6 +14,7 @@
 #include "control/data/LocalDbCreators.h"
 #include "control/data/LocalDbFiles.h"
 #include "control/data/Shared.h"
+#include "control/output/OrviInfo.h"
 #include "platform/forms/CurrentUi.h"
 
 namespace orvi {
@@ -303,6 +304,10 @@ void ConnectDocCommands(MainCard& card) {
     MainCard* c = &card;
     CardServices& services = card.Services();
     if (!services.DocReaders) services.DocReaders = CompanyDocReaders;
+    if (!services.OpenSelectDocHTML)
+        services.OpenSelectDocHTML = [](const std::string& dbPath, bool onlySelected) {
+            OrviInfo().OpenSelectDocHTML(dbPath, onlySelected);
+        };
     OnClick(card, "cmdGoImportDocs", -1, [c] { cmdGoImportDocs_Click(*c); });
     for (int16_t i : {0, 1}) {
         OnClick(card, "cmdImportDocs", i, [c, i] { cmdImportDocs_Click(*c, i); });
