@@ -25,3 +25,7 @@ orvi_add_test(test_doc_labels_engine SOURCES ${CMAKE_CURRENT_LIST_DIR}/output/te
               LIBS orvilab orvi_ado vostbc_testkit SQLite::SQLite3 Qt6::Test
               ENVIRONMENT ${ORVI_WEBENGINE_TEST_ENV})
 add_dependencies(test_doc_labels_engine democompany orvilab_vdb VostBC)
+# The information pages of the company database and of the local databases.
+orvi_add_test(test_sbo_info SOURCES ${CMAKE_CURRENT_LIST_DIR}/output/test_sbo_info.cpp
+              LIBS orvilab SQLite::SQLite3 Qt6::Test)
+add_dependencies(test_sbo_info democompany orvilab_vdb)
