@@ -3,6 +3,9 @@
 // line, its busy guard and its Stop button.
 #include <gtest/gtest.h>
 
+#include "control/import/BuildDocLinePacks.h"
+#include "control/import/SetDocLinesCardPrice.h"
+
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QTimer>
@@ -173,8 +176,8 @@ TEST_F(DocImportCard, TheCardPricesAndSplitsTheLinesOfTheTemporaryDatabase) {
         "INSERT INTO tTempDocLines (RecID, WizFileID, HeadNumber, Number, ItemKey, Quantity, PackUN, "
         "Include) VALUES (1, 3, 1, 1, 'A', 5, 2, -1)",
         jet::dbFailOnError);
-    CallService(card.Services().SetDocLinesCardPrice, "SetDocLinesCardPrice", tempPath.string());
-    CallService(card.Services().BuildDocLinePacks, "BuildDocLinePacks", tempPath.string());
+    SetDocLinesCardPrice(tempDb);
+    BuildDocLinePacks(tempDb);
     EXPECT_EQ(Temp("SELECT CardPrice FROM tTempDocLines"), std::vector<std::string>{"7.5"});
     EXPECT_EQ(Temp("SELECT PackNum, PackQty FROM tDocLinePacks ORDER BY PackNum"),
               (std::vector<std::string>{"1|2", "2|2", "3|1"}));
