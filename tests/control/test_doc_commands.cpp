@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QTemporaryDir>
 #include <filesystem>
@@ -353,6 +354,26 @@ TEST_F(DocCommandsTest, ATemporaryFileHeldOpenEndsTheImportWithItsMessage) {
     EXPECT_TRUE(calls.empty());
     ASSERT_EQ(ui.messages().size(), 1u);
     EXPECT_NE(ui.messages()[0].text.find("in use"), std::string::npos) << ui.messages()[0].text;
+}
+
+TEST_F(DocCommandsTest, PrintingMovesTheFocusToTheTabsNextStep) {
+    makeTempDoc();
+    ctl("OptOLE", 3).setProperty("Value", Variant(true));
+    card->show();
+    card->activateWindow();
+    QApplication::setActiveWindow(card.get());
+    struct Case {
+        void (*command)(MainCard&);
+        const char* focused;
+    };
+    for (const Case& c : {Case{[](MainCard& m) { PrintByDoc(m, 0); }, "cmdSelectDocItems"},
+                          Case{[](MainCard& m) { PrintByDoc(m, 1); }, "cmdPackingDoc"},
+                          Case{[](MainCard& m) { cmdPrintItmes_Click(m); }, "cmdSelectItems"}}) {
+        c.command(*card);
+        QApplication::processEvents();
+        ASSERT_NE(QApplication::focusWidget(), nullptr) << c.focused;
+        EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), c.focused);
+    }
 }
 
 TEST_F(DocCommandsTest, TypedCopiesReachTheOptionsOnlyAsANumber) {
