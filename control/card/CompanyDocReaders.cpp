@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "control/card/DocPrepOptionsReader.h"
+#include "control/card/ItemsByDocsReader.h"
 #include "control/card/MainCard.h"
 #include "control/card/ReadDocImportOptions.h"
 #include "control/data/ConnString.h"
@@ -57,6 +58,7 @@ DocPrepReaders CompanyDocReaders(MainCard& card) {
         if (gaveUp) return std::nullopt;
         return DocPrepRead{result.LastEntry, result.Scope};
     };
+    readers.importItems = ItemsByDocsReader(card);
     readers.importTransports = [connString](jet::Database& tempDoc, const DocPrepFiles&) {
         ado::Connection company = OpenCompanyConnection(connString, kConnectTimeoutSeconds);
         ImportTransports(company, tempDoc, [](const OperationError& e) {

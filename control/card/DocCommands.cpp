@@ -16,6 +16,7 @@
 #include "control/data/Shared.h"
 #include "control/import/BuildDocLinePacks.h"
 #include "control/import/SetDocLinesCardPrice.h"
+#include "control/output/OrviInfo.h"
 #include "platform/forms/CurrentUi.h"
 #include "platform/jet/Database.h"
 
@@ -310,6 +311,10 @@ void ConnectDocCommands(MainCard& card) {
     MainCard* c = &card;
     CardServices& services = card.Services();
     if (!services.DocReaders) services.DocReaders = CompanyDocReaders;
+    if (!services.OpenSelectDocHTML)
+        services.OpenSelectDocHTML = [](const std::string& dbPath, bool onlySelected) {
+            OrviInfo().OpenSelectDocHTML(dbPath, onlySelected);
+        };
     OnClick(card, "cmdGoImportDocs", -1, [c] { cmdGoImportDocs_Click(*c); });
     for (int16_t i : {0, 1}) {
         OnClick(card, "cmdImportDocs", i, [c, i] { cmdImportDocs_Click(*c, i); });

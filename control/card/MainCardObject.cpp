@@ -5,6 +5,7 @@
 #include "control/card/DocCommands.h"
 #include "control/card/LabelPageCommands.h"
 #include "control/card/MainCard.h"
+#include "control/output/OrviInfo.h"
 
 namespace orvi {
 
@@ -110,6 +111,7 @@ private:
 
 void RegisterClasses(automation::Registry& registry) {
     registry.add(kMainCardProgId, [] { return std::make_unique<MainCardObject>(); });
+    RegisterOrviInfo(registry);
 }
 
 }  // namespace orvi

@@ -8,7 +8,8 @@ namespace orvi {
 
 inline constexpr const char* kMainCardProgId = "Orvilab.MainCard";
 
-// Registers the control library's creatable objects (the main card).
+// Registers the control library's creatable objects (the main card and the
+// local information pages "Orvilab.OrviInfo").
 void RegisterClasses(automation::Registry& registry);
 
 }  // namespace orvi

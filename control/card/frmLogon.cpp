@@ -14,6 +14,7 @@
 #include "control/data/CtrlSetting.h"
 #include "control/data/Shared.h"
 #include "platform/forms/Units.h"
+#include "platform/settings/SettingsStore.h"
 #include "platform/forms/Events.h"
 #include "platform/forms/FormBuilder.h"
 
@@ -142,9 +143,12 @@ void frmLogon::SetGetRegConnParams(uint8_t mode) {
                     {"txtConnUID", "ConnUID"},
                     {"txtConnPWD", "ConnPWD"},
                     {"txtConnDatabase", "ConnDataBase"}};
+    // The four values with one read or one write of the store.
+    SettingsStore store(shared().AppRegName);
     for (const auto& b : bindings)
         SetGetCtrlSetting(mode, shared().AppRegName, "Params", b.key, f.control(b.box), kKindText, Variant(),
-                          nullptr);
+                          nullptr, &store);
+    if (mode == kSaveToStore) store.save();
 }
 
 void frmLogon::CmdCheck_Click() {

@@ -99,29 +99,8 @@ void copyIntoNewFile(const fs::path& from, const fs::path& to) {
     }
 }
 
-// The name of the n-th kept copy of a replaced database: "_OLD" for the
-// latest, then "_OLD1", "_OLD2", ...
-fs::path oldCopyName(const fs::path& target, int n) {
-    return withSuffix(target, n == 0 ? "_OLD" : "_OLD" + std::to_string(n));
-}
-
-// Keeps the database about to be replaced as "_OLD". The copies kept by
-// earlier loads move one number on ("_OLD" becomes "_OLD1", ...), so that
-// a few loads in a row never lose the database the user started with; only
-// the copy past the last number goes.
-void keepOldCopy(const fs::path& target) {
-    const fs::path fresh = temporaryBeside(withSuffix(target, "_OLD"));
-    removeDatabaseFile(fresh);
-    copyIntoNewFile(target, fresh);
-    std::error_code ec;
-    removeDatabaseFile(oldCopyName(target, kOldCopies));
-    for (int n = kOldCopies - 1; n >= 0; --n)
-        if (fs::exists(oldCopyName(target, n), ec))
-            moveDatabaseFile(oldCopyName(target, n), oldCopyName(target, n + 1));
-    moveDatabaseFile(fresh, oldCopyName(target, 0));
-}
-
-// Removes a temporary file unless the work it served was completed.
+// A temporary file, removed with the engine's files beside it when the guard
+// goes; one renamed into place by then is no longer there to remove.
 class TemporaryFile {
 public:
     explicit TemporaryFile(fs::path path) : path_(std::move(path)) { removeDatabaseFile(path_); }
@@ -133,6 +112,27 @@ public:
 private:
     fs::path path_;
 };
+
+// The name of the n-th kept copy of a replaced database: "_OLD" for the
+// latest, then "_OLD1", "_OLD2", ...
+fs::path oldCopyName(const fs::path& target, int n) {
+    return withSuffix(target, n == 0 ? "_OLD" : "_OLD" + std::to_string(n));
+}
+
+// Keeps the database about to be replaced as "_OLD". The copies kept by
+// earlier loads move one number on ("_OLD" becomes "_OLD1", ...), so that
+// a few loads in a row never lose the database the user started with; only
+// the copy past the last number goes.
+void keepOldCopy(const fs::path& target) {
+    const TemporaryFile fresh(temporaryBeside(withSuffix(target, "_OLD")));
+    copyIntoNewFile(target, fresh.path());
+    std::error_code ec;
+    removeDatabaseFile(oldCopyName(target, kOldCopies));
+    for (int n = kOldCopies - 1; n >= 0; --n)
+        if (fs::exists(oldCopyName(target, n), ec))
+            moveDatabaseFile(oldCopyName(target, n), oldCopyName(target, n + 1));
+    moveDatabaseFile(fresh.path(), oldCopyName(target, 0));
+}
 
 }  // namespace
 

@@ -16,4 +16,19 @@ void ShowPage(const std::filesystem::path& page) {
     window->call("Navigate", std::span<const Variant>(&target, 1));
 }
 
+std::unique_ptr<automation::Object> OpenPageWindow(const std::filesystem::path& page) {
+    std::unique_ptr<automation::Object> window = shared().Classes.create("InternetExplorer.Application");
+    NavigatePage(*window, page);
+    window->put("FullScreen", Variant(false));
+    window->put("MenuBar", Variant(true));
+    window->put("AddressBar", Variant(false));
+    window->put("Visible", Variant(true));
+    return window;
+}
+
+void NavigatePage(automation::Object& window, const std::filesystem::path& page) {
+    const Variant target(page.string());
+    window.call("Navigate", std::span<const Variant>(&target, 1));
+}
+
 }  // namespace orvi

@@ -1,11 +1,17 @@
 // The card's company lists, the currency import, the local clean-up, the
 // logon form and the start-up connection, on real widgets offscreen.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTimer>
+#include <csignal>
+#include <functional>
 
 #include "company_fixture.h"
 #include "control/card/CompanyLists.h"
@@ -465,4 +471,146 @@ TEST_F(LogonTest, StartUpFillsTheCompanyListsWhenTheTestSucceeds) {
     EXPECT_EQ(card.entries("cmbItmQGrp").size(), 64u);
     EXPECT_EQ(card.entries("cmbCopyByItmGrp"), card.entries("cmbItmQGrp"));
     EXPECT_EQ(shared().MaxPriceListNum, 6);
+}
+
+namespace {
+
+// Fires every 50 ms and keeps the longest time between two firings (from
+// the start on), the measure of how long the GUI thread was held.
+class TimerGaps {
+public:
+    explicit TimerGaps(std::function<void()> onFire = {}) : onFire_(std::move(onFire)) {
+        clock_.start();
+        timer_.setInterval(50);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            const qint64 now = clock_.elapsed();
+            longest_ = std::max(longest_, now - last_);
+            last_ = now;
+            ++fired_;
+            if (onFire_) onFire_();
+        });
+        timer_.start();
+    }
+    // The longest gap, counting the time since the last firing.
+    qint64 longest() const { return std::max(longest_, clock_.elapsed() - last_); }
+    int fired() const { return fired_; }
+    qint64 elapsed() const { return clock_.elapsed(); }
+
+private:
+    std::function<void()> onFire_;
+    QElapsedTimer clock_;
+    QTimer timer_;
+    qint64 last_ = 0, longest_ = 0;
+    int fired_ = 0;
+};
+
+// A copy of the demo company that another process holds locked (an open
+// write transaction) until the guard goes.
+class LockedCompanyFile {
+public:
+    explicit LockedCompanyFile(const std::filesystem::path& path) : path_(path) {
+        std::filesystem::copy_file(demoCompanyFile(), path,
+                                   std::filesystem::copy_options::overwrite_existing);
+        int ready[2];
+        if (::pipe(ready) != 0) throw std::runtime_error("pipe");
+        child_ = ::fork();
+        if (child_ == 0) {
+            sqlite3* db = nullptr;
+            sqlite3_open(path.c_str(), &db);
+            const bool locked = sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
+            const char state = locked ? '1' : '0';
+            if (::write(ready[1], &state, 1) != 1) _exit(1);
+            for (;;) ::pause();
+        }
+        ::close(ready[1]);
+        char state = '0';
+        if (::read(ready[0], &state, 1) != 1 || state != '1') throw std::runtime_error("lock not taken");
+        ::close(ready[0]);
+    }
+    ~LockedCompanyFile() {
+        ::kill(child_, SIGKILL);
+        ::waitpid(child_, nullptr, 0);
+        std::filesystem::remove(path_);
+    }
+    std::string path() const { return path_.string(); }
+
+private:
+    std::filesystem::path path_;
+    pid_t child_ = -1;
+};
+
+}  // namespace
+
+TEST_F(LogonTest, StartUpKeepsTheCardAnsweringWhileTheCompanyDoesNot) {
+    adotest::SilentServer silent;
+    LockedCompanyFile locked(home_.dir() / "locked.db");
+    const struct {
+        const char* why;
+        std::string server;
+    } rows[] = {
+        {"a company file locked by another process", locked.path()},
+        {"a server that accepts and stays silent", "127.0.0.1," + std::to_string(silent.port())},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.why);
+        SaveSetting("Orvilab", "Params", "ConnServer", r.server);
+        SaveSetting("Orvilab", "Params", "ConnUID", "sa");
+        SaveSetting("Orvilab", "Params", "ConnDataBase", "SBODemo");
+        CardControls card;
+        bool waitCursorSeen = false, cardShown = false;
+        TimerGaps gaps([&] {
+            waitCursorSeen = waitCursorSeen || ui_.waitCursorOn();
+            cardShown = cardShown || card.card().isVisible();
+        });
+        card.card().InitCard();
+        EXPECT_LT(gaps.longest(), 500)
+            << "the card's events waited " << gaps.longest() << " ms of " << gaps.elapsed();
+        EXPECT_TRUE(waitCursorSeen);
+        EXPECT_TRUE(cardShown);
+        EXPECT_FALSE(ui_.waitCursorOn());
+        // The failed test opens the logon form without a word, as before.
+        ASSERT_TRUE(card.card().LogonForm());
+        EXPECT_FALSE(ui_.shownForms().back().modal);
+        EXPECT_TRUE(ui_.messages().empty());
+        card.card().LogonForm()->hide();
+    }
+}
+
+TEST_F(LogonTest, StopEndsTheStartUpWaitAndTheLogonFormOpens) {
+    auto silent = std::make_unique<adotest::SilentServer>();
+    SaveSetting("Orvilab", "Params", "ConnServer", "127.0.0.1," + std::to_string(silent->port()));
+    SaveSetting("Orvilab", "Params", "ConnDataBase", "SBODemo");
+    CardControls card;
+    QTimer::singleShot(300,
+                       [&] { qobject_cast<QAbstractButton*>(card.control("cmdStop").widget())->click(); });
+    QElapsedTimer clock;
+    clock.start();
+    card.card().InitCard();
+    EXPECT_LT(clock.elapsed(), 3000);
+    ASSERT_TRUE(card.card().LogonForm());
+    EXPECT_FALSE(card.card().Progress().StopRequested());  // the next operation starts afresh
+    card.card().LogonForm()->hide();
+    silent.reset();  // the test left behind ends at once
+}
+
+TEST_F(LogonTest, TheLogonFormsTestKeepsItAnswering) {
+    adotest::SilentServer silent;
+    shared().LangIndex = 1;
+    useCompany("127.0.0.1," + std::to_string(silent.port()));
+    shared().ConnUID = "sa";
+    open(false);
+    ui_.queueAnswer(forms::MsgAnswer::OK);
+    int fired = 0;
+    TimerGaps gaps([&] {
+        // A second Test while the first runs is not taken.
+        if (++fired == 3) logon_->CmdCheck_Click();
+    });
+    logon_->CmdCheck_Click();
+    EXPECT_LT(gaps.longest(), 500) << "the form's events waited " << gaps.longest() << " ms of "
+                                   << gaps.elapsed();
+    EXPECT_GT(gaps.elapsed(), 1000);  // the test did wait for the server
+    ASSERT_EQ(ui_.messages().size(), 1u);
+    EXPECT_EQ(ui_.messages()[0].title, "Error");
+    EXPECT_EQ(control("LblMsg").caption(), "Test is unsuccessfull");
+    logon_->hide();
 }

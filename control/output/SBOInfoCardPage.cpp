@@ -1,0 +1,185 @@
+// The business-partner card of the company database: general data and
+// properties, the addresses (kept in the card itself in older company
+// databases, in CRD1 in newer ones) and the contact persons.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "control/data/Convert.h"
+#include "control/output/HtmlText.h"
+#include "control/output/PageWriter.h"
+#include "control/output/SBOInfo.h"
+#include "control/output/SBOInfoPage.h"
+
+namespace orvi {
+
+namespace {
+
+// The heading of an address or contact block with its caption row.
+void WriteBlockHead(PageWriter& page, const std::string& title, const std::vector<std::string>& captions) {
+    page.Line("<tr><td class=GCap align=right>" + title + "</td></tr>");
+    page.Line("<tr><td>");
+    page.Line(" <table width='100%' border='0' cellpadding='2' cellspacing='2'>");
+    page.Line("  <tr bgcolor='#FFFFFF' align='right'>");
+    for (const std::string& c : captions) page.Line("    <td class=Cap>" + c + "</td>");
+    page.Line("  </tr>");
+}
+
+void WriteBlockRow(PageWriter& page, const std::vector<std::string>& cells) {
+    page.Line("  <tr valign='middle' bgcolor='#FFFFFF' align='right'>");
+    for (const std::string& c : cells) page.Line("    <td>" + c + "</td>");
+    page.Line("  </tr>");
+}
+
+void WriteBlockEnd(PageWriter& page) {
+    page.Line(" </table>");
+    page.Line("</td></tr>");
+}
+
+std::string Text(const Variant& v) {
+    return v.isNull() ? std::string{} : v.toString();
+}
+
+// Addresses kept in the card: ship-to and mailing address.
+void WriteCardAddresses(PageWriter& page, ado::Connection& company, const std::string& code) {
+    ado::Recordset rs = company.openRecordset(
+        "Select C.Address, C.ZipCode, C.City, C.County, C1.Name NCountry"
+        ", C.MailAddres, C.MailZipCod, C.MailCity, MailCounty, C2.Name NMailCountr"
+        " From (OCRD C Left Join OCRY C1 On C1.Code = C.Country)"
+        " Left Join OCRY C2 On (C2.Code = C.MailCountr)"
+        " Where C.CardCode = " +
+        code);
+    if (rs.eof()) return;
+    const Variant& address = rs.field("Address");
+    const Variant& mailAddress = rs.field("MailAddres");
+    const std::string shipTo = Text(address) + Text(rs.field("City"));
+    const std::string mailTo = Text(mailAddress) + Text(rs.field("MailCity"));
+    if (shipTo.empty() && mailTo.empty()) return;
+    auto cell = [&](const char* name) { return NzHtml(rs.field(name)); };
+    WriteBlockHead(page, "כתובות", {"סוג", "רחוב/תא דואר", "עיר", "מיקוד", "מחוז", "ארץ"});
+    if (!shipTo.empty())
+        WriteBlockRow(page, {"כתובת למשלוח", cell("Address"), cell("City"), cell("ZipCode"), cell("County"),
+                             cell("NCountry")});
+    // The mailing row is written unless it repeats the ship-to street; a
+    // missing (Null) street on either side is no repetition.
+    const bool repeats = !address.isNull() && !mailAddress.isNull() && Text(address) == Text(mailAddress);
+    if (!mailTo.empty() && !repeats)
+        WriteBlockRow(page, {"כתובת לדואר", cell("MailAddres"), cell("MailCity"), cell("MailZipCod"),
+                             cell("MailCounty"), cell("NMailCountr")});
+    WriteBlockEnd(page);
+}
+
+// Addresses of the address table, one row each.
+void WriteAddressTable(PageWriter& page, ado::Connection& company, const std::string& code) {
+    ado::Recordset rs = company.openRecordset(
+        "Select CRD1.Address, CRD1.Street, CRD1.Block"
+        ", CRD1.City, CRD1.ZipCode, CRD1.County"
+        ", OCST.Name NState, OCRY.Name NCountry"
+        " From (CRD1 Left Join OCRY On OCRY.Code = CRD1.Country)"
+        " Left Join OCST On (OCST.Code = CRD1.State And OCST.Country = CRD1.Country)"
+        " Where CRD1.CardCode = " +
+        code);
+    if (rs.eof()) return;
+    WriteBlockHead(page, "כתובות", {"סוג", "רחוב/תא דואר", "גוש", "עיר", "מיקוד", "מחוז", "מדינה", "ארץ"});
+    for (; !rs.eof(); rs.moveNext()) {
+        std::vector<std::string> cells;
+        for (const char* f : {"Address", "Street", "Block", "City", "ZipCode", "County", "NState", "NCountry"})
+            cells.push_back(NzHtml(rs.field(f)));
+        WriteBlockRow(page, cells);
+    }
+    WriteBlockEnd(page);
+}
+
+void WriteContacts(PageWriter& page, ado::Connection& company, const std::string& code) {
+    ado::Recordset rs = company.openRecordset(
+        "Select OCPR.Name, OCPR.Position, OCPR.Address, OCPR.E_MailL"
+        ", OCPR.Tel1, OCPR.Tel2, OCPR.Cellolar, OCPR.Fax"
+        ", OCPR.Pager, OCPR.Notes1, OCPR.Notes2"
+        " From OCPR"
+        " Where OCPR.CardCode = " +
+        code);
+    if (rs.eof()) return;
+    WriteBlockHead(page, "אנשי קשר",
+                   {"שם", "תפקיד", "טל. 1", "טל. 2", "טל. נייד", "פקס", "EMail", "זימונית", "הערות 1", "הערות 2"});
+    for (; !rs.eof(); rs.moveNext()) {
+        std::vector<std::string> cells;
+        for (const char* f : {"Name", "Position", "Tel1", "Tel2", "Cellolar", "Fax", "E_MailL", "Pager", "Notes1",
+                              "Notes2"})
+            cells.push_back(NzHtml(rs.field(f)));
+        WriteBlockRow(page, cells);
+    }
+    WriteBlockEnd(page);
+}
+
+void WriteCardPage(PageWriter& page, const SBOCardPageOptions& options, ado::Connection& company) {
+    const std::string code = company.textLiteral(options.cardCode);
+    sboinfo::WriteHead(page, "BP Card", "כרטיס לקוח/ספק - Sap Business One");
+
+    std::vector<bool> flags;
+    {
+        ado::Recordset rs = company.openRecordset("Select C.CardCode" + sboinfo::PropertyColumns("C") +
+                                                  " From OCRD C Where C.CardCode = " + code);
+        if (rs.eof()) return;  // a card the company does not know: head and title row only
+        flags = sboinfo::PropertyFlags(rs);
+    }
+    // The properties table is written when any property is set, even when
+    // none of the set ones has a name.
+    const bool anySet = std::find(flags.begin(), flags.end(), true) != flags.end();
+    std::string properties;
+    if (anySet) {
+        properties = sboinfo::PropertyText(company, "Select OCQG.GroupCode, OCQG.GroupName From OCQG", "GroupCode",
+                                           "GroupName", flags);
+    }
+
+    {
+        ado::Recordset rs = company.openRecordset(
+            "Select C.CardCode, C.CardName, C.CardFName"
+            ", C.CardType, OCRG.GroupName, C.LicTradNum"
+            ", C.Phone1, C.Phone2, C.Cellular"
+            ", C.Fax, C.E_Mail, C.Notes"
+            ", C.Free_Text"
+            " From OCRD C, OCRG"
+            " Where C.CardCode = " +
+            code + " And OCRG.GroupCode = C.GroupCode");
+        if (rs.eof()) return;
+        auto cell = [&](const char* name) { return NzHtml(rs.field(name)); };
+        page.Line("<tr><td>");
+        page.Line(" <table width='100%' border='0' cellpadding='2' cellspacing='2'>");
+        sboinfo::WriteInnerTable(page, {{"קוד כרטיס", cell("CardCode"), true},
+                                        {"שם כרטיס", cell("CardName"), true},
+                                        {"סיווג", SBOInfo::CardTypeName(Text(rs.field("CardType")))},
+                                        {"השתייכות", cell("GroupName")}});
+        sboinfo::WriteInnerTable(page, {{"טלפון 1", cell("Phone1")},
+                                        {"טלפון 2", cell("Phone2")},
+                                        {"טלפון נייד", cell("Cellular")},
+                                        {"פקס", cell("Fax")}});
+        sboinfo::WriteInnerTable(page, {{"שם לועזי", cell("CardFName")},
+                                        {"עוסק מורשה", cell("LicTradNum")},
+                                        {"דואל", cell("E_Mail")},
+                                        {"הערות", cell("Notes")}});
+        if (anySet)
+            sboinfo::WriteInnerTable(page, {{"מאפיינים", EscapeHtml(properties)}}, "   <td colspan=2>");
+        page.Line(" </table>");
+        page.Line("</td></tr>");
+    }
+
+    if (options.addressLayout == 0)
+        WriteCardAddresses(page, company, code);
+    else
+        WriteAddressTable(page, company, code);
+    WriteContacts(page, company, code);
+    sboinfo::WriteFooter(page);
+}
+
+}  // namespace
+
+void WriteSBOCardPage(const std::filesystem::path& file, const SBOCardPageOptions& options,
+                      ado::Connection& company) {
+    sboinfo::WriteCardFile(file, [&] {
+        PageWriter page(file);
+        WriteCardPage(page, options, company);
+        page.Close();
+    });
+}
+
+}  // namespace orvi
