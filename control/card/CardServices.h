@@ -43,10 +43,6 @@ struct CardServices {
     // The company readers of the document preparation, with their options
     // read from the card now.
     std::function<orvi::DocPrepReaders(MainCard&)> DocReaders;
-    // Card prices of the document lines, and the packs of every line, in the
-    // temporary document database at the path.
-    std::function<void(const std::string& tempDocPath)> SetDocLinesCardPrice;
-    std::function<void(const std::string& tempDocPath)> BuildDocLinePacks;
     // The forms, each shown modally in its one instance; the card has set
     // the shared values the form reads before the call.
     std::function<void(MainCard&)> frmSelectDocItem;

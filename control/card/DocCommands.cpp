@@ -14,8 +14,11 @@
 #include "control/data/LocalDbCreators.h"
 #include "control/data/LocalDbFiles.h"
 #include "control/data/Shared.h"
+#include "control/import/BuildDocLinePacks.h"
+#include "control/import/SetDocLinesCardPrice.h"
 #include "control/output/OrviInfo.h"
 #include "platform/forms/CurrentUi.h"
+#include "platform/jet/Database.h"
 
 namespace orvi {
 
@@ -94,10 +97,11 @@ void switchPrinter(MainCard& card) {
 // The lines' prices by their partner's price list, and their packs when
 // labels are split into packs.
 void linePricesAndPacks(MainCard& card, const std::string& tempDoc) {
-    CardServices& services = card.Services();
-    reported([&] { CallService(services.SetDocLinesCardPrice, "SetDocLinesCardPrice", tempDoc); });
-    if (ticked(card, "ChkPackSplit"))
-        reported([&] { CallService(services.BuildDocLinePacks, "BuildDocLinePacks", tempDoc); });
+    jet::Database db;
+    reported([&] { db = jet::Database::Open(tempDoc); });
+    if (!db.IsOpen()) return;
+    reported([&] { SetDocLinesCardPrice(db); });
+    if (ticked(card, "ChkPackSplit")) reported([&] { BuildDocLinePacks(db); });
 }
 
 // Labels through the chosen label program.
