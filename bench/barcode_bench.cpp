@@ -2,9 +2,12 @@
 // per workload (EAN-13, and Code 128 of 12 characters), each written as a
 // one-bit BMP file at 200 dpi with X = 2 dots and the human-readable text on.
 // Prints codes per second of both sides and their ratio (the target is at
-// least 2), and encode-only and draw-only figures. A sample of both sides'
-// files is read back by zbar and must give the inputs; anything else fails the
-// run. Arguments: --codes=N (default 10000); others are ignored.
+// least 2), and encode-only and draw-only figures (draw: layout, picture and
+// file image in memory, without the encoding). Each side writes into a fresh
+// folder of its own; the sides take turns over two rounds and the better round
+// of each counts. A sample of both sides' files is read back by zbar and must
+// give the inputs; anything else fails the run. A missed speed target does
+// not. Arguments: --codes=N (default 10000); others are ignored.
 #include <unistd.h>
 #include <zbar.h>
 #include <zint.h>
@@ -211,7 +214,9 @@ Figures RunOurs(const Workload& w, const fs::path& dir) {
         symbol.SetData(w.codes[i].c_str());
         bc::DisplayList list;
         bc::Generate(symbol, text, bc::LayoutUnits(symbol), list);
-        bytes += bc::BmpBytes(bc::RenderRaster(list, text, 1.0, 1.0), 7874, 7874).size();
+        bc::Raster r = bc::RenderRaster(list, text, 1.0, 1.0);
+        bc::PutBmpHeader(r, 7874, 7874);
+        bytes += r.file().size();
     }
     f.draw = static_cast<double>(n) / (Seconds(t) - encodeSeconds);
     if (bytes == 0) throw std::runtime_error("no picture");

@@ -1,4 +1,4 @@
-# orvi_add_test(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>])
+# orvi_add_test(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>] [ENVIRONMENT <VAR=value...>])
 # Builds one GoogleTest executable and registers each of its tests with CTest.
 # The shared test entry point (tests/support/TestMain.cpp) selects Qt's
 # offscreen platform so that real widgets work without a display.
@@ -9,7 +9,7 @@ add_library(orvi_test_main STATIC ${CMAKE_SOURCE_DIR}/tests/support/TestMain.cpp
 target_link_libraries(orvi_test_main PUBLIC GTest::gtest GTest::gmock)
 
 function(orvi_add_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} orvi_test_main)
   target_compile_definitions(${name} PRIVATE
@@ -17,6 +17,9 @@ function(orvi_add_test name)
   set(props TIMEOUT 300)
   if(T_LABELS)
     list(APPEND props LABELS "${T_LABELS}")
+  endif()
+  if(T_ENVIRONMENT)
+    list(APPEND props ENVIRONMENT "${T_ENVIRONMENT}")
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST

@@ -32,6 +32,9 @@ void writeStartupReport(const orvi::MainForm& form) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The page window's web engine shares its drawing contexts with the
+    // application's; that has to be said before the application exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     try {
         orvi::MainForm form(commandLineOf(QCoreApplication::arguments()));

@@ -23,9 +23,11 @@ if ! lpstat -p OrvilabPDF >/dev/null 2>&1; then
 fi
 lpstat -p OrvilabPDF
 
-# The PDF queue writes each user's files into one known folder, which tests read.
+# The PDF queue writes each user's jobs into the PDF folder of the user's
+# home, which tests read; a changed output folder is set back.
 CUPS_PDF_CONF=/etc/cups/cups-pdf.conf
-if [ -f "$CUPS_PDF_CONF" ] && ! grep -q '^Out /var/spool/cups-pdf/\${USER}$' "$CUPS_PDF_CONF"; then
-  echo "services: the PDF queue writes into /var/spool/cups-pdf/<user>"
-  $SUDO sed -i -e '/^Out /d' -e '$a Out /var/spool/cups-pdf/${USER}' "$CUPS_PDF_CONF"
+if [ -f "$CUPS_PDF_CONF" ] && ! grep -q '^Out \${HOME}/PDF$' "$CUPS_PDF_CONF"; then
+  echo "services: the PDF queue writes into ~/PDF"
+  $SUDO sed -i '/^Out /d' "$CUPS_PDF_CONF"
+  echo 'Out ${HOME}/PDF' | $SUDO tee -a "$CUPS_PDF_CONF" >/dev/null
 fi

@@ -70,3 +70,28 @@ register_odbc_driver() {
 }
 register_odbc_driver FreeTDS tdsodbc libtdsodbc.so "FreeTDS driver for SQL Server"
 register_odbc_driver SQLite3 libsqliteodbc libsqlite3odbc.so "SQLite 3 ODBC driver"
+
+# The label page names its Hebrew fonts "David" and "Miriam"; culmus ships
+# them as "David CLM" and "Miriam CLM". The web engine takes a family only by
+# one of the font's own names (an alias is not enough), so the fonts get the
+# short names as second family names.
+HEBREW_FONTS_CONF=/etc/fonts/conf.d/66-orvilab-hebrew-fonts.conf
+HEBREW_FONTS_XML='<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig>
+  <match target="scan">
+    <test name="family"><string>David CLM</string></test>
+    <edit name="family" mode="append"><string>David</string></edit>
+  </match>
+  <match target="scan">
+    <test name="family"><string>Miriam CLM</string></test>
+    <edit name="family" mode="append"><string>Miriam</string></edit>
+  </match>
+</fontconfig>'
+if [ "$(cat "$HEBREW_FONTS_CONF" 2>/dev/null)" != "$HEBREW_FONTS_XML" ]; then
+  echo "setup: the Hebrew fonts answer to David and Miriam"
+  SUDO=""
+  [ "$(id -u)" -eq 0 ] || SUDO="sudo"
+  printf '%s\n' "$HEBREW_FONTS_XML" | $SUDO tee "$HEBREW_FONTS_CONF" >/dev/null
+  $SUDO fc-cache -f >/dev/null 2>&1 || true
+fi

@@ -89,6 +89,18 @@ EncodeInput BarCode::encodeInput(std::string_view data) const {
     return in;
 }
 
+int BarCode::Encode(Encoded& out) const {
+    const EncodeInput now = encodeInput(data_);
+    const EncodeInput& was = encodedUnder_;
+    if (encodedValid_ && encodedData_ == data_ && was.barType == now.barType &&
+        was.checkDigit == now.checkDigit && was.c39Ascii == now.c39Ascii && was.c128User == now.c128User &&
+        was.upceUser == now.upceUser) {
+        out = encoded_;
+        return Ok;
+    }
+    return SymbologyOf(barType_).encode(now, out);
+}
+
 int BarCode::SetData(const char* text) {
     if (text == nullptr) return validate(ErrNoData);
     size_t n = std::strlen(text);
@@ -97,6 +109,10 @@ int BarCode::SetData(const char* text) {
     if (int e = SymbologyOf(barType_).encode(encodeInput(std::string_view(text, n)), scratch))
         return validate(dataError_ = e);
     data_.assign(text, n);
+    encoded_ = std::move(scratch);
+    encodedData_ = data_;
+    encodedUnder_ = encodeInput(std::string_view());
+    encodedValid_ = true;
     dataError_ = Ok;
     markChanged();
     if (flag(FlagMatchDesc)) desc_ = data_;

@@ -106,6 +106,10 @@ public:
 
     // The settings the encoders read, for the given data.
     EncodeInput encodeInput(std::string_view data) const;
+    // The stored data encoded under the current settings: kept from the
+    // check of SetData while data and settings stay, encoded again otherwise.
+    // Returns 0 or the encoder's error code.
+    int Encode(Encoded& out) const;
 
     // Size of the last generated image in layout units, and the layout units per inch.
     void setImage(int width, int height, int unitsPerInchX, int unitsPerInchY);
@@ -132,6 +136,11 @@ private:
     int16_t barType_ = 1;
     uint16_t flags_ = kDefaultFlags;
     float barDensity_ = 0;
+    // The encoding SetData made, and the settings it was made under.
+    Encoded encoded_;
+    std::string encodedData_;
+    EncodeInput encodedUnder_;  // the settings; the data is encodedData_
+    bool encodedValid_ = false;
     int imageWidth_ = 0, imageHeight_ = 0, unitsPerInchX_ = 2540, unitsPerInchY_ = 2540;
 };
 

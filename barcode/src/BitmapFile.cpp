@@ -20,11 +20,10 @@ void putRow(const Raster& r, int y, size_t bytes, std::vector<uint8_t>& out) {
 }
 }  // namespace
 
-std::vector<uint8_t> BmpBytes(const Raster& r, int ppmX, int ppmY) {
-    size_t rowBytes = r.stride();
-    uint32_t size = static_cast<uint32_t>(static_cast<size_t>(r.height()) * rowBytes + 62);
+void PutBmpHeader(Raster& r, int ppmX, int ppmY) {
+    const uint32_t size = static_cast<uint32_t>(r.file().size());
     std::vector<uint8_t> b;
-    b.reserve(size);
+    b.reserve(Raster::kHeaderRoom);
     b.push_back('B');
     b.push_back('M');
     put32(b, size);
@@ -43,11 +42,14 @@ std::vector<uint8_t> BmpBytes(const Raster& r, int ppmX, int ppmY) {
     put32(b, 0);
     put32(b, 0x00000000);  // palette 0: black
     put32(b, 0x00FFFFFF);  // palette 1: white
-    // The rows bottom-up, straight into place.
-    b.resize(size);
-    uint8_t* out = b.data() + 62;
-    for (int y = r.height() - 1; y >= 0; --y, out += rowBytes) std::memcpy(out, r.row(y), rowBytes);
-    return b;
+    static_assert(Raster::kHeaderRoom == 62);
+    std::memcpy(r.header(), b.data(), b.size());
+}
+
+std::vector<uint8_t> BmpBytes(const Raster& r, int ppmX, int ppmY) {
+    Raster copy = r;
+    PutBmpHeader(copy, ppmX, ppmY);
+    return copy.file();
 }
 
 std::vector<uint8_t> TiffBytes(const Raster& r, int ppmX, int ppmY) {

@@ -34,13 +34,12 @@ void appendWidths(std::string_view widths, Encoded& out) {
     reserveElements(out);
     size_t total = 0;
     for (char w : widths) total += static_cast<size_t>(w - '0');
-    size_t at = out.elements.size();
+    const size_t at = out.elements.size();
     out.elements.resize(at + total);
+    char* p = out.elements.data() + at;
     bool bar = true;
     for (char w : widths) {
-        const auto n = static_cast<size_t>(w - '0');
-        out.elements.replace(at, n, n, bar ? 'j' : 'l');
-        at += n;
+        for (int k = w - '0'; k > 0; --k) *p++ = bar ? 'j' : 'l';
         bar = !bar;
     }
 }

@@ -57,6 +57,15 @@ ReplaceResult RenameOver(const std::string& temporary, const std::string& path) 
 
 constexpr int kAttempts = 16;
 
+// Gives the unnamed file `fd` the name `path`: through the descriptor itself
+// where the kernel allows it to the file's opener, else through /proc.
+int LinkUnnamed(int fd, const std::string& path) {
+    if (::linkat(fd, "", AT_FDCWD, path.c_str(), AT_EMPTY_PATH) == 0) return 0;
+    if (errno != ENOENT && errno != EPERM) return -1;
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW);
+}
+
 // The bytes under a temporary name, then renamed over the name.
 ReplaceResult ViaTemporaryName(const std::string& path, const std::vector<uint8_t>& bytes) {
     std::string temporary;
@@ -75,9 +84,10 @@ ReplaceResult ViaTemporaryName(const std::string& path, const std::vector<uint8_
     return RenameOver(temporary, path);
 }
 
-}  // namespace
-
-ReplaceResult ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+// A taken name: the bytes go to an unnamed file of the folder that is linked
+// under a temporary name and renamed over the old file, so that the name holds
+// the old file until the new one is whole.
+ReplaceResult ReplaceTaken(const std::string& path, const std::vector<uint8_t>& bytes) {
     int fd = ::open(FolderOf(path).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
     if (fd < 0) return ViaTemporaryName(path, bytes);
     // An unnamed file: nothing to clean up when writing it fails.
@@ -85,27 +95,37 @@ ReplaceResult ReplaceFile(const std::string& path, const std::vector<uint8_t>& b
         ::close(fd);
         return Failure(path);
     }
-    const std::string self = "/proc/self/fd/" + std::to_string(fd);
-    ReplaceResult result = ReplaceResult::NotCreated;
-    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0) {
-        result = ReplaceResult::Written;
-    } else if (errno == EEXIST) {
-        // The name is taken: link under a temporary name and rename that over it.
-        for (int attempt = 0; attempt < kAttempts; ++attempt) {
-            std::string temporary = TemporaryName(path, attempt);
-            if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) == 0) {
-                result = RenameOver(temporary, path);
-                break;
-            }
-            if (errno != EEXIST) break;
+    ReplaceResult result = ReplaceResult::NotReplaced;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        std::string temporary = TemporaryName(path, attempt);
+        if (LinkUnnamed(fd, temporary) == 0) {
+            result = RenameOver(temporary, path);
+            break;
         }
-    } else {
-        // No way to name an unnamed file here (no /proc, say): the plain way.
-        ::close(fd);
-        return ViaTemporaryName(path, bytes);
+        if (errno != EEXIST) {
+            // No way to name an unnamed file here (no /proc, say): the plain way.
+            ::close(fd);
+            return ViaTemporaryName(path, bytes);
+        }
     }
-    if (::close(fd) != 0 && result == ReplaceResult::Written) result = ReplaceResult::NotCreated;
+    ::close(fd);
     return result == ReplaceResult::Written ? result : Failure(path);
+}
+
+}  // namespace
+
+ReplaceResult ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+    // A free name is made here and written whole with one write: when that
+    // fails, the file is removed again and no earlier file is touched.
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+        const bool written = WriteAll(fd, bytes);
+        if (::close(fd) == 0 && written) return ReplaceResult::Written;
+        ::unlink(path.c_str());
+        return ReplaceResult::NotCreated;
+    }
+    if (errno != EEXIST) return Failure(path);
+    return ReplaceTaken(path, bytes);
 }
 
 }  // namespace orvi::barcode

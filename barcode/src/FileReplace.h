@@ -14,10 +14,11 @@ enum class ReplaceResult {
     NotReplaced,  // a file or folder of the name exists and was not replaced
 };
 
-// Writes `bytes` as an unnamed file in the name's folder and links it under
-// the name; an existing name is replaced by renaming a temporary name of the
-// same folder over it. Where the file system has no unnamed files, the bytes
-// go to the temporary name first.
+// Writes `bytes` under `path`. A free name is created exclusively and written
+// in one write (removed again when that fails). A taken name is replaced by
+// renaming a temporary name of the same folder over it once the new file is
+// whole: an unnamed file linked under the temporary name, or where the file
+// system has no unnamed files, a file made under it.
 ReplaceResult ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes);
 
 }  // namespace orvi::barcode

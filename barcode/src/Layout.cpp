@@ -112,7 +112,7 @@ void Place(const BarCode& bc, const LayoutTarget& t, bool aligned, LocalPicture&
 int Generate(BarCode& bc, TextEngine& text, const LayoutTarget& target, DisplayList& out) {
     out = DisplayList{};
     Encoded enc;
-    if (int e = SymbologyOf(bc.barType()).encode(bc.encodeInput(bc.data()), enc)) return e;
+    if (int e = bc.Encode(enc)) return e;
     LocalPicture pic;
     bool retail = !enc.segments.empty();
     int e = retail ? LayoutRetail(bc, enc, text, target, pic) : LayoutElements(bc, enc, text, target, pic);

@@ -116,14 +116,15 @@ int OutputBitmap(BarCode& bc, const OutputContext& ctx, const char* path, const 
     DisplayList list;
     if (int e = Render(bc, ctx.text, LayoutUnits(bc), list)) return -e;
     PixelScale s = ScaleFor(bc, ctx, target);
-    std::vector<uint8_t> bytes;
+    Raster r;
     try {
-        Raster r = RenderRaster(list, ctx.text, s.sx, s.sy);
-        bytes = format == 1 ? TiffBytes(r, s.ppmX, s.ppmY) : BmpBytes(r, s.ppmX, s.ppmY);
+        r = RenderRaster(list, ctx.text, s.sx, s.sy);
     } catch (const std::length_error&) {
         return ExpCannotMake;
     }
-    return WriteOutput(name, bytes, ExpBitmapRemove);
+    if (format == 1) return WriteOutput(name, TiffBytes(r, s.ppmX, s.ppmY), ExpBitmapRemove);
+    PutBmpHeader(r, s.ppmX, s.ppmY);
+    return WriteOutput(name, r.file(), ExpBitmapRemove);
 }
 
 int OutputMetaFile(BarCode& bc, const OutputContext& ctx, const char* path, const V1DrawTarget* target) {

@@ -24,8 +24,10 @@ long roundHalfAway(double v) {
     return r;
 }
 
-// A layout value in pixels, within the range of int.
-int scaled(double v, double s) {
+// A layout value in pixels, within the range of int. In user resolution mode
+// the scale is 1: the value is already whole.
+inline int scaled(double v, double s) {
+    if (s == 1.0 && v >= INT_MIN && v <= INT_MAX) return static_cast<int>(v);
     return static_cast<int>(std::clamp<long>(roundHalfAway(v * s), INT_MIN, INT_MAX));
 }
 
@@ -79,15 +81,31 @@ public:
         const auto shift = static_cast<int>(at % 8);
         const size_t first = static_cast<size_t>(at / 8);
         const size_t count = static_cast<size_t>((at + (colHi - lead) - 1) / 8) - first + 1;
-        const bool oneWord = shift + (colHi - lead) <= 64;
+        if (shift + (colHi - lead) <= 64) {
+            // Each row one eight-byte read and write, walking the rows in memory
+            // (bottom-up: the next row lies one stride before).
+            uint8_t* p = r_.rowBits(static_cast<int>(y_ + top + rowLo)) + first;
+            const uint8_t* end = r_.file().data() + r_.file().size();
+            const auto stride = static_cast<ptrdiff_t>(r_.stride());
+            for (long row = rowLo; row < rowHi; ++row, p -= stride) {
+                const uint64_t v = ((rows[row] & mask) << lead) >> shift;
+                if (!v) continue;
+                if (p + 8 > end) {
+                    r_.setWord(static_cast<int>(y_ + top + row), first, v, white_);
+                    continue;
+                }
+                uint64_t word, bits = v;
+                if constexpr (std::endian::native == std::endian::little) bits = __builtin_bswap64(bits);
+                std::memcpy(&word, p, 8);
+                word = white_ ? word | bits : word & ~bits;
+                std::memcpy(p, &word, 8);
+            }
+            return;
+        }
         for (long row = rowLo; row < rowHi; ++row) {
             const uint64_t v = (rows[row] & mask) << lead;
             if (!v) continue;
             const int y = static_cast<int>(y_ + top + row);
-            if (oneWord) {
-                r_.setWord(y, first, v >> shift, white_);
-                continue;
-            }
             // Nine bytes of the row from byte `first`, the word shifted into place.
             const unsigned __int128 wide = static_cast<unsigned __int128>(v) << (64 - shift);
             for (size_t b = 0; b < count; ++b)
@@ -120,9 +138,13 @@ private:
 };
 }  // namespace
 
-Raster::Raster(int width, int height)
+Raster::Raster(int width, int height) : Raster(width, height, Unfilled{}) {
+    std::fill(bits_.begin() + kHeaderRoom, bits_.end(), 0xFF);
+}
+
+Raster::Raster(int width, int height, Unfilled)
     : width_(width), height_(height), stride_((static_cast<size_t>(width) + 31) / 32 * 4) {
-    bits_.assign(stride_ * static_cast<size_t>(height), 0xFF);
+    bits_.resize(kHeaderRoom + stride_ * static_cast<size_t>(height));
 }
 
 void Raster::set(int x, int y, bool white) {
@@ -147,22 +169,6 @@ void Raster::fillSpan(int y, int left, int right, bool white) {
     apply(p[first], headMask);
     std::memset(p + first + 1, white ? 0xFF : 0x00, static_cast<size_t>(last - first - 1));
     apply(p[last], tailMask);
-}
-
-void Raster::setWord(int y, size_t byte, uint64_t mask, bool white) {
-    uint8_t* p = mutableRow(y) + byte;
-    if (static_cast<size_t>(p - bits_.data()) + 8 > bits_.size()) {
-        // At the end of the picture: byte by byte, within the row.
-        for (size_t b = 0; b < 8 && byte + b < stride_; ++b)
-            setBits(y, byte + b, static_cast<uint8_t>(mask >> (56 - 8 * b)), white);
-        return;
-    }
-    // Eight bytes at once; the bytes past the row (the next row's) meet 0 bits.
-    uint64_t word;
-    std::memcpy(&word, p, 8);
-    if constexpr (std::endian::native == std::endian::little) mask = __builtin_bswap64(mask);
-    word = white ? word | mask : word & ~mask;
-    std::memcpy(p, &word, 8);
 }
 
 void Raster::repeatRow(int from, int to) {
@@ -202,11 +208,13 @@ Raster RenderRaster(const DisplayList& list, TextEngine& text, double sx, double
     if (longWidth > kMaxPixels || longHeight > kMaxPixels || longWidth * longHeight > kMaxPixels)
         throw std::length_error("picture too large");
     const int width = static_cast<int>(longWidth), height = static_cast<int>(longHeight);
-    Raster r(width, height);
+    Raster r(width, height, Raster::Unfilled{});
 
     std::vector<PixelRect> fills;
     std::vector<size_t> texts;
     std::vector<int> edges{0, height};
+    fills.reserve(list.ops.size());
+    edges.reserve(8);
     for (size_t i = 0; i < list.ops.size(); ++i) {
         const auto* f = std::get_if<FillOp>(&list.ops[i]);
         if (!f) {
@@ -219,14 +227,16 @@ Raster RenderRaster(const DisplayList& list, TextEngine& text, double sx, double
                     std::clamp(scaled(f->bottom, sy), 0, height),
                     IsLightColor(f->color),
                     i};
+        // Bars share their edges: only new ones are kept.
+        if (fills.empty() || p.top != fills.back().top) edges.push_back(p.top);
+        if (fills.empty() || p.bottom != fills.back().bottom) edges.push_back(p.bottom);
         fills.push_back(p);
-        edges.push_back(p.top);
-        edges.push_back(p.bottom);
     }
     std::sort(edges.begin(), edges.end());
     edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
     for (size_t k = 0; k + 1 < edges.size(); ++k) {
         const int y = edges[k];
+        r.fillSpan(y, 0, static_cast<int>(r.stride() * 8), true);  // white, padding too
         for (const PixelRect& f : fills)
             if (f.top <= y && y < f.bottom) r.fillSpan(y, f.left, f.right, f.white);
         r.repeatRow(y + 1, edges[k + 1]);

@@ -70,6 +70,17 @@ void EachCharacter(std::string_view text, bool visual, Use&& use) {
 }
 }  // namespace
 
+uint64_t TextEngine::StripWord(const Glyph& g, const unsigned char* bitmap, int pitch, int row, int strip) {
+    // Eight bytes of a row to a word; bits past the width are never ink.
+    const unsigned char* line = bitmap + static_cast<long>(row) * pitch;
+    const int bytes = (g.width + 7) / 8;
+    uint64_t word = 0;
+    for (int b = 0; b < 8 && 8 * strip + b < bytes; ++b)
+        word |= static_cast<uint64_t>(line[8 * strip + b]) << (56 - 8 * b);
+    const int last = g.width - 64 * strip;
+    return last < 64 ? word & ~(~uint64_t{0} >> last) : word;
+}
+
 size_t TextEngine::GlyphKeyHash::operator()(const GlyphKey& k) const {
     size_t h = std::hash<const void*>()(k.face);
     for (uint64_t v : {uint64_t{k.width}, uint64_t{k.height}, uint64_t{k.c}})
@@ -200,14 +211,18 @@ const TextEngine::Glyph& TextEngine::glyph(Face& f, const PixelSize& size, char3
             g.top = slot->bitmap_top;
             g.width = static_cast<int>(slot->bitmap.width);
             g.rows = static_cast<int>(slot->bitmap.rows);
-            const int strips = (g.width + 63) / 64;
-            g.strips.assign(static_cast<size_t>(strips) * static_cast<size_t>(g.rows), 0);
-            for (int row = 0; row < g.rows; ++row) {
-                const unsigned char* line = slot->bitmap.buffer + static_cast<long>(row) * slot->bitmap.pitch;
-                for (int col = 0; col < g.width; ++col)
-                    if (line[col / 8] & (0x80 >> (col % 8)))
-                        g.strips[static_cast<size_t>((col / 64) * g.rows + row)] |= uint64_t{1}
-                                                                                    << (63 - col % 64);
+            const size_t strips = static_cast<size_t>((g.width + 63) / 64);
+            if (strips * static_cast<size_t>(g.rows) * sizeof(uint64_t) > kMaxCachedBytes / 4) {
+                // Too large to keep (a huge size): drawn from FreeType's
+                // bitmap, only the part inside the box.
+                g.raw = slot->bitmap.buffer;
+                g.rawPitch = slot->bitmap.pitch;
+            } else {
+                g.strips.resize(strips * static_cast<size_t>(g.rows));
+                for (size_t st = 0; st < strips; ++st)
+                    for (int row = 0; row < g.rows; ++row)
+                        g.strips[st * static_cast<size_t>(g.rows) + static_cast<size_t>(row)] =
+                            StripWord(g, slot->bitmap.buffer, slot->bitmap.pitch, row, static_cast<int>(st));
             }
         }
     }
@@ -216,8 +231,7 @@ const TextEngine::Glyph& TextEngine::glyph(Face& f, const PixelSize& size, char3
         cachedBytes_ -= sizeof(Glyph);
         glyphs_.erase(found);
     }
-    // A glyph too large to keep (a huge size) is drawn from a scratch copy.
-    if (bytes > kMaxCachedBytes / 4) {
+    if (g.raw) {
         scratch_ = std::move(g);
         return scratch_;
     }
@@ -255,7 +269,20 @@ void TextEngine::draw(const FontSpec& font, std::string_view text, int width, in
         if (!g.loaded) return;
         const long left = penX / 64 + g.left;
         const long top = ascent - g.top;
-        if (!g.strips.empty() && top < height && top + g.rows > 0) {
+        if (g.raw && top < height && top + g.rows > 0) {
+            // Only the rows and strips inside the box.
+            const long rowLo = std::max(0L, -top), rowHi = std::min<long>(g.rows, height - top);
+            const long colLo = std::max(0L, -left), colHi = std::min<long>(g.width, width - left);
+            std::vector<uint64_t> words;
+            for (long st = colLo / 64; colLo < colHi && st <= (colHi - 1) / 64; ++st) {
+                words.clear();
+                for (long row = rowLo; row < rowHi; ++row)
+                    words.push_back(
+                        StripWord(g, g.raw, g.rawPitch, static_cast<int>(row), static_cast<int>(st)));
+                ink.glyph(left + 64 * st, top + rowLo, words.data(), static_cast<int>(words.size()),
+                          std::min(64, g.width - 64 * static_cast<int>(st)));
+            }
+        } else if (!g.strips.empty() && top < height && top + g.rows > 0) {
             for (int s = 0; s * 64 < g.width; ++s) {
                 const long stripLeft = left + 64L * s;
                 const int stripWidth = std::min(64, g.width - 64 * s);

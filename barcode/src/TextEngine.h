@@ -66,7 +66,11 @@ private:
         int left = 0, top = 0;
         int width = 0, rows = 0;
         std::vector<uint64_t> strips;
+        // A glyph too large to keep: FreeType's bitmap, valid until the next load.
+        const unsigned char* raw = nullptr;
+        int rawPitch = 0;
     };
+    static uint64_t StripWord(const Glyph& g, const unsigned char* bitmap, int pitch, int row, int strip);
     struct GlyphKey {
         const Face* face;
         uint32_t width, height;

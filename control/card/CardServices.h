@@ -43,10 +43,6 @@ struct CardServices {
     // The company readers of the document preparation, with their options
     // read from the card now.
     std::function<orvi::DocPrepReaders(MainCard&)> DocReaders;
-    // Card prices of the document lines, and the packs of every line, in the
-    // temporary document database at the path.
-    std::function<void(const std::string& tempDocPath)> SetDocLinesCardPrice;
-    std::function<void(const std::string& tempDocPath)> BuildDocLinePacks;
     // The forms, each shown modally in its one instance; the card has set
     // the shared values the form reads before the call.
     std::function<void(MainCard&)> frmSelectDocItem;
@@ -58,9 +54,6 @@ struct CardServices {
     std::function<void(MainCard&, const std::string& dbPath, LabelQueryType type)> ShowListFile;
     // Labels of the label query printed through an external label program.
     std::function<void(MainCard&, const PrintLabelsByOLEArgs& args)> PrintLabelsByOLE;
-    // The document preparation run by a print or preview command in one step
-    // with it (chkUseFastWay); keepScanPosition keeps the stored scan positions.
-    std::function<void(MainCard&, bool keepScanPosition)> PrepareDocLabels;
     // The HTML page of the documents and lines of the database (only the
     // selected ones when onlySelected), shown in the page window.
     std::function<void(const std::string& dbPath, bool onlySelected)> OpenSelectDocHTML;

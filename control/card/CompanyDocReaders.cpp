@@ -3,9 +3,11 @@
 #include <memory>
 
 #include "control/card/DocPrepOptionsReader.h"
+#include "control/card/ItemsByDocsReader.h"
 #include "control/card/MainCard.h"
 #include "control/card/ReadDocImportOptions.h"
 #include "control/data/ConnString.h"
+#include "control/import/ImportTransports.h"
 #include "control/import/ReadSBODocuments.h"
 #include "platform/ado/Connection.h"
 #include "platform/forms/CurrentUi.h"
@@ -55,6 +57,13 @@ DocPrepReaders CompanyDocReaders(MainCard& card) {
         const DocReadResult result = ReadSBODocuments(tempDoc, company, read, options, *progress, ask);
         if (gaveUp) return std::nullopt;
         return DocPrepRead{result.LastEntry, result.Scope};
+    };
+    readers.importItems = ItemsByDocsReader(card);
+    readers.importTransports = [connString](jet::Database& tempDoc, const DocPrepFiles&) {
+        ado::Connection company = OpenCompanyConnection(connString, kConnectTimeoutSeconds);
+        ImportTransports(company, tempDoc, [](const OperationError& e) {
+            CurrentUi().msgBox(e.what(), forms::MsgButtons::OK, forms::MsgIcon::Critical, e.Title());
+        });
     };
     return readers;
 }

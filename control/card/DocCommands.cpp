@@ -1,12 +1,12 @@
 #include "control/card/DocCommands.h"
 
 #include <QWidget>
-#include <array>
 #include <filesystem>
 
 #include "control/card/CardCommands.h"
 #include "control/card/CompanyDocReaders.h"
 #include "control/card/DocPrepOptionsReader.h"
+#include "control/card/LabelPageCommands.h"
 #include "control/card/MainCard.h"
 #include "control/card/PrinterChoice.h"
 #include "control/data/CtrlSetting.h"
@@ -14,8 +14,11 @@
 #include "control/data/LocalDbCreators.h"
 #include "control/data/LocalDbFiles.h"
 #include "control/data/Shared.h"
+#include "control/import/BuildDocLinePacks.h"
+#include "control/import/SetDocLinesCardPrice.h"
 #include "control/output/OrviInfo.h"
 #include "platform/forms/CurrentUi.h"
+#include "platform/jet/Database.h"
 
 namespace orvi {
 
@@ -46,15 +49,6 @@ Paths paths(MainCard& card) {
 void readLineOrder(MainCard& card) {
     shared().DocLinesOrder = static_cast<int16_t>(control(card, "cmbLineOrder").listIndex());
     shared().DocLinesPRM = control(card, "txtLineOrderPrm").text();
-}
-
-// The label output code of the chosen option button: 5, 2, 4, 6, 7 for
-// OptOLE 0 to 4, 0 when none is chosen.
-int16_t labelSoftwareCode(MainCard& card) {
-    static constexpr std::array<int16_t, 5> kCodes = {5, 2, 4, 6, 7};
-    for (size_t i = 0; i < kCodes.size(); ++i)
-        if (control(card, "OptOLE", static_cast<int>(i)).property("Value").toBool()) return kCodes[i];
-    return 0;
 }
 
 // A step of a command with the standard handler: its error is shown and the
@@ -100,11 +94,24 @@ void switchPrinter(MainCard& card) {
     reported([&] { SetIEPagePrinter(name); });
 }
 
+// The lines' prices by their partner's price list, and their packs when
+// labels are split into packs.
 void linePricesAndPacks(MainCard& card, const std::string& tempDoc) {
-    CardServices& services = card.Services();
-    reported([&] { CallService(services.SetDocLinesCardPrice, "SetDocLinesCardPrice", tempDoc); });
-    if (ticked(card, "ChkPackSplit"))
-        reported([&] { CallService(services.BuildDocLinePacks, "BuildDocLinePacks", tempDoc); });
+    jet::Database db;
+    reported([&] { db = jet::Database::Open(tempDoc); });
+    if (!db.IsOpen()) return;
+    reported([&] { SetDocLinesCardPrice(db); });
+    if (ticked(card, "ChkPackSplit")) reported([&] { BuildDocLinePacks(db); });
+}
+
+// Labels through the chosen label program.
+void printThroughLabelProgram(MainCard& card, const PrintLabelsByOLEArgs& args) {
+    reported([&] {
+        if (!card.Services().PrintLabelsByOLE)
+            throw VbError(kNotAvailableInVersion,
+                          "Printing through label programs is not available in this version");
+        card.Services().PrintLabelsByOLE(card, args);
+    });
 }
 
 void focus(MainCard& card, const char* button) {
@@ -230,7 +237,7 @@ void PrintByDoc(MainCard& card, int16_t index, int16_t copies) {
     const bool ready = runSteps(card, [&](Progress& progress) {
         if (index == 0 && ticked(card, "chkUseFastWay") && !prepareDocuments(card, progress, false))
             return false;
-        code = labelSoftwareCode(card);
+        code = GetLabelSoftwareType(card);
         readLineOrder(card);
         linePricesAndPacks(card, p.tempDoc);
         return true;
@@ -255,7 +262,7 @@ void PrintByDoc(MainCard& card, int16_t index, int16_t copies) {
             args.newPagePerItem = false;
             args.separator = separator(card);
             args.headCopies = control(card, "txtHeadCopies").text();
-            reported([&] { CallService(services.PrintLabelsByOLE, "PrintLabelsByOLE", card, args); });
+            printThroughLabelProgram(card, args);
         }
     }
     focus(card, index == 0 ? "cmdSelectDocItems" : "cmdPackingDoc");
@@ -265,7 +272,7 @@ void cmdPrintItmes_Click(MainCard& card) {
     const Paths p = paths(card);
     int16_t code = 0;
     const bool ready = runSteps(card, [&](Progress&) {
-        code = labelSoftwareCode(card);
+        code = GetLabelSoftwareType(card);
         reported([&] {
             if (!std::filesystem::exists(p.tempDoc)) CreateTempDocDB(p.main, p.items, p.tempDoc, "");
         });
@@ -288,7 +295,7 @@ void cmdPrintItmes_Click(MainCard& card) {
             args.lineLabel = ticked(card, "chkPrintLineLabel2");
             args.newPagePerItem = ticked(card, "chkNewPagePerItem2");
             args.separator = separator(card);
-            reported([&] { CallService(services.PrintLabelsByOLE, "PrintLabelsByOLE", card, args); });
+            printThroughLabelProgram(card, args);
         }
     }
     focus(card, "cmdSelectItems");

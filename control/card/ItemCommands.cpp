@@ -6,7 +6,10 @@
 
 #include "control/card/CardCommands.h"
 #include "control/card/MainCard.h"
+#include "control/card/ReadUfdLabelFieldRows.h"
+#include "control/card/SelectCommands.h"
 #include "control/data/ConnString.h"
+#include "control/data/DocFilters.h"
 #include "control/data/LangText.h"
 #include "control/data/LocalDbCreators.h"
 #include "control/data/LocalDbFiles.h"
@@ -18,21 +21,8 @@
 #include "control/import/ItemImportOptions.h"
 #include "control/import/ItemTableReaders.h"
 #include "control/import/MergeImportedTables.h"
-#include "platform/forms/CurrentUi.h"
-
-#if __has_include("control/import/SetBarcodeFromItemPrm.h")
 #include "control/import/SetBarcodeFromItemPrm.h"
-#define ORVI_HAS_BARCODE_FROM_PRM 1
-#endif
-#if __has_include("control/data/DocFilters.h")
-#include "control/data/DocFilters.h"
-#define ORVI_HAS_ITEMS_FILTER 1
-#endif
-#if __has_include("control/data/UfdLabelFields.h")
-#include "control/card/ReadUfdLabelFieldRows.h"
-#include "control/data/UfdLabelFields.h"
-#define ORVI_HAS_UFD_FIELDS 1
-#endif
+#include "platform/forms/CurrentUi.h"
 
 namespace orvi {
 
@@ -41,11 +31,8 @@ namespace {
 // The card's item options, with the label fields' item user fields.
 ItemImportOptions readOptions(MainCard& card) {
     ItemImportOptions options = ReadItemImportOptions(card.Controls());
-#ifdef ORVI_HAS_UFD_FIELDS
-    for (const UfdLabelField& f : CollectUFDLabelFields(ReadUfdLabelFieldRows(card.Controls()), 'I'))
-        options.userFields.push_back({f.Expression, f.Caption});
+    options.userFields = CollectUFDLabelFields(ReadUfdLabelFieldRows(card.Controls()), 'I');
     CheckItemImportOptions(options);
-#endif
     return options;
 }
 
@@ -83,7 +70,8 @@ void CmdImportItems_Click(MainCard& card) {
 
             stage = "4";
             const std::string mainPath = LocalDbPath(folder, MainDBFileName);
-            const std::string tempItemsPath = CreateTempItemsDB(LocalDbPath(folder, TempItemsDBFileName), itemsPath);
+            const std::string tempItemsPath =
+                CreateTempItemsDB(LocalDbPath(folder, TempItemsDBFileName), itemsPath);
             if (tempItemsPath.empty()) throw Shown{};
 
             stage = "5";
@@ -128,13 +116,11 @@ void CmdImportItems_Click(MainCard& card) {
 
             stage = "14";
             progress.Message(LangText(36));
-            MergeImportedTables(tempItemsPath, shared().MaxPriceListNum);
+            MergeImportedTables(tempItemsPath, o.maxPriceListNum);
 
             stage = "15";
             progress.Message("Updating barcode by parameter");
-#ifdef ORVI_HAS_BARCODE_FROM_PRM
             SetBarcodeFromItemPrm(itemsPath, o.barcodeFrom, o.barcodePrm);
-#endif
 
             progress.Fraction(1);
             progress.Message(LangText(progress.StopRequested() ? 89 : 38));
@@ -159,30 +145,29 @@ void cmdSelectItems_Click(MainCard& card) {
         } catch (const std::exception&) {
         }
     };
-#ifdef ORVI_HAS_ITEMS_FILTER
     step([&] {
-        shared().ItemsFilter =
-            BuildItemsFilter({c.control("txtFromItem").text(), c.control("txtToItem").text(),
-                              c.control("chkIgnInSelect").property("Value").toInteger() == 1,
-                              c.control("txtLikeItemKey").text(), c.control("txtLikeItemName").text(),
-                              c.control("txtItmCardCode").text(), c.control("txtLikeBarCode").text()});
+        ItemsFilterFields f;
+        f.FromItem = c.control("txtFromItem").text();
+        f.ToItem = c.control("txtToItem").text();
+        f.IgnInSelect = c.control("chkIgnInSelect").property("Value").toInteger() == 1;
+        f.LikeItemKey = c.control("txtLikeItemKey").text();
+        f.LikeItemName = c.control("txtLikeItemName").text();
+        f.ItmCardCode = c.control("txtItmCardCode").text();
+        f.LikeBarCode = c.control("txtLikeBarCode").text();
+        shared().ItemsFilter = BuildItemsFilter(f);
     });
-#endif
     step([&] { shared().DBPath = c.control("txtDBPath").text(); });
     step([&] {
         shared().ItemsOrderField.clear();
         shared().ItemsOrderDir.clear();
     });
-    step([&] {
-        CurrentUi().msgBox("The item selection form is not available in this version.", forms::MsgButtons::OK,
-                           forms::MsgIcon::Information, LangText(30));
-    });
+    ReportingErrors(LangText(1), [&] { ShowItemSelection(card); });
 }
 
 void cmdClearItmRange_Click(MainCard& card) {
     const forms::Form c = card.Controls();
-    for (const char* name :
-         {"txtFromItem", "txtToItem", "txtLikeItemKey", "txtLikeItemName", "txtItmCardCode", "txtLikeBarCode"})
+    for (const char* name : {"txtFromItem", "txtToItem", "txtLikeItemKey", "txtLikeItemName",
+                             "txtItmCardCode", "txtLikeBarCode"})
         c.control(name).setText("");
 }
 

@@ -8,11 +8,13 @@
 #include "control/card/CardDesign.h"
 #include "control/card/CompanyLists.h"
 #include "control/card/DocCommands.h"
+#include "control/card/DocLineServices.h"
 #include "control/card/LabelPageCommands.h"
 #include "control/card/ItemCommands.h"
 #include "control/data/LangText.h"
 #include "control/card/PrinterChoice.h"
 #include "platform/forms/RightToLeft.h"
+#include "control/card/SelectCommands.h"
 #include "control/card/SettingsCommands.h"
 #include "control/card/SettingsGroups.h"
 #include "control/data/CmdLine.h"
@@ -75,12 +77,14 @@ MainCard::MainCard(QWidget* parent) : QWidget(parent), progress_(forms::Form(thi
     GateCardEvents(*this);
     ConnectSettingsCommands(*this);
     ConnectItemCommands(*this);
+    ConnectSelectCommands(*this);
     ConnectLabelPageCommands(*this);
     OnClick(*this, "cmdStop", -1, [this] { cmdStop_Click(); });
     OnClick(*this, "CmdConnect", -1,
             [this] { ReportingErrors(LangText(1), [this] { CmdConnect_Click(*this); }); });
 
     // Documents, preview and printing.
+    ConnectDocLineServices(*this);
     ConnectDocCommands(*this);
 }
 

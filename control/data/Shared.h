@@ -51,8 +51,8 @@ struct SharedState {
     std::array<std::string, 2> SoundFiles;
     int16_t DocLinesOrder = 0;
     std::string DocLinesPRM;
-    // Document selection and packing: labels split into packs, and the
-    // document chosen for packing (its reference text and its Number).
+    // The card's ChkPackSplit, for the document selection form; the document
+    // chosen for packing: its reference text and its Number.
     bool PackSplit = false;
     std::string MarkedDocRef;
     int32_t PackDocNumber = 0;

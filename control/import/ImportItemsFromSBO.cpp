@@ -30,13 +30,8 @@ std::string priceColumns(int16_t list, const std::string& suffix) {
            ") AS ItemCurrency" + suffix;
 }
 
-// The conditions on the items, the tables and the join of the road.
-struct ItemQueries {
-    std::string count, items;
-};
-
-ItemQueries buildQueries(const ItemImportOptions& o, const ado::Connection& connection,
-                         const CompanySource& src) {
+ItemImportQueries buildQueries(const ItemImportOptions& o, const ado::Connection& connection,
+                               const CompanySource& src) {
     std::string where;
     if (!o.fromKey.empty()) where += " And OITM.ItemCode >= " + connection.textLiteral(o.fromKey);
     if (!o.toKey.empty()) where += " And OITM.ItemCode <= " + connection.textLiteral(o.toKey);
@@ -45,7 +40,7 @@ ItemQueries buildQueries(const ItemImportOptions& o, const ado::Connection& conn
     const std::string tables = " FROM OITM" + src.tables;
     const std::string tail = tables + " WHERE (1 > 0)" + where + src.join;
 
-    ItemQueries q;
+    ItemImportQueries q;
     q.count = "SELECT Count(Distinct OITM.ItemCode) As ItemCount" + tail;
     std::string s =
         "SELECT Distinct OITM.ItemCode, OITM.ItemName, OITM.ItmsGrpCod, OITM.FrgnName, OITM.BuyUnitMsr, "
@@ -54,9 +49,9 @@ ItemQueries buildQueries(const ItemImportOptions& o, const ado::Connection& conn
                                                 : ", " + std::to_string(o.copies) + " As Copies";
     if (o.propertyGroup) s += ", OITM.QryGroup" + std::to_string(*o.propertyGroup) + " As IgnInDoc";
     if (o.readVersion) s += ", OITM.SWW";
-    for (const ItemUserField& f : o.userFields) {
-        const bool subSelect = !f.expression.empty() && f.expression.front() == '(';
-        s += ", " + std::string(subSelect ? "" : "OITM.") + f.expression + " As " + f.caption;
+    for (const UfdLabelField& f : o.userFields) {
+        const bool subSelect = !f.Expression.empty() && f.Expression.front() == '(';
+        s += ", " + std::string(subSelect ? "" : "OITM.") + f.Expression + " As " + f.Caption;
     }
     s += priceColumns(o.priceList, "");
     if (o.price2) s += priceColumns(*o.price2, "2");
@@ -137,16 +132,16 @@ struct Columns {
         if (o.price2) price2 = ColumnOf(rs, "ItemPrice2"), currency2 = ColumnOf(rs, "ItemCurrency2");
         if (o.price3) price3 = ColumnOf(rs, "ItemPrice3"), currency3 = ColumnOf(rs, "ItemCurrency3");
         if (o.readSupplier) suppCode = ColumnOf(rs, "SuppCode"), suppName = ColumnOf(rs, "SuppName");
-        for (const ItemUserField& f : o.userFields)
-            userFields.emplace_back(ColumnOf(rs, f.caption), f.caption);
+        for (const UfdLabelField& f : o.userFields)
+            userFields.emplace_back(ColumnOf(rs, f.Caption), f.Caption);
     }
 };
 
 // The parameter fields the user fields fill, each once, upper case.
 std::vector<std::string> prmFields(const ItemImportOptions& o) {
     std::vector<std::string> out;
-    for (const ItemUserField& f : o.userFields) {
-        std::string name = f.caption;
+    for (const UfdLabelField& f : o.userFields) {
+        std::string name = f.Caption;
         std::transform(name.begin(), name.end(), name.begin(),
                        [](unsigned char c) { return std::toupper(c); });
         if (std::find(out.begin(), out.end(), name) == out.end()) out.push_back(name);
@@ -156,6 +151,11 @@ std::vector<std::string> prmFields(const ItemImportOptions& o) {
 
 }  // namespace
 
+ItemImportQueries BuildItemImportQueries(const ItemImportOptions& options, const ado::Connection& connection,
+                                         const DocScope* scope) {
+    return buildQueries(options, connection, CompanySource::Of("OITM", false, scope));
+}
+
 void ImportItemsFromSBO(const ItemImportOptions& o, const std::string& connString, const std::string& dbPath,
                         Progress& progress, const DocScope* scope) {
     CheckItemImportOptions(o);
@@ -164,7 +164,7 @@ void ImportItemsFromSBO(const ItemImportOptions& o, const std::string& connStrin
         progress.Fraction(0);
         jet::Database db = jet::Database::Open(dbPath);
         ado::Connection connection = OpenCompanyConnection(connString, 60);
-        const ItemQueries q = buildQueries(o, connection, CompanySource::Of("OITM", false, scope));
+        const ItemImportQueries q = BuildItemImportQueries(o, connection, scope);
         const int64_t count = connection.openRecordset(q.count).field("ItemCount").toLong();
         ado::Recordset rs = connection.openRecordset(q.items);
         const Columns col(rs, o);
@@ -178,14 +178,7 @@ void ImportItemsFromSBO(const ItemImportOptions& o, const std::string& connStrin
             itemPrms.emplace(db, upsertSql("tItemPrms", fields));
         }
 
-        db.BeginTrans();
-        struct Keep {
-            jet::Database& db;
-            ~Keep() {
-                // What was written stays, also when the read ends early.
-                if (db.IsOpen() && db.TransactionDepth() > 0) db.CommitTrans();
-            }
-        } keep{db};
+        KeptTransaction kept(db);
         RowProgress rows(progress, count);
         for (; !rs.eof(); rs.moveNext()) {
             code = NzTrimStr(rs.field(col.code));
@@ -241,6 +234,7 @@ void ImportItemsFromSBO(const ItemImportOptions& o, const std::string& connStrin
             }
             if (rows.Row()) break;
         }
+        kept.Commit();
     } catch (const std::exception& e) {
         throw OperationError("Error while reading items: " + code, e.what());
     }

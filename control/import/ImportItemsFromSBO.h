@@ -10,6 +10,18 @@
 namespace orvi {
 
 struct DocScope;
+namespace ado {
+class Connection;
+}
+
+// The two company queries of the import: the count of distinct items (for
+// the progress bar) and the items with every column the options ask for, in
+// item code order.
+struct ItemImportQueries {
+    std::string count, items;
+};
+ItemImportQueries BuildItemImportQueries(const ItemImportOptions& options, const ado::Connection& connection,
+                                         const DocScope* scope = nullptr);
 
 // Reads the items of the options' code range (or, with a document scope, the
 // items in the lines of the documents that import read) and writes each into

@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "control/data/OperationError.h"
+#include "control/data/Shared.h"
 
 namespace orvi {
 
@@ -148,6 +149,7 @@ ItemImportOptions ReadItemImportOptions(const forms::Form& card) {
     o.importTrees = v.trees;
     o.barcodeFrom = static_cast<int16_t>(v.barcodeFrom);
     o.barcodePrm = v.barcodePrm;
+    o.maxPriceListNum = shared().MaxPriceListNum;  // found when the price lists were filled
 
     o.readVersion = v.sboVer > 0;
     if (v.itmQGrp && v.itmQGrpIndex >= 0 && v.itmQGrpByIndex >= 0) {
@@ -176,18 +178,18 @@ void CheckItemImportOptions(const ItemImportOptions& o) {
             "cmbItmQGrp", "Item property " + std::to_string(*o.propertyGroup) + " does not exist (1 to 64).");
     if (o.ignoreByField != IgnoreByField::Off && o.ignoreField.empty())
         throw OptionsError("cmbIgnoreItm", "No column is chosen for the ignore mark.");
-    for (const ItemUserField& f : o.userFields) {
-        const bool subSelect = !f.expression.empty() && f.expression.front() == '(';
-        if (!subSelect && !isIdentifier(f.expression))
-            throw OptionsError("txtFldExpr", "'" + f.expression + "' is not a column of the items.");
-        const bool prm = f.caption.size() == 5 &&
-                         (f.caption.rfind("PRM", 0) == 0 || f.caption.rfind("prm", 0) == 0) &&
-                         std::isdigit(static_cast<unsigned char>(f.caption[3])) &&
-                         std::isdigit(static_cast<unsigned char>(f.caption[4])) &&
-                         std::stoi(f.caption.substr(3)) >= 1 && std::stoi(f.caption.substr(3)) <= 12;
+    for (const UfdLabelField& f : o.userFields) {
+        const bool subSelect = !f.Expression.empty() && f.Expression.front() == '(';
+        if (!subSelect && !isIdentifier(f.Expression))
+            throw OptionsError("txtFldExpr", "'" + f.Expression + "' is not a column of the items.");
+        const bool prm = f.Caption.size() == 5 &&
+                         (f.Caption.rfind("PRM", 0) == 0 || f.Caption.rfind("prm", 0) == 0) &&
+                         std::isdigit(static_cast<unsigned char>(f.Caption[3])) &&
+                         std::isdigit(static_cast<unsigned char>(f.Caption[4])) &&
+                         std::stoi(f.Caption.substr(3)) >= 1 && std::stoi(f.Caption.substr(3)) <= 12;
         if (!prm)
             throw OptionsError("LblFldName",
-                               "'" + f.caption + "' is not an item parameter field (PRM01 to PRM12).");
+                               "'" + f.Caption + "' is not an item parameter field (PRM01 to PRM12).");
     }
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "control/data/UfdLabelFields.h"
 #include "platform/forms/Control.h"
 
 namespace orvi {
@@ -23,14 +24,6 @@ enum class IgnoreByField : uint8_t {
 
 // Where the number of label copies of an item comes from (cmbCopiesFrom).
 enum class CopiesSource : int8_t { Fixed = 0, OnHand = 1 };
-
-// A user-defined field the label fields ask for: the expression read from the
-// company's items (a column name, or a sub-select beginning with "(") and
-// the parameter field (PRM01 to PRM12) that receives it.
-struct ItemUserField {
-    std::string expression;
-    std::string caption;
-};
 
 struct ItemImportOptions {
     // The card command's choices.
@@ -47,6 +40,7 @@ struct ItemImportOptions {
     bool importTrees = false;        // chkImportTrees
     int16_t barcodeFrom = 0;         // cmbBarcodeFrom: list index
     std::string barcodePrm;          // txtBarCodePrm
+    int16_t maxPriceListNum = 0;     // the company's highest price list (0: not known)
 
     // The item reader's.
     bool readVersion = false;          // cmbSBOVer beyond the first: SWW into Local
@@ -59,7 +53,7 @@ struct ItemImportOptions {
     std::optional<int16_t> price2, price3;  // lists of Price2/Coin2 and Price3/Coin3
     bool readFrozen = false;                // frozen items are read too
     bool readPackUnits = true;              // both roads read the pack units
-    std::vector<ItemUserField> userFields;  // the label fields' item user fields
+    std::vector<UfdLabelField> userFields;  // the label fields' item user fields (PRM01 to PRM12)
 };
 
 // The column a list index of the ignore-field and barcode-source lists names:

@@ -161,13 +161,7 @@ void readTable(const Member& m, const std::string& fromKey, const std::string& t
         }
         LocalStatement append(
             db, std::string("INSERT INTO ") + m.target + " (" + names + ") VALUES (" + params + ")");
-        db.BeginTrans();
-        struct Keep {
-            jet::Database& db;
-            ~Keep() {
-                if (db.IsOpen() && db.TransactionDepth() > 0) db.CommitTrans();
-            }
-        } keep{db};
+        KeptTransaction kept(db);
         RowProgress rows(progress, count);
         Row out;
         for (; !rs.eof(); rs.moveNext()) {
@@ -176,6 +170,7 @@ void readTable(const Member& m, const std::string& fromKey, const std::string& t
             if (m.map(in, out)) append.RunAll(out);
             if (rows.Row()) break;
         }
+        kept.Commit();
     } catch (const std::exception& e) {
         throw OperationError(m.title(in), e.what());
     }

@@ -7,6 +7,7 @@
 
 #include <sqlite3.h>
 
+#include <exception>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -32,6 +33,33 @@ private:
 
     jet::Database& db_;
     jet::StatementHandle statement_;
+};
+
+// A transaction of a long read whose rows stay however the read ends: Commit
+// ends it (and raises what the engine raises); a read that ends early by an
+// error still keeps what it wrote, as a commit made when the guard goes.
+class KeptTransaction {
+public:
+    explicit KeptTransaction(jet::Database& db) : db_(db) { db_.BeginTrans(); }
+    ~KeptTransaction() {
+        try {
+            Commit();
+        } catch (const std::exception&) {
+            // The error that ended the read is the one reported.
+        }
+    }
+    KeptTransaction(const KeptTransaction&) = delete;
+    KeptTransaction& operator=(const KeptTransaction&) = delete;
+
+    void Commit() {
+        if (!open_ || !db_.IsOpen()) return;
+        open_ = false;
+        db_.CommitTrans();
+    }
+
+private:
+    jet::Database& db_;
+    bool open_ = true;
 };
 
 }  // namespace orvi

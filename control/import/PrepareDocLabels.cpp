@@ -123,7 +123,7 @@ private:
         ApplyCopiesRule(db, options_.copies);
         ApplyGroupCopies(db);
         if (options_.leaveOutItemsNotForDocs) ExcludeItemsNotForDocuments(db);
-        if (options_.useDeliveryLog && readers_.importTransports) readers_.importTransports(files_);
+        if (options_.useDeliveryLog && readers_.importTransports) readers_.importTransports(db, files_);
         SetLinePrices(db);
         if (options_.spreadTrees) SpreadProductTrees(db, options_.markTreeFathers);
         FillOrderParameter(db, options_.docLinesOrder, options_.docLinesPrm);

@@ -66,8 +66,8 @@ struct DocPrepReaders {
         readDocuments;
     // Imports the items of the lines just read; false when it failed.
     std::function<bool(const DocPrepFiles&, const DocScope& scope)> importItems;
-    // Reads the shipping types into the temporary document database.
-    std::function<void(const DocPrepFiles&)> importTransports;
+    // Reads the shipping types into the open temporary document database.
+    std::function<void(jet::Database& tempDoc, const DocPrepFiles&)> importTransports;
 };
 
 enum class DocPrepResult {

@@ -183,7 +183,8 @@ DocReadResult ReadSBODocuments(jet::Database& tempDb, ado::Connection& company, 
             }
             tx.Commit();
             progress.Fraction(0);
-            result.LastEntry = startEntry;
+            // The entry of the last document read; none read gives 0.
+            result.LastEntry = headCount > 0 ? startEntry : 0;
         } catch (const DocReadGaveUp&) {
             // Every row written so far stays.
             tx.Commit();

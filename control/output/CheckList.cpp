@@ -1,5 +1,6 @@
 #include "control/output/CheckList.h"
 
+#include "control/data/LangText.h"
 #include "control/data/Progress.h"
 #include "control/output/BarcodeBitmaps.h"
 #include "control/output/HtmlText.h"
@@ -39,7 +40,7 @@ void CreateListFile(const fs::path& path, const CheckListOptions& o, jet::Record
              std::string("<HTML>"),
              std::string("<HEAD>"),
              std::string("<TITLE>Checkup list</TITLE>"),
-             std::string("<meta http-equiv='Content-Type' content='text/html; charset=utf-8'>"),
+             "<meta http-equiv='Content-Type' content='text/html; charset=" + LangCharset() + "'>",
              std::string("<style>"),
              std::string(" .Title1 {font-size : 9pt; color: blue; font-family: Arial; font-weight : bold;}"),
              std::string(" .TDCaption {font-size : 8pt; color: white; background: blue; font-family: Arial; "

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "control/data/ConvertUtf8.h"
+#include "control/data/LangText.h"
 #include "control/data/OperationError.h"
 #include "control/data/Progress.h"
 #include "control/output/HtmlText.h"
@@ -109,10 +110,11 @@ void CreateLabFile(const fs::path& path, const LabelPageOptions& o, jet::Records
     if (def.Bar.UserResoY > 0) imageSize += " height=" + std::to_string(def.Bar.UserResoY);
 
     PageWriter page(path);
-    for (const char* line :
-         {"<HTML>", "<HEAD>", "<TITLE>Item labels</TITLE>",
-          "<meta http-equiv='Content-Type' content='text/html; charset=utf-8'>", "<style>"})
-        page.Line(line);
+    page.Line("<HTML>");
+    page.Line("<HEAD>");
+    page.Line("<TITLE>Item labels</TITLE>");
+    page.Line("<meta http-equiv='Content-Type' content='text/html; charset=" + LangCharset() + "'>");
+    page.Line("<style>");
     WriteLabelStyles(page, def);
     page.Line("</style>");
     page.Line("</HEAD>");

@@ -100,7 +100,9 @@ void BuildControls(QWidget* form, std::span<const ControlDef> design, QTabWidget
 }
 
 void ClearControls(QWidget* form) {
-    for (QWidget* child : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) delete child;
+    // Forms the form keeps (windows of their own) are not its controls.
+    for (QWidget* child : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!child->isWindow()) delete child;
 }
 
 }  // namespace orvi::forms

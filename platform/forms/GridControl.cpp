@@ -165,11 +165,17 @@ void Grid::SetColAlignment(int col, int code) {
 }
 
 int32_t Grid::ColWidth(int col) const {
-    return pixelsToTwips(horizontalHeader()->sectionSize(col));
+    // The width last set in twips, while the column still has it.
+    const int pixels = horizontalHeader()->sectionSize(col);
+    const auto it = colTwips_.find(col);
+    if (it != colTwips_.end() && twipsToPixels(it->second) == pixels) return it->second;
+    return pixelsToTwips(pixels);
 }
 
 void Grid::SetColWidth(int col, int32_t twips) {
-    setColumnWidth(col, twipsToPixels(std::max<int32_t>(twips, 0)));
+    twips = std::max<int32_t>(twips, 0);
+    colTwips_[col] = twips;
+    setColumnWidth(col, twipsToPixels(twips));
 }
 
 bool Grid::ColHidden(int col) const {
@@ -242,6 +248,14 @@ bool Grid::IsSelected(int row) const {
 
 void Grid::Refresh() {
     if (DataSource()) DataSource()->Refresh();
+}
+
+void Grid::CommitEdit() {
+    if (state() != QAbstractItemView::EditingState) return;
+    // Leaving the cell commits and closes its editor.
+    const QModelIndex current = currentIndex();
+    setCurrentIndex(QModelIndex());
+    setCurrentIndex(current);
 }
 
 void Grid::SetErrorTitle(const std::string& title) {

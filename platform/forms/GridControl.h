@@ -15,6 +15,7 @@
 
 class QPrinter;
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "platform/variant/Variant.h"
@@ -83,6 +84,8 @@ public:
     bool IsSelected(int row) const;
     // Reads the data control's rows anew.
     void Refresh();
+    // Stores the cell the user is editing, if any, before anything else happens.
+    void CommitEdit();
     // Prints the rows under the document name: on the printer named (the
     // default printer when empty), after the print dialog when asked for.
     // False when nothing was printed.
@@ -111,6 +114,7 @@ private:
     void requireRow(int row) const;
     GridModel* model_;
     int mouseCol_ = -1;
+    std::map<int, int32_t> colTwips_;
 };
 
 }  // namespace orvi::forms

@@ -19,14 +19,10 @@ QString qs(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-// "Text files|*.txt|All|*.*" becomes "Text files (*.txt);;All (*.*)".
-QString qtFilter(const std::string& filter) {
-    const QStringList parts = QString::fromStdString(filter).split(QLatin1Char('|'));
+QStringList qtFilters(const std::string& filter) {
     QStringList out;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
-        out << parts[i] + QStringLiteral(" (") +
-                   QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')) + QLatin1Char(')');
-    return out.join(QStringLiteral(";;"));
+    for (const std::string& f : QtNameFilters(filter)) out << QString::fromStdString(f);
+    return out;
 }
 
 // Ends a modal form's event loop when the form is hidden (closed). A
@@ -108,7 +104,13 @@ public:
     }
 
     std::optional<std::string> fileDialog(const FileDialogRequest& r) override {
-        QFileDialog dialog(nullptr, qs(r.title), qs(r.initialDir), qtFilter(r.filter));
+        const QStringList filters = qtFilters(r.filter);
+        QFileDialog dialog(nullptr, qs(r.title), qs(r.initialDir));
+        if (!filters.isEmpty()) {
+            dialog.setNameFilters(filters);
+            if (r.filterIndex >= 1 && r.filterIndex <= filters.size())
+                dialog.selectNameFilter(filters[r.filterIndex - 1]);
+        }
         dialog.setAcceptMode(r.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dialog.setFileMode(r.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
         if (!r.defaultExt.empty()) dialog.setDefaultSuffix(qs(r.defaultExt));
@@ -168,6 +170,21 @@ public:
 };
 
 }  // namespace
+
+std::vector<std::string> QtNameFilters(std::string_view basicFilter) {
+    const QStringList parts = qs(basicFilter).split(QLatin1Char('|'));
+    std::vector<std::string> out;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QStringList patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        for (QString& p : patterns) {
+            p = p.trimmed();
+            if (p == QStringLiteral("*.*")) p = QStringLiteral("*");
+        }
+        out.push_back((parts[i] + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')'))
+                          .toStdString());
+    }
+    return out;
+}
 
 UiServices& qtUi() {
     static QtUi ui;

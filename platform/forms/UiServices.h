@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QWidget;
 
@@ -33,7 +34,14 @@ struct FileDialogRequest {
     std::string fileName;
     std::string defaultExt;
     bool overwritePrompt = true;  // save dialogs only
+    // The entry of the filter chosen when the dialog opens, 1 for the first.
+    int filterIndex = 1;
 };
+
+// The entries of a Basic filter as the Qt dialogs take them, "Description
+// (patterns)", one per pair; a pattern "*.*" becomes "*", so that it matches
+// every name as it did, also names without an extension.
+std::vector<std::string> QtNameFilters(std::string_view basicFilter);
 
 class UiServices {
 public:

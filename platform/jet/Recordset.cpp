@@ -342,6 +342,7 @@ void Recordset::prepareChange() {
 
 void Recordset::forgetSearches() {
     searches_.clear();
+    findSql_.clear();
     lastSearch_ = nullptr;
     lastIndex_ = -1;
     count_ = -1;
@@ -415,13 +416,19 @@ void Recordset::MovePrevious() {
 // set's order; once they are known, the positions in order.
 Recordset::Search& Recordset::search(std::string_view criteria) {
     requireSession();
-    auto known = findSql_.find(criteria);
-    if (known == findSql_.end()) known = findSql_.emplace(std::string(criteria), findSql(criteria)).first;
-    if (auto it = searches_.find(known->second); it != searches_.end()) return it->second;
+    if (auto known = findSql_.find(criteria); known != findSql_.end()) {
+        if (auto it = searches_.find(known->second); it != searches_.end()) return it->second;
+    }
     if (hasRowid_ && !keyed_) loadRows();  // a LIMIT: the rows are few and read whole
+    // A set searched for ever new criteria (one per imported row) keeps only
+    // the latest few.
+    if (searches_.size() >= kKeptSearches) forgetSearches();
+    std::string sql = findSql(criteria);
+    // Each criteria runs once, so its statement is not kept; its matches are.
+    const StatementHandle statement = Prepare(session_->handle(), sql);
     Search s;
     const int id = static_cast<int>(cols_.size());
-    runToEnd(statement(known->second), [&](sqlite3_stmt* st) {
+    runToEnd(statement.get(), [&](sqlite3_stmt* st) {
         Match m;
         if (hasRowid_) {
             m.rowid = sqlite3_column_int64(st, 0);
@@ -436,7 +443,8 @@ Recordset::Search& Recordset::search(std::string_view criteria) {
         std::stable_sort(s.found.begin(), s.found.end(),
                          [](const Match& a, const Match& b) { return a.pos < b.pos; });
     }
-    return searches_.emplace(known->second, std::move(s)).first->second;
+    findSql_[std::string(criteria)] = sql;
+    return searches_.insert_or_assign(std::move(sql), std::move(s)).first->second;
 }
 
 // The statement that gives the matches of the criteria in the set's order:

@@ -112,7 +112,8 @@ private:
     std::vector<Variant> readValues(sqlite3_stmt* st) const;
     void requireSession() const;
     void loadRows();
-    static constexpr size_t kChunk = 64;  // rows read by row id at once
+    static constexpr size_t kChunk = 64;         // rows read by row id at once
+    static constexpr size_t kKeptSearches = 16;  // criteria whose matches are kept
     template <typename Want>
     void readByIds(const std::vector<int64_t>& ids, Want want);
     const std::vector<Variant>& rowAt(long pos);

@@ -1,6 +1,8 @@
 #include "Decode.h"
 
+#include <cstdio>
 #include <fstream>
+#include <memory>
 #include <iterator>
 #include <stdexcept>
 
@@ -17,6 +19,37 @@ std::vector<uint8_t> ReadBytes(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) throw std::runtime_error("cannot open " + file.string());
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string CommandOutput(const std::string& command) {
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
+    std::string out;
+    char buffer[4096];
+    size_t n;
+    while (pipe && (n = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0) out.append(buffer, n);
+    return out;
+}
+
+std::vector<std::string> ZintRows(const std::string& args) {
+    std::vector<std::string> rows;
+    std::string line;
+    for (char c : CommandOutput("zint " + args + " --dump 2>/dev/null") + "\n") {
+        if (c != '\n') {
+            line += c;
+            continue;
+        }
+        if (line.empty()) continue;
+        std::string bits;
+        for (char h : line) {
+            if (h == ' ') continue;
+            int v = h <= '9' ? h - '0' : h - 'A' + 10;
+            for (int b = 3; b >= 0; --b) bits += (v >> b) & 1 ? '1' : '0';
+        }
+        while (!bits.empty() && bits.back() == '0') bits.pop_back();
+        rows.push_back(bits);
+        line.clear();
+    }
+    return rows;
 }
 
 Gray ReadBmp1(const std::filesystem::path& file) {

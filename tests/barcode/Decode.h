@@ -32,6 +32,12 @@ Gray WithQuietZone(const Gray& g, int margin);
 std::vector<std::string> DecodeZbar(const Gray& g);
 std::vector<std::string> DecodeZxing(const Gray& g, bool fullAscii = false);
 
+// What a shell command prints on its standard output.
+std::string CommandOutput(const std::string& command);
+// The module rows that `zint <args> --dump` prints, as strings of 0 and 1
+// without the trailing spaces.
+std::vector<std::string> ZintRows(const std::string& args);
+
 // Little-endian fields of a byte image.
 uint32_t Le32(const std::vector<uint8_t>& b, size_t at);
 uint16_t Le16(const std::vector<uint8_t>& b, size_t at);

@@ -2,6 +2,7 @@
 // encoder: element strings, symbol values and check characters.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 #include "Decode.h"
 #include "Encoders.h"
 #include "Errors.h"
+#include "Symbology.h"
 #include "VisualOrder.h"
 
 namespace orvi::barcode {
@@ -28,23 +30,7 @@ std::string TrimZeros(std::string s) {
     return s;
 }
 
-// The module rows that `zint --dump` prints, as strings of 0 and 1.
-std::vector<std::string> ZintRows(const std::string& args) {
-    std::string cmd = "zint " + args + " --dump 2>/dev/null";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(cmd.c_str(), "r"), ::pclose);
-    std::vector<std::string> rows;
-    char line[4096];
-    while (pipe && std::fgets(line, sizeof line, pipe.get())) {
-        std::string bits;
-        for (char* p = line; *p; ++p) {
-            if (*p == ' ' || *p == '\n') continue;
-            int v = *p <= '9' ? *p - '0' : *p - 'A' + 10;
-            for (int b = 3; b >= 0; --b) bits += (v >> b) & 1 ? '1' : '0';
-        }
-        rows.push_back(TrimZeros(bits));
-    }
-    return rows;
-}
+using test::ZintRows;
 
 Encoded Encode(int (*fn)(const EncodeInput&, Encoded&), const std::string& data, bool check, int type = 0) {
     EncodeInput in;
@@ -102,6 +88,146 @@ TEST(VostBCEncoders, Code93MatchesZint) {
         std::vector<std::string> rows = ZintRows("-b CODE93 -d '" + data + "'");
         ASSERT_EQ(rows.size(), 1u);
         EXPECT_EQ(TrimZeros(Modules(Encode(EncodeCode93, data, true).elements)), rows[0]) << data;
+    }
+}
+
+// Every byte value from `first` to `last`.
+std::string Range(int first, int last) {
+    std::string s;
+    for (int c = first; c <= last; ++c) s += static_cast<char>(c);
+    return s;
+}
+
+// The data as zint's escapes, so that no character meets the shell.
+std::string ZintEscaped(const std::string& data) {
+    std::string s;
+    char hex[8];
+    for (unsigned char c : data) {
+        std::snprintf(hex, sizeof hex, "\\x%02X", c);
+        s += hex;
+    }
+    return s;
+}
+
+std::string Trimmed(std::string s) {
+    s = TrimZeros(s);
+    return s.substr(std::min(s.size(), s.find('1')));
+}
+
+// Our modules of a symbol: bars and spaces of an element string (a wide
+// element `wide` modules), or the retail segments one after the other.
+std::string OurModules(const Encoded& e, int wide) {
+    std::string m;
+    for (const RetailSegment& s : e.segments) m += s.modules;
+    for (char c : e.elements)
+        m += c == 'j' ? "1" : c == 'l' ? "0" : c == 'p' ? std::string(wide, '1') : std::string(wide, '0');
+    return Trimmed(m);
+}
+
+TEST(VostBCEncoders, EveryTableEntryMatchesZint) {
+    // Each row's data takes every character of a table once (or, for the
+    // retail symbols, every parity pattern); zint draws the same modules.
+    struct Row {
+        const char* zint;  // symbology and options
+        int type;
+        std::string data;
+        bool check = false;
+        bool fullAscii = false;
+        std::string zintData = "";  // when zint is given the data otherwise
+        int wide = 2;
+    };
+    std::string pairs;
+    for (int i = 0; i < 100; ++i) pairs += std::to_string(i / 10) + std::to_string(i % 10);
+    std::vector<Row> rows = {
+        {"CODE39", 0, "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%"},
+        {"CODE39 --vers=1", 0, "CODE39-1", true},
+        // Full ASCII: every character but NUL, in symbols zint takes (at
+        // most 85 characters once spelled as pairs).
+        {"EXCODE39", 0, Range(1, 32), false, true},
+        {"EXCODE39", 0, Range(33, 64), false, true},
+        {"EXCODE39", 0, Range(65, 96), false, true},
+        {"EXCODE39", 0, Range(97, 127), false, true},
+        {"CODE93", 2, Range(1, 32), true},
+        {"CODE93", 2, Range(33, 64), true},
+        {"CODE93", 2, Range(65, 96), true},
+        {"CODE93", 2, Range(97, 127), true},
+        {"CODABAR", 3, "A0123456789-$:/.+B"},
+        {"CODABAR", 3, "C-$:/.+D"},
+        {"CODABAR", 3, "D5A"},
+        {"C25INTER", 4, "01234567899876543210", false, false, "", 3},
+        // Code 128: set B from a lower-case letter on, set A for control
+        // characters, set C for digit pairs; and where the sets change.
+        {"CODE128", 1, "a" + Range(32, 47) + Range(58, 90), true},
+        {"CODE128", 1, "a" + Range(91, 127), true},
+        {"CODE128", 1, "a0a1a2a3a4a5a6a7a8a9", true},
+        {"CODE128", 1, Range(1, 31), true},
+        {"CODE128", 1, pairs.substr(0, 80), true},
+        {"CODE128", 1, pairs.substr(80, 80), true},
+        {"CODE128", 1, pairs.substr(160), true},
+        {"CODE128", 1, "1234a", true},
+        {"CODE128", 1, "ab123456", true},
+        {"CODE128", 1, "12345678", true},
+        // EAN-13: the ten parity patterns of the first digit.
+        {"EANX", 10, "012345678901", true},
+        {"EANX", 10, "112345678901", true},
+        {"EANX", 10, "212345678901", true},
+        {"EANX", 10, "312345678901", true},
+        {"EANX", 10, "412345678901", true},
+        {"EANX", 10, "512345678901", true},
+        {"EANX", 10, "612345678901", true},
+        {"EANX", 10, "712345678901", true},
+        {"EANX", 10, "812345678901", true},
+        {"EANX", 10, "912345678901", true},
+        {"EANX", 9, "0123456", true},
+        {"EANX", 9, "7890123", true},
+        {"UPCA", 7, "01234567890", true},
+        {"UPCA", 7, "98765432109", true},
+        // UPC-E: the ten parity patterns of the check digit (number system 0),
+        // check digits 0 to 9 in turn.
+        {"UPCE", 8, "123464", true},
+        {"UPCE", 8, "123492", true},
+        {"UPCE", 8, "123457", true},
+        {"UPCE", 8, "123520", true},
+        {"UPCE", 8, "123611", true},
+        {"UPCE", 8, "123450", true},
+        {"UPCE", 8, "123534", true},
+        {"UPCE", 8, "123478", true},
+        {"UPCE", 8, "123471", true},
+        {"UPCE", 8, "123562", true},
+        // Two-digit add-ons: the four parities (value mod 4).
+        {"EANX --addongap=9", 10, "59012341234500", true, false, "590123412345+00"},
+        {"EANX --addongap=9", 10, "59012341234501", true, false, "590123412345+01"},
+        {"EANX --addongap=9", 10, "59012341234502", true, false, "590123412345+02"},
+        {"EANX --addongap=9", 10, "59012341234503", true, false, "590123412345+03"},
+        // Five-digit add-ons: the ten check values (0 to 9 in turn).
+        {"EANX --addongap=9", 10, "59012341234500000", true, false, "590123412345+00000"},
+        {"EANX --addongap=9", 10, "59012341234500052", true, false, "590123412345+00052"},
+        {"EANX --addongap=9", 10, "59012341234500325", true, false, "590123412345+00325"},
+        {"EANX --addongap=9", 10, "59012341234500117", true, false, "590123412345+00117"},
+        {"EANX --addongap=9", 10, "59012341234500039", true, false, "590123412345+00039"},
+        {"EANX --addongap=9", 10, "59012341234500104", true, false, "590123412345+00104"},
+        {"EANX --addongap=9", 10, "59012341234500026", true, false, "590123412345+00026"},
+        {"EANX --addongap=9", 10, "59012341234500078", true, false, "590123412345+00078"},
+        {"EANX --addongap=9", 10, "59012341234500013", true, false, "590123412345+00013"},
+        {"EANX --addongap=9", 10, "59012341234500065", true, false, "590123412345+00065"},
+        {"UPCA --addongap=9", 7, "0360002914512", true, false, "03600029145+12"},
+        {"UPCE --addongap=9", 8, "12346412345", true, false, "123464+12345"},
+    };
+    for (const Row& row : rows) {
+        EncodeInput in;
+        in.data = row.data;
+        in.barType = row.type;
+        in.checkDigit = row.check;
+        in.c39Ascii = row.fullAscii;
+        in.upceUser = true;
+        Encoded e;
+        EXPECT_EQ(SymbologyOf(row.type).encode(in, e), 0) << row.zint << " " << ZintEscaped(row.data);
+        const std::string zintData = row.zintData.empty() ? ZintEscaped(row.data) : row.zintData;
+        std::vector<std::string> z = ZintRows("-b " + std::string(row.zint) + " --esc -d '" + zintData + "'");
+        EXPECT_EQ(z.size(), 1u) << row.zint << " " << zintData;
+        if (z.size() == 1) {
+            EXPECT_EQ(OurModules(e, row.wide), z[0]) << row.zint << " " << zintData;
+        }
     }
 }
 

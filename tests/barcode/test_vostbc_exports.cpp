@@ -767,3 +767,138 @@ TEST(VostBCExports, NegativeUserResolutionActsAsItsSize) {
 
 }  // namespace
 }  // namespace orvi::test
+
+namespace orvi::test {
+namespace {
+
+// The lines of a reader's report that start with one of `keys` (leading
+// blanks dropped), in the report's order.
+std::vector<std::string> ReportLines(const std::string& report, std::initializer_list<const char*> keys) {
+    std::vector<std::string> lines;
+    size_t at = 0;
+    while (at < report.size()) {
+        size_t end = report.find('\n', at);
+        if (end == std::string::npos) end = report.size();
+        std::string line = report.substr(at, end - at);
+        line.erase(0, line.find_first_not_of(' '));
+        for (const char* key : keys)
+            if (line.rfind(key, 0) == 0) lines.push_back(line);
+        at = end + 1;
+    }
+    return lines;
+}
+
+TEST(VostBCExports, BitmapHeadersReadByIndependentReaders) {
+    // Code 128 "a1" without text: start B, a, 1, check, stop are 58 modules
+    // with the closing narrow space. Pixels per centimetre are the dots per
+    // inch over 2.54, to two places.
+    struct Case {
+        const char* name;
+        int dpiX, dpiY, rotation;
+        float x;
+        std::vector<std::string> report;
+    } cases[] = {
+        {"A.BMP",
+         300,
+         200,
+         0,
+         0.01f,
+         {"Geometry: 174x60+0+0", "Resolution: 118.11x78.74", "Units: PixelsPerCentimeter", "Type: Bilevel",
+          "Depth: 1-bit"}},
+        {"B.BMP",
+         200,
+         300,
+         1,  // turned: the modules run down at 300 dpi, the bars 0.3 inch across at 200
+         0.01f,
+         {"Geometry: 60x174+0+0", "Resolution: 78.74x118.11", "Units: PixelsPerCentimeter", "Type: Bilevel",
+          "Depth: 1-bit"}},
+        {"C.TIF",
+         300,
+         200,
+         0,
+         0.01f,
+         {"Image Width: 174 Image Length: 60", "Resolution: 118.11, 78.74 pixels/cm", "Bits/Sample: 1",
+          "Photometric Interpretation: min-is-black", "Rows/Strip: 60"}},
+        {"D.TIF",
+         203,
+         203,
+         0,
+         0.01f,  // 2.03 dots: 2; the bars 60.9 dots: 60; 7992 pixels per metre
+         {"Image Width: 116 Image Length: 60", "Resolution: 79.92, 79.92 pixels/cm", "Bits/Sample: 1",
+          "Photometric Interpretation: min-is-black", "Rows/Strip: 60"}},
+        {"E.TIF",
+         200,
+         200,
+         0,
+         10.0f,  // 2000 dots a module: wider than a 16-bit field holds
+         {"Image Width: 116000 Image Length: 60", "Resolution: 78.74, 78.74 pixels/cm", "Bits/Sample: 1",
+          "Photometric Interpretation: min-is-black", "Rows/Strip: 60"}},
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        Instance h;
+        V1SetUserResoX(h, c.dpiX);
+        V1SetUserResoY(h, c.dpiY);
+        V1SetRotation(h, c.rotation);
+        V1SetDimX(h, c.x);
+        V1SetShowDesc(h, 0);
+        ASSERT_EQ(V1SetData(h, "a1"), 0);
+        const std::string file = dir / c.name;
+        ASSERT_EQ(V1OutputBitmap(h, file.c_str(), nullptr), 0) << c.name;
+        const bool tiff = std::string(c.name).ends_with(".TIF");
+        const std::string report =
+            CommandOutput((tiff ? "tiffinfo '" : "identify -verbose '") + file + "' 2>&1");
+        EXPECT_EQ(
+            ReportLines(report, {"Geometry:", "Resolution:", "Units:", "Type:", "Depth:", "Image Width:",
+                                 "Bits/Sample:", "Photometric Interpretation:", "Rows/Strip:"}),
+            c.report)
+            << c.name << "\n"
+            << report;
+    }
+}
+
+// The bars of a metafile at their coordinates: the runs of zint's module row
+// for the same data, X = 2 pixels, 60 pixels high (0.3 inch at 200 dpi).
+TEST(VostBCExports, MetafileRectanglesAtTheirCoordinates) {
+    std::vector<std::string> zint = ZintRows("-b CODE128 -d a1");
+    ASSERT_EQ(zint.size(), 1u);
+    std::vector<std::vector<int>> bars;  // left, top, right, bottom in pixels
+    for (size_t i = 0; i < zint[0].size();) {
+        size_t k = i;
+        while (k < zint[0].size() && zint[0][k] == zint[0][i]) ++k;
+        if (zint[0][i] == '1') bars.push_back({2 * static_cast<int>(i), 0, 2 * static_cast<int>(k), 60});
+        i = k;
+    }
+    std::vector<std::vector<int>> expected = {{0, 0, 116, 60}};  // the background first
+    expected.insert(expected.end(), bars.begin(), bars.end());
+    TempDir dir;
+    for (const char* name : {"R.EMF", "R.WMF"}) {
+        Instance h;
+        V1SetUserResoX(h, 200);
+        V1SetUserResoY(h, 200);
+        V1SetShowDesc(h, 0);
+        ASSERT_EQ(V1SetData(h, "a1"), 0);
+        const std::string file = dir / name;
+        ASSERT_EQ(V1OutputMetaFile(h, file.c_str(), nullptr), 0);
+        const std::vector<uint8_t> b = ReadBytes(file);
+        // Without a pen a rectangle leaves out its right and bottom edges:
+        // both are one beyond the filled pixels.
+        std::vector<std::vector<int>> rects;
+        if (name[2] == 'E') {
+            for (size_t at = 0; at < b.size(); at += Le32(b, at + 4))
+                if (Le32(b, at) == 43)
+                    rects.push_back({static_cast<int>(Le32(b, at + 8)), static_cast<int>(Le32(b, at + 12)),
+                                     static_cast<int>(Le32(b, at + 16)) - 1,
+                                     static_cast<int>(Le32(b, at + 20)) - 1});
+        } else {
+            for (size_t at = 18; at < b.size(); at += 2 * Le32(b, at))
+                if (Le16(b, at + 4) == 0x041B)  // bottom, right, top, left
+                    rects.push_back(
+                        {Le16(b, at + 12), Le16(b, at + 10), Le16(b, at + 8) - 1, Le16(b, at + 6) - 1});
+        }
+        EXPECT_EQ(rects, expected) << name;
+    }
+}
+
+}  // namespace
+}  // namespace orvi::test

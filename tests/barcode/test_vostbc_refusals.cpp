@@ -1,10 +1,12 @@
 // Outputs that cannot be made: each is refused at once with the library's own
 // code, and a file already under the output's name is left as it was.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <climits>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -112,6 +114,18 @@ const std::vector<Row> kRows = {
          V1SetData(h, "ABCDEFGHIJ");
      },
      Metafile, "WIDE.EMF", NoTarget, 0, 0, -1},
+    // EAN-13 with X of 12.7 inches over 0.1-inch bars: a strip of 287,020 by
+    // 20 pixels whose digits are 20,000 pixels high. Made at once: only the
+    // parts of the glyphs inside the picture are drawn.
+    {"digits far larger than the picture",
+     [](int h) {
+         At(h, 200, 200);
+         V1SetBarType(h, 10);
+         V1SetDimX(h, 12.7f);
+         V1SetBarHeight(h, 0.1f);
+         V1SetData(h, "590123412345");
+     },
+     Bitmap, "BIGX.BMP", NoTarget, 0, 0, 100},
     // Drawing targets that cannot be drawn on: the code of a picture that
     // cannot be made, not the unknown-handle code.
     {"draw without a target", [](int h) { V1SetData(h, "A"); }, Draw, "", NoTarget, 200, -2052, -1},
@@ -190,6 +204,38 @@ TEST(VostBCRefusals, ExistingFileReplacedOnlyWhenTheNewOneIsWhole) {
     EXPECT_EQ(V1OutputBitmap(h, link.c_str(), nullptr), 0);
     EXPECT_FALSE(fs::is_symlink(link));
     EXPECT_EQ(ReadBytes(link), ReadBytes(file));
+}
+
+// Writing fails half-way (the process may write no more than 100 bytes to a
+// file): an existing file keeps its bytes, a new name is left free, and no
+// temporary file stays behind.
+TEST(VostBCRefusals, WriteFailingHalfWay) {
+    TempDir dir;
+    const std::string old = dir / "OLD.BMP", fresh = dir / "NEW.BMP";
+    std::ofstream(old) << "old file";
+    Instance h;
+    At(h, 200, 200);
+    ASSERT_EQ(V1SetData(h, "A1"), 0);
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 100;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const int replaced = V1OutputBitmap(h, old.c_str(), nullptr);
+    const int created = V1OutputBitmap(h, fresh.c_str(), nullptr);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_EQ(replaced, -2051);
+    EXPECT_EQ(created, -2052);
+    EXPECT_EQ(ReadBytes(old), (std::vector<uint8_t>{'o', 'l', 'd', ' ', 'f', 'i', 'l', 'e'}));
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir.path())) names.push_back(e.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"OLD.BMP"});
+    // With room again both are written.
+    EXPECT_EQ(V1OutputBitmap(h, old.c_str(), nullptr), 0);
+    EXPECT_EQ(V1OutputBitmap(h, fresh.c_str(), nullptr), 0);
+    EXPECT_EQ(ReadBytes(old), ReadBytes(fresh));
 }
 
 }  // namespace

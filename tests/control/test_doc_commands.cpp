@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "control/card/CompanyDocReaders.h"
 #include "control/card/DocCommands.h"
 #include "control/card/DocPrepOptionsReader.h"
 #include "control/card/LabelQueryReader.h"
@@ -21,6 +22,7 @@
 #include "platform/forms/ScriptedUi.h"
 #include "platform/printers/Printers.h"
 #include "platform/settings/SettingsStore.h"
+#include "tests/control/company_fixture.h"
 #include "tests/platform/jet/TempFolder.h"
 #include "tests/platform/printers_test_home.h"
 #include "tests/support/QtApplication.h"
@@ -58,6 +60,11 @@ protected:
         shared() = SharedState{};
     }
 
+    // An empty temporary document database, as an earlier import leaves it.
+    void makeTempDoc() {
+        ASSERT_EQ(CreateTempDocDB(file(MainDBFileName), file(ItemsDBFileName), file(TempDocDBFileName), ""),
+                  file(TempDocDBFileName));
+    }
     std::string file(std::string_view name) const { return LocalDbPath(folder.path().string(), name); }
     forms::Control ctl(const char* name, int index = -1) const {
         return index < 0 ? card->Controls().control(name) : card->Controls().control(name, index);
@@ -90,8 +97,6 @@ protected:
         s.OpenSelectDocHTML = [this](const std::string& db, bool selected) {
             calls.push_back("OpenSelectDocHTML " + db + (selected ? " selected" : ""));
         };
-        s.SetDocLinesCardPrice = [this](const std::string&) { calls.push_back("SetDocLinesCardPrice"); };
-        s.BuildDocLinePacks = [this](const std::string&) { calls.push_back("BuildDocLinePacks"); };
         s.DocReaders = [this](MainCard&) {
             DocPrepReaders r;
             r.readDocuments = [this](jet::Database& db, const DocPrepFiles&, int16_t type, bool drafts,
@@ -188,6 +193,7 @@ TEST_F(DocCommandsTest, ASecondCommandDuringTheRunDoesNothing) {
 }
 
 TEST_F(DocCommandsTest, FastWayImportsFromTheDocumentsTabOnly) {
+    makeTempDoc();
     tick("chkUseFastWay");
     ctl("OptOLE", 0).setProperty("Value", Variant(true));
     PrintByDoc(*card, 1);
@@ -202,26 +208,47 @@ TEST_F(DocCommandsTest, FastWayImportsFromTheDocumentsTabOnly) {
     EXPECT_TRUE(ui.messages().empty());
 }
 
-TEST_F(DocCommandsTest, PreviewsBuildPacksWhenSplitting) {
+// The previews of the documents and packing tabs price the lines by their
+// partner and, when labels are split into packs, build the packs first.
+TEST_F(DocCommandsTest, PreviewsPriceLinesAndBuildPacksWhenSplitting) {
+    const std::string temp = file(TempDocDBFileName);
+    ASSERT_EQ(CreateTempDocDB(file(MainDBFileName), file(ItemsDBFileName), temp, ""), temp);
+    {
+        jet::Database db = jet::Database::Open(temp);
+        for (const char* sql : {
+                 "INSERT INTO tItems (ItemKey, Coin, Price) VALUES ('A', 'ILS', 10)",
+                 "INSERT INTO tAccountDef (AccountKey, PriceList) VALUES ('C1', 2)",
+                 "INSERT INTO tPriceList (ItemKey, PriceList, Price) VALUES ('A', 2, 7.5)",
+                 "INSERT INTO tTempDocHeaders (WizFileID, Number, AccountKey, Include) VALUES (3, 1, 'C1', "
+                 "-1)",
+                 "INSERT INTO tTempDocLines (WizFileID, HeadNumber, LineNum, ItemKey, Quantity, PackUN, "
+                 "Include) "
+                 "VALUES (3, 1, 0, 'A', 10, 4, -1)",
+             })
+            db.Execute(sql, jet::dbFailOnError);
+    }
     struct Case {
         int16_t index;
         bool split;
-        std::vector<std::string> calls;
+        long packs;
     };
-    const std::string list = "ShowListFile 2 " + file(TempDocDBFileName);
-    const Case cases[] = {
-        {0, false, {"SetDocLinesCardPrice", list}},
-        {0, true, {"SetDocLinesCardPrice", "BuildDocLinePacks", list}},
-        {2, true, {"SetDocLinesCardPrice", "BuildDocLinePacks", list}},
-        {2, false, {"SetDocLinesCardPrice", list}},
-    };
-    for (const Case& c : cases) {
+    for (const Case& c : {Case{0, false, 0}, Case{0, true, 3}, Case{2, false, 0}, Case{2, true, 3}}) {
+        {
+            jet::Database db = jet::Database::Open(temp);
+            db.Execute("DELETE FROM tDocLinePacks", jet::dbFailOnError);
+            db.Execute("UPDATE tTempDocLines SET CardPrice = NULL", jet::dbFailOnError);
+        }
         calls.clear();
         tick("ChkPackSplit", c.split);
         cmdPreview_Click(*card, c.index);
-        EXPECT_EQ(calls, c.calls) << c.index << " " << c.split;
+        EXPECT_EQ(calls, std::vector<std::string>{"ShowListFile 2 " + temp}) << c.index << " " << c.split;
+        jet::Database db = jet::Database::Open(temp);
+        EXPECT_EQ(db.OpenRecordset("SELECT * FROM tDocLinePacks").RecordCount(), c.packs)
+            << c.index << " " << c.split;
+        EXPECT_EQ(db.OpenRecordset("SELECT CardPrice FROM tTempDocLines").Field("CardPrice").toDouble(), 7.5);
     }
     EXPECT_TRUE(reads.empty());
+    EXPECT_TRUE(ui.messages().empty());
 }
 
 TEST_F(DocCommandsTest, ItemOutputsMakeTheTemporaryFileOnlyWhenMissing) {
@@ -246,6 +273,7 @@ TEST_F(DocCommandsTest, ItemOutputsMakeTheTemporaryFileOnlyWhenMissing) {
 }
 
 TEST_F(DocCommandsTest, PrinterSwitchNeedsTheBoxAndAChosenPrinter) {
+    makeTempDoc();
     ctl("OptOLE", 3).setProperty("Value", Variant(true));
     forms::Control printers = ctl("cmbPrinter");
     printers.clear();
@@ -316,6 +344,17 @@ TEST_F(DocCommandsTest, ABadDateNamesItsFieldAndChangesNothing) {
     EXPECT_EQ(db.OpenRecordset("SELECT * FROM tTransports").RecordCount(), 1);
 }
 
+TEST_F(DocCommandsTest, ATemporaryFileHeldOpenEndsTheImportWithItsMessage) {
+    makeTempDoc();
+    jet::Database holder = jet::Database::Open(file(TempDocDBFileName));
+    found = 1;
+    cmdImportDocs_Click(*card, 0);
+    EXPECT_TRUE(reads.empty());
+    EXPECT_TRUE(calls.empty());
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_NE(ui.messages()[0].text.find("in use"), std::string::npos) << ui.messages()[0].text;
+}
+
 TEST_F(DocCommandsTest, TypedCopiesReachTheOptionsOnlyAsANumber) {
     for (const auto& [text, number] :
          {std::pair<const char*, std::optional<double>>{"1); DELETE FROM tItems", std::nullopt},
@@ -380,6 +419,47 @@ TEST_F(DocCommandsTest, LabelQueryInputsComeFromTheCard) {
     set("txtFromItem", "A100");
     const LabelQueryInputs items = ReadLabelQueryInputs(card->Controls(), LabelQueryType::Items, 1);
     EXPECT_NE(items.itemsFilter.find("'A100'"), std::string::npos) << items.itemsFilter;
+}
+
+// The packing tab's import through the document import itself, on a copy
+// of the demo company: its two deliveries of 15 January 2027 are listed; when
+// the reader asks about a row it cannot take and the user answers No, the run
+// ends and nothing is listed or opened.
+TEST_F(DocCommandsTest, CompanyReadThroughTheDocumentImport) {
+    card->Services().DocReaders = CompanyDocReaders;
+    const std::string company = (folder.path() / "company.db").string();
+    for (bool broken : {true, false}) {
+        SCOPED_TRACE(broken);
+        std::filesystem::copy_file(demoCompanyFile(), company,
+                                   std::filesystem::copy_options::overwrite_existing);
+        if (broken) {
+            sqlite3* db = nullptr;
+            sqlite3_open(company.c_str(), &db);
+            sqlite3_exec(db, "UPDATE ODLN SET CardName = printf('%.120c', 'x') WHERE DocEntry = 1501",
+                         nullptr, nullptr, nullptr);
+            sqlite3_close(db);
+            ui.queueAnswer(forms::MsgAnswer::No);
+        }
+        shared().ConnServer = company;
+        shared().ConnUID = "manager";
+        shared().ConnDataBase = "SBODemo";
+        set("txtPFromDate", "15/01/2027");
+        set("txtPToDate", "15/01/2027");
+        ctl("cmbSBOVer").setProperty("ListIndex", Variant(int16_t{4}));
+        ctl("cmbAddressFrom").setProperty("ListIndex", Variant(int16_t{0}));
+        cmdImportDocs_Click(*card, 1);
+        EXPECT_TRUE(calls.empty());
+        if (broken) {
+            ASSERT_EQ(ui.messages().size(), 1u);
+            EXPECT_EQ(ui.messages()[0].buttons, forms::MsgButtons::YesNo);
+            EXPECT_EQ(ctl("cmbDocNumber").listCount(), 0);
+        } else {
+            EXPECT_EQ(ui.messages().size(), 1u);  // only the broken run's question
+            const forms::Control documents = ctl("cmbDocNumber");
+            ASSERT_EQ(documents.listCount(), 2);
+            EXPECT_EQ(documents.list(0), "16501");
+        }
+    }
 }
 
 }  // namespace

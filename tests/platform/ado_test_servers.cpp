@@ -334,6 +334,45 @@ std::vector<uint8_t> fixedResult(bool failing) {
     return r;
 }
 
+// A product tree's lines (the shape of the tree query of the item selection):
+// the first line of component A00011, then the connection's failure in place
+// of the second line.
+std::vector<uint8_t> failingTreeResult() {
+    const uint8_t collation[] = {0x09, 0x04, 0xD0, 0x00, 0x34};
+    std::vector<uint8_t> r = {0x81};
+    putLe(r, 4, 2);
+    auto column = [&](const std::string& name, std::initializer_list<uint8_t> type, bool text) {
+        putLe(r, 0, 4);
+        putLe(r, 0x0001, 2);
+        r.insert(r.end(), type);
+        if (text) r.insert(r.end(), std::begin(collation), std::end(collation));
+        r.push_back(static_cast<uint8_t>(ucs2Length(name)));
+        putUcs2(r, name);
+    };
+    column("Code", {0xE7, 0x28, 0x00}, true);  // nvarchar(20)
+    column("Qauntity", {0x6D, 8}, false);      // float
+    column("ChildCode", {0xE7, 0x28, 0x00}, true);
+    column("Quantity", {0x6D, 8}, false);
+    auto text = [&](const std::string& t) {
+        putLe(r, ucs2Length(t) * 2, 2);
+        putUcs2(r, t);
+    };
+    auto number = [&](double v) {
+        r.push_back(8);
+        uint64_t bits;
+        std::memcpy(&bits, &v, 8);
+        putLe(r, bits, 8);
+    };
+    r.push_back(0xD1);
+    text("TREEFAIL");
+    number(1);
+    text("A00011");
+    number(4);
+    putError(r, 10054, 20, "Communication link failure");
+    putDone(r, 0x0002, 0xC1, 1);
+    return r;
+}
+
 }  // namespace
 
 void QueryServer::serve() {
@@ -370,6 +409,8 @@ void QueryServer::serve() {
             }
             if (text.find("WAITFOR") != std::string::npos) {
                 // A server busy with a long query: no answer until cancelled.
+            } else if (text.find("TREEFAIL") != std::string::npos) {
+                writeMessage(c, 0x04, failingTreeResult());
             } else if (text.find("SELECT") != std::string::npos) {
                 writeMessage(c, 0x04, fixedResult(text.find("OVERFLOW") != std::string::npos));
             } else {

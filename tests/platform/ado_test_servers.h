@@ -48,7 +48,10 @@ private:
 // (datetime) and a note (nvarchar, Null in the second row and a text of 1500
 // Hebrew letters in the first); a query holding OVERFLOW fails after its
 // first row, and one holding WAITFOR gets no answer until the client cancels
-// it. Records the last query text it was sent.
+// it. A query holding TREEFAIL gets the first line of a product tree
+// (columns Code, Qauntity, ChildCode, Quantity) and then a failure of the
+// connection in place of the second line. Records the last query text it was
+// sent.
 class QueryServer {
 public:
     QueryServer();

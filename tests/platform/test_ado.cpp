@@ -266,7 +266,12 @@ TEST(AdoDemoCompany, DataSourceNameOpensTheCompanyItNames) {
     c.open("DSN=OrviDemoCompany;Uid=manager;Pwd=", 10);
     EXPECT_EQ(c.engine(), CompanyEngine::DataSource);
     auto rs = c.openRecordset("SELECT Count(*) As N FROM OITM");
-    EXPECT_EQ(rs.field("N").toLong(), 300);
+    // As many items as the company file itself holds, opened by its path.
+    Connection direct;
+    direct.open(demoConn(), 10);
+    EXPECT_EQ(rs.field("N").toLong(),
+              direct.openRecordset("SELECT Count(*) As N FROM OITM").field("N").toLong());
+    EXPECT_GT(rs.field("N").toLong(), 0);
     // The driver behind the name decides how text travels and how it is quoted.
     EXPECT_FALSE(c.takesNationalLiterals());
     auto info = c.openRecordset("SELECT CompnyName FROM CINF WHERE CompnyName = " +

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -282,6 +283,21 @@ TEST(GridLongList, OpeningAndScrollingToTheEndHoldAFewPagesOnly) {
 
 namespace {
 
+// Where the PDF printer writes its jobs: its configured output folder, with
+// the user's home and name put in.
+fs::path pdfFolder() {
+    std::string out = "${HOME}/PDF";
+    std::ifstream conf("/etc/cups/cups-pdf.conf");
+    for (std::string line; std::getline(conf, line);)
+        if (line.rfind("Out ", 0) == 0) out = line.substr(4);
+    const auto put = [&](const std::string& name, const std::string& value) {
+        for (size_t at; (at = out.find(name)) != std::string::npos;) out.replace(at, name.size(), value);
+    };
+    put("${HOME}", qEnvironmentVariable("HOME").toStdString());
+    put("${USER}", qEnvironmentVariable("USER", "root").toStdString());
+    return out;
+}
+
 std::string pdfText(const fs::path& pdf) {
     QProcess text;
     text.start("pdftotext", {QString::fromStdString(pdf.string()), "-"});
@@ -307,12 +323,12 @@ TEST_F(GridTest, PrintedRowsHoldTheVisibleColumns) {
 TEST_F(GridTest, PrintGridSendsTheRowsToThePrinter) {
     const std::string docName = "GridPrint" + std::to_string(QDateTime::currentMSecsSinceEpoch());
     ASSERT_TRUE(grid->PrintGrid(docName, false, "OrvilabPDF"));
-    // The PDF printer writes the job into the user's PDF folder, named by
-    // the document. (Its text is redrawn there as glyph pictures that text
+    // The PDF printer writes the job into its output folder, named by the
+    // document. (Its text is redrawn there as glyph pictures that text
     // extraction cannot read back; the text is checked on the direct PDF.)
-    const fs::path folder = fs::path(qEnvironmentVariable("HOME").toStdString()) / "PDF";
+    const fs::path folder = pdfFolder();
     fs::path pdf;
-    for (int i = 0; i < 300 && pdf.empty(); ++i) {
+    for (int i = 0; i < 600 && pdf.empty(); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         std::error_code ec;
         for (const auto& entry : fs::directory_iterator(folder, ec))

@@ -3,6 +3,7 @@
 // of a page, and a print with no printer to go to.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QToolBar>
@@ -12,6 +13,7 @@
 #include "platform/browser/PageWindow.h"
 #include "platform/forms/CurrentUi.h"
 #include "platform/forms/ScriptedUi.h"
+#include "platform/printers/Printers.h"
 #include "tests/platform/jet/TempFolder.h"
 #include "tests/platform/settings_temp_home.h"
 #include "tests/support/WebEngineApp.h"
@@ -82,19 +84,54 @@ TEST(PageWindowTest, APrintWithNoPrinterSaysWhyAtOnce) {
 
     test::TempFolder dir;
     WritePage(dir.path() / "auto.htm", "auto", "<BODY onload='window.print()'>x</BODY>");
-    browser::PageWindow window;
-    QSignalSpy requested(&window, &browser::PageWindow::PrintRequested);
-    QSignalSpy done(&window, &browser::PageWindow::PrintDone);
-    window.setAttribute(Qt::WA_DeleteOnClose, false);
-    window.Navigate((dir.path() / "auto.htm").string());
-    EXPECT_TRUE(WaitFor([&] { return done.count() == 1; }, 30000));
-    EXPECT_EQ(requested.count(), 1);
-    ASSERT_EQ(done.count(), 1);
-    EXPECT_FALSE(done.at(0).at(0).toBool());
-    ASSERT_EQ(ui.messages().size(), 1u);
-    EXPECT_EQ(ui.messages()[0].icon, forms::MsgIcon::Critical);
-    EXPECT_NE(ui.messages()[0].text.find("printer"), std::string::npos) << ui.messages()[0].text;
+    // No printer chosen and none by default; then a chosen printer with the
+    // print server down.
+    for (const std::string chosen : {"", "OrvilabPDF"}) {
+        if (!chosen.empty()) SetPageSetupPrinter(chosen);
+        browser::PageWindow window;
+        QSignalSpy requested(&window, &browser::PageWindow::PrintRequested);
+        QSignalSpy done(&window, &browser::PageWindow::PrintDone);
+        window.setAttribute(Qt::WA_DeleteOnClose, false);
+        window.Navigate((dir.path() / "auto.htm").string());
+        EXPECT_TRUE(WaitFor([&] { return requested.count() == 1; }, 30000));
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_TRUE(WaitFor([&] { return done.count() == 1; }, 30000));
+        EXPECT_LT(clock.elapsed(), 10000);
+        ASSERT_EQ(done.count(), 1);
+        EXPECT_FALSE(done.at(0).at(0).toBool());
+        ASSERT_FALSE(ui.messages().empty());
+        EXPECT_EQ(ui.messages().back().icon, forms::MsgIcon::Critical);
+        EXPECT_NE(ui.messages().back().text.find(chosen.empty() ? "No printer" : "\"OrvilabPDF\""),
+                  std::string::npos)
+            << ui.messages().back().text;
+    }
 
     unsetenv("CUPS_SERVER");
     setenv("HOME", oldHome.c_str(), 1);
+}
+
+TEST(PageWindowTest, TheHebrewFontsTheLabelPageNamesAreFound) {
+    test::TempFolder dir;
+    WritePage(dir.path() / "fonts.htm", "fonts");
+    browser::PageWindow window;
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.Navigate((dir.path() / "fonts.htm").string());
+    ASSERT_TRUE(WaitFor([&] { return window.View()->title() == "fonts"; }));
+    QVariant widths;
+    bool done = false;
+    window.View()->page()->runJavaScript(
+        "(() => { const c = document.createElement('canvas').getContext('2d');"
+        " const w = f => { c.font = '40px ' + f; return c.measureText('שלום עולם').width; };"
+        " return [w('David'), w('Miriam'), w('NoSuchFontAtAll')]; })()",
+        [&](const QVariant& v) {
+            widths = v;
+            done = true;
+        });
+    ASSERT_TRUE(WaitFor([&] { return done; }));
+    const QVariantList w = widths.toList();
+    ASSERT_EQ(w.size(), 3);
+    // A family that is found draws with its own widths, not the fallback's.
+    EXPECT_NE(w[0].toDouble(), w[2].toDouble()) << "David";
+    EXPECT_NE(w[1].toDouble(), w[2].toDouble()) << "Miriam";
 }

@@ -1,14 +1,14 @@
 -- Document preparation cases: two deliveries of 15 January 2027, a date no
 -- other document has, so that a scan of that day reads only them.
 --
--- Items: A00250 is sold one by one (sales pack 0) and has no purchase pack;
+-- Items: A00252 is sold one by one (sales pack 0) and has no purchase pack;
 -- A00251 is priced in Swedish crowns, a currency the company does not list;
 -- the sales tree A00296 is made for 2 units, and the quantity of the sales
--- tree A00300 was left at 0.
-UPDATE OITM SET SalPackUn = 0, PurPackUn = NULL WHERE ItemCode = 'A00250';
+-- tree A00292 was left at 0.
+UPDATE OITM SET SalPackUn = 0, PurPackUn = NULL WHERE ItemCode = 'A00252';
 UPDATE ITM1 SET Currency = 'SEK' WHERE ItemCode = 'A00251' AND PriceList = 1;
 UPDATE OITT SET Qauntity = 2 WHERE Code = 'A00296';
-UPDATE OITT SET Qauntity = 0 WHERE Code = 'A00300';
+UPDATE OITT SET Qauntity = 0 WHERE Code = 'A00292';
 
 -- Delivery 1501 has a numeric tracking number and 3 packages; its lines hold
 -- 2.5 and 3.5 units (halves that round to the even neighbour), the item
@@ -28,10 +28,10 @@ SELECT d.DocEntry, d.LineNum, d.ItemCode, i.ItemName, d.Quantity, d.Price, 'ILS'
        i.TreeType, -1
 FROM (SELECT 1501 AS DocEntry, 0 AS LineNum, 'A00001' AS ItemCode, 2.5 AS Quantity, 5 AS Price
       UNION ALL SELECT 1501, 1, 'A00002', 3.5, 6
-      UNION ALL SELECT 1501, 2, 'A00250', 4, 4.5
+      UNION ALL SELECT 1501, 2, 'A00252', 4, 4.5
       UNION ALL SELECT 1501, 3, 'A00296', 2, 30
-      UNION ALL SELECT 1501, 4, 'A00300', 1, 12
+      UNION ALL SELECT 1501, 4, 'A00292', 1, 12
       UNION ALL SELECT 1501, 5, 'A00251', 1, 59
       UNION ALL SELECT 1502, 0, 'A00003', 5, 4
-      UNION ALL SELECT 1502, 1, 'A00250', 1.5, 4.5) d
+      UNION ALL SELECT 1502, 1, 'A00252', 1.5, 4.5) d
 JOIN OITM i ON i.ItemCode = d.ItemCode;

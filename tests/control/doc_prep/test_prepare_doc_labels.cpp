@@ -49,7 +49,9 @@ protected:
             EXPECT_EQ(files.tempItems, path(TempItemsDBFileName));
             return itemsSucceed;
         };
-        readers.importTransports = [this](const DocPrepFiles&) { calls.push_back({"transports"}); };
+        readers.importTransports = [this](jet::Database&, const DocPrepFiles&) {
+            calls.push_back({"transports"});
+        };
     }
 
     void mainSql(const std::string& sql) {

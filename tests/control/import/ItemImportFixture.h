@@ -44,7 +44,8 @@ inline Rows SqlRows(const std::string& file, const std::string& sql) {
         std::vector<std::string> row;
         for (int i = 0; i < sqlite3_column_count(st); ++i) {
             const auto* t = sqlite3_column_text(st, i);
-            row.push_back(sqlite3_column_type(st, i) == SQLITE_NULL ? "<null>" : reinterpret_cast<const char*>(t));
+            row.push_back(sqlite3_column_type(st, i) == SQLITE_NULL ? "<null>"
+                                                                    : reinterpret_cast<const char*>(t));
         }
         rows.push_back(std::move(row));
     }
@@ -68,11 +69,37 @@ inline void SqlExec(const std::string& file, const std::string& sql) {
     if (rc != SQLITE_OK) throw std::runtime_error(text + ": " + sql);
 }
 
+// Every field of tItems, in the order of the expected rows below.
+inline const char* kItemRow =
+    "SELECT ItemKey, ItemName, Fname, ItemSort, Unit, BarCode, SuppCatNum, Copies, Price, Coin, SalPackUN, "
+    "PurPackUN, IgnoreInDoc, Local, CardCode, Price2, Coin2, Price3, Coin3, SuppCode, SuppName, Filter, "
+    "PurchaseUnit, Weight, Volume, LastUpdate, Version, PrintLabel FROM tItems ORDER BY ItemKey";
+
+// tItems as the item rules make it from the company's items, for a fresh
+// database: lists 1, 2 and 5, property 3 marking "N", copies from on-hand,
+// the supplier; the fields the import never writes keep their defaults.
+inline const char* kExpectedItems =
+    "SELECT i.ItemCode, nullif(trim(i.ItemName), ''), nullif(trim(i.FrgnName), ''), i.ItmsGrpCod, "
+    " nullif(trim(i.BuyUnitMsr), ''), nullif(trim(i.CodeBars), ''), nullif(trim(i.SuppCatNum), ''),"
+    " min(max(CAST(round(i.OnHand) AS INTEGER), 0), 10000),"
+    " CAST(coalesce(p1.Price, 0) AS REAL), coalesce(nullif(trim(p1.Currency), ''), '¦'),"
+    " CAST(coalesce(i.SalPackUn, 1) AS REAL), CAST(coalesce(i.PurPackUn, 1) AS REAL),"
+    " CASE i.QryGroup3 WHEN 'N' THEN -1 ELSE 0 END, nullif(trim(i.SWW), ''), nullif(trim(i.CardCode), ''),"
+    " CAST(coalesce(p2.Price, 0) AS REAL), coalesce(nullif(trim(p2.Currency), ''), '¦'),"
+    " CAST(coalesce(p5.Price, 0) AS REAL), coalesce(nullif(trim(p5.Currency), ''), '¦'),"
+    " nullif(trim(i.CardCode), ''), nullif(trim(c.CardName), ''), NULL, NULL, NULL, NULL, NULL, NULL, 0"
+    " FROM OITM i LEFT JOIN ITM1 p1 ON p1.ItemCode = i.ItemCode AND p1.PriceList = 1"
+    " LEFT JOIN ITM1 p2 ON p2.ItemCode = i.ItemCode AND p2.PriceList = 2"
+    " LEFT JOIN ITM1 p5 ON p5.ItemCode = i.ItemCode AND p5.PriceList = 5"
+    " LEFT JOIN OCRD c ON c.CardCode = i.CardCode ORDER BY i.ItemCode";
+
 class ItemImportTest : public ::testing::Test {
 protected:
-    ItemImportTest() : ui_([](const std::string& what) { ADD_FAILURE() << "unexpected dialog: " << what; }), scope_(ui_) {
+    ItemImportTest()
+        : ui_([](const std::string& what) { ADD_FAILURE() << "unexpected dialog: " << what; }), scope_(ui_) {
         shared() = SharedState{};
-        std::filesystem::copy_file(std::filesystem::path(ORVI_BINARY_DIR) / "bin" / "orvilab.vdb", path(MainDBFileName));
+        std::filesystem::copy_file(std::filesystem::path(ORVI_BINARY_DIR) / "bin" / "orvilab.vdb",
+                                   path(MainDBFileName));
         freshDatabases();
     }
     ~ItemImportTest() override { shared() = SharedState{}; }

@@ -18,30 +18,6 @@ using namespace orvi::test;
 
 namespace {
 
-// Every field of tItems, in the order of the expected rows below.
-const char* kItemRow =
-    "SELECT ItemKey, ItemName, Fname, ItemSort, Unit, BarCode, SuppCatNum, Copies, Price, Coin, SalPackUN, "
-    "PurPackUN, IgnoreInDoc, Local, CardCode, Price2, Coin2, Price3, Coin3, SuppCode, SuppName, Filter, "
-    "PurchaseUnit, Weight, Volume, LastUpdate, Version, PrintLabel FROM tItems ORDER BY ItemKey";
-
-// tItems as the item rules make it from the company's items, for a fresh
-// database: lists 1, 2 and 5, property 3 marking "N", copies from on-hand,
-// the supplier; the fields the import never writes keep their defaults.
-const char* kExpectedItems =
-    "SELECT i.ItemCode, nullif(trim(i.ItemName), ''), nullif(trim(i.FrgnName), ''), i.ItmsGrpCod, "
-    " nullif(trim(i.BuyUnitMsr), ''), nullif(trim(i.CodeBars), ''), nullif(trim(i.SuppCatNum), ''),"
-    " min(max(CAST(round(i.OnHand) AS INTEGER), 0), 10000),"
-    " CAST(coalesce(p1.Price, 0) AS REAL), coalesce(nullif(trim(p1.Currency), ''), '¦'),"
-    " CAST(coalesce(i.SalPackUn, 1) AS REAL), CAST(coalesce(i.PurPackUn, 1) AS REAL),"
-    " CASE i.QryGroup3 WHEN 'N' THEN -1 ELSE 0 END, nullif(trim(i.SWW), ''), nullif(trim(i.CardCode), ''),"
-    " CAST(coalesce(p2.Price, 0) AS REAL), coalesce(nullif(trim(p2.Currency), ''), '¦'),"
-    " CAST(coalesce(p5.Price, 0) AS REAL), coalesce(nullif(trim(p5.Currency), ''), '¦'),"
-    " nullif(trim(i.CardCode), ''), nullif(trim(c.CardName), ''), NULL, NULL, NULL, NULL, NULL, NULL, 0"
-    " FROM OITM i LEFT JOIN ITM1 p1 ON p1.ItemCode = i.ItemCode AND p1.PriceList = 1"
-    " LEFT JOIN ITM1 p2 ON p2.ItemCode = i.ItemCode AND p2.PriceList = 2"
-    " LEFT JOIN ITM1 p5 ON p5.ItemCode = i.ItemCode AND p5.PriceList = 5"
-    " LEFT JOIN OCRD c ON c.CardCode = i.CardCode ORDER BY i.ItemCode";
-
 ItemImportOptions allOptions() {
     ItemImportOptions o;
     o.priceList = 1;
@@ -63,7 +39,9 @@ TEST_F(ItemImportTest, EveryItemFieldAndParameterIsWhatTheCompanyHolds) {
     RecordingProgress progress;
     ImportItemsFromSBO(allOptions(), demoConn(), tempDoc(), progress);
     Rows expected = SqlRows(demo(), kExpectedItems);
-    ASSERT_EQ(expected.size(), 300u);
+    const long companyItems = SqlCount(demo(), "SELECT * FROM OITM");
+    ASSERT_GE(companyItems, 300);
+    ASSERT_EQ(static_cast<long>(expected.size()), companyItems);
     EXPECT_EQ(SqlRows(items(), kItemRow), expected);
     EXPECT_EQ(
         SqlRows(items(), "SELECT ItemKey, PRM01, PRM02, PRM03 FROM tItemPrms ORDER BY ItemKey"),
@@ -71,15 +49,15 @@ TEST_F(ItemImportTest, EveryItemFieldAndParameterIsWhatTheCompanyHolds) {
                 "SELECT ItemCode, nullif(trim(U_Color), ''), (SELECT nullif(trim(ItmsGrpNam), '') FROM OITB"
                 " WHERE OITB.ItmsGrpCod = OITM.ItmsGrpCod), NULL FROM OITM ORDER BY ItemCode"));
 
-    // The bar moved every 20th row (15 times for 300), the user interface ran
-    // on every row, and the bar was emptied at the end.
-    EXPECT_EQ(progress.pumps, 300);
+    // The bar moved every 20th row, the user interface ran on every row, and
+    // the bar was emptied at the end.
+    EXPECT_EQ(progress.pumps, companyItems);
     std::vector<double> moved;
     for (double f : progress.fractions)
         if (f > 0) moved.push_back(f);
-    ASSERT_EQ(moved.size(), 15u);
-    EXPECT_DOUBLE_EQ(moved.front(), 20.0 / 300);
-    EXPECT_DOUBLE_EQ(moved.back(), 1.0);
+    ASSERT_EQ(static_cast<long>(moved.size()), companyItems / 20);
+    EXPECT_DOUBLE_EQ(moved.front(), 20.0 / companyItems);
+    EXPECT_DOUBLE_EQ(moved.back(), 20.0 * (companyItems / 20) / companyItems);
     EXPECT_EQ(progress.fractions.back(), 0.0);
 
     // A second read finds every item by its key and changes nothing.
@@ -184,10 +162,11 @@ TEST_F(ItemImportTest, EdgeRowsOfTheCompany) {
 
     // Codes with quotes come in, and come in again onto the same rows.
     o.fromKey = "Q";
-    o.toKey.clear();
+    o.toKey = "Q~";
     for (int run = 0; run < 2; ++run) ImportItemsFromSBO(o, conn, tempDoc(), progress);
-    EXPECT_EQ(SqlRows(items(), "SELECT ItemKey, ItemName FROM tItems WHERE ItemKey >= 'Q' ORDER BY ItemKey"),
-              (Rows{{"Q\"2", "Dq"}, {"Q'1", "Quote"}}));
+    EXPECT_EQ(
+        SqlRows(items(), "SELECT ItemKey, ItemName FROM tItems WHERE ItemKey LIKE 'Q%' ORDER BY ItemKey"),
+        (Rows{{"Q\"2", "Dq"}, {"Q'1", "Quote"}}));
 }
 
 TEST_F(ItemImportTest, AReImportUpdatesByKeyWhateverTheCaseAndLeavesLocalItems) {
@@ -200,7 +179,7 @@ TEST_F(ItemImportTest, AReImportUpdatesByKeyWhateverTheCaseAndLeavesLocalItems) 
     o.readFrozen = true;
     RecordingProgress progress;
     ImportItemsFromSBO(o, companyConnString(company), tempDoc(), progress);
-    EXPECT_EQ(SqlCount(items(), "SELECT * FROM tItems"), 301);
+    EXPECT_EQ(SqlCount(items(), "SELECT * FROM tItems"), SqlCount(demo(), "SELECT * FROM OITM") + 1);
     EXPECT_EQ(SqlRows(items(),
                       "SELECT ItemKey, ItemName, BarCode, PrintLabel FROM tItems WHERE ItemKey IN "
                       "('A00007', 'LOCAL1') ORDER BY ItemKey"),
@@ -300,8 +279,8 @@ const MergedTable kMerged[] = {
     {"SELECT FatherKey, ChildNum, TreeType, FatherQty, ChildKey, ChildQty, ChildPrice FROM tItemTree ORDER "
      "BY 1, 2",
      "SELECT t.Code, c.ChildNum, t.TreeType, CAST(t.Qauntity AS REAL), c.Code, CAST(c.Quantity AS REAL), "
-     "CAST(c.Price AS REAL) FROM OITT t JOIN ITT1 c ON c.Father = t.Code WHERE t.TreeType <> 'T' ORDER BY 1, "
-     "2"},
+     "CAST(c.Price AS REAL) FROM OITT t JOIN ITT1 c ON c.Father = t.Code WHERE t.TreeType <> 'T' AND "
+     "trim(coalesce(c.Code, '')) <> '' ORDER BY 1, 2"},
 };
 
 }  // namespace

@@ -2,6 +2,8 @@
 // answers to bad input and failures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "control/data/OperationError.h"
 #include "tests/control/import/DocImportFixture.h"
 
@@ -50,7 +52,8 @@ TEST_F(ReadDocuments, HeadersOutOfKeyOrderStillLeaveThePositionAfterTheHighest) 
     const std::string file = CompanyCopy(
         "CREATE TABLE X AS SELECT * FROM ODLN; DROP TABLE ODLN; CREATE TABLE ODLN AS SELECT * FROM X WHERE 0;"
         "INSERT INTO ODLN SELECT * FROM X ORDER BY DocEntry DESC; DROP TABLE X;");
-    ASSERT_EQ(test::SqlValue(file, "SELECT DocEntry FROM ODLN LIMIT 1"), "12");
+    ASSERT_EQ(test::SqlValue(file, "SELECT DocEntry FROM ODLN LIMIT 1"),
+              test::SqlValue(file, "SELECT max(DocEntry) FROM ODLN"));
     EXPECT_EQ(Read(Args(3)).LastEntry, 12);
     EXPECT_EQ(FromIndx(3), "13/12");
     EXPECT_EQ(Headers(), Entries(1, 12));
@@ -107,21 +110,31 @@ TEST_F(ReadDocuments, AKindReadTwiceIsNotDoubledAndAsksNothing) {
 }
 
 TEST_F(ReadDocuments, DateEdgesAreInsideTheRange) {
-    const Rows dates = Demo("SELECT DISTINCT DocDate FROM ODLN ORDER BY DocDate");
+    const Rows dates =
+        Demo("SELECT DISTINCT DocDate FROM ODLN WHERE DocDate <= '2026-12-31' ORDER BY DocDate");
     ASSERT_GE(dates.size(), 4u);
     const auto serial = [](const std::string& ymd) {
         return dateSerial(std::stoi(ymd.substr(0, 4)), std::stoi(ymd.substr(5, 2)),
                           std::stoi(ymd.substr(8, 2)));
     };
+    const std::string from = dates[1], to = dates[dates.size() - 2];
     DocReadArgs a = Args(3);
-    a.FromDate = serial(dates[1]);
-    a.ToDate = serial(dates[dates.size() - 2]);
+    a.FromDate = serial(from);
+    a.ToDate = serial(to);
     Read(a);
-    EXPECT_EQ(Headers(), Demo("SELECT DocEntry FROM ODLN WHERE DocDate BETWEEN '" + dates[1] + "' AND '" +
-                              dates[dates.size() - 2] + "' ORDER BY DocEntry"));
-    EXPECT_EQ(Headers().size(), 12u - Demo("SELECT 1 FROM ODLN WHERE DocDate IN ('" + dates.front() + "', '" +
-                                           dates.back() + "')")
-                                          .size());
+    EXPECT_EQ(Headers(), Demo("SELECT DocEntry FROM ODLN WHERE DocDate BETWEEN '" + from + "' AND '" + to +
+                              "' ORDER BY DocEntry"));
+    // Documents on either edge are in, those a day outside are not.
+    const auto on = [&](const std::string& day) {
+        return Demo("SELECT DocEntry FROM ODLN WHERE DocDate = '" + day + "' ORDER BY DocEntry");
+    };
+    const Rows read = Headers();
+    for (const std::string& day : {from, to})
+        for (const std::string& e : on(day))
+            EXPECT_NE(std::find(read.begin(), read.end(), e), read.end()) << day;
+    for (const std::string& day : {dates.front(), dates.back()})
+        for (const std::string& e : on(day))
+            EXPECT_EQ(std::find(read.begin(), read.end(), e), read.end()) << day;
 }
 
 TEST_F(ReadDocuments, AFromDateAfterTheToDateReadsNothing) {
@@ -261,7 +274,8 @@ TEST_F(ReadDocuments, StopEndsAfterWholeDocumentsAndTheNextRunReadsOn) {
     ReadSBODocuments(tempDb, company, a, {}, next, next.Answers({}));
     EXPECT_EQ(Headers(), Entries(1, 12));
     EXPECT_EQ(FromIndx(3), "13/12");
-    EXPECT_EQ(Temp("SELECT count(*) FROM tTempDocLines"), Demo("SELECT count(*) FROM DLN1"));
+    EXPECT_EQ(Temp("SELECT count(*) FROM tTempDocLines"),
+              Demo("SELECT count(*) FROM DLN1 WHERE DocEntry <= 12"));
 }
 
 TEST_F(ReadDocuments, ACardNameTooLongForItsFieldAsksAndYesWritesTheRowWithoutIt) {
@@ -305,6 +319,30 @@ TEST_F(ReadDocuments, AMissingScanPositionAsksOnceAndReadsNothing) {
     EXPECT_EQ(Read(Args(3), {}, {ErrorAnswer::Continue}).LastEntry, 0);
     EXPECT_EQ(progress.questions.size(), 1u);
     EXPECT_EQ(Temp("SELECT count(*) FROM tTempDocHeaders"), Rows{"0"});
+}
+
+TEST_F(ReadDocuments, ALineQueryTheServerRefusesAsksOnceAndKeepsNoPartDocument) {
+    DocImportOptions o;
+    o.LineFields.push_back({"U_NoSuchColumn", "PRM03"});
+    const DocReadResult r = Read(Args(3), o, {ErrorAnswer::Continue});
+    ASSERT_EQ(progress.questions.size(), 1u);
+    EXPECT_NE(progress.questions[0].second.find("U_NoSuchColumn"), std::string::npos)
+        << progress.questions[0].second;
+    EXPECT_EQ(r.LastEntry, 12);
+    EXPECT_EQ(Headers(), Rows{});
+    // No document was read whole: the next run starts again at the first.
+    EXPECT_EQ(FromIndx(3), "1/0");
+}
+
+TEST_F(ReadDocuments, AHeaderQueryTheServerRefusesReadsNothingAndKeepsThePosition) {
+    DocImportOptions o;
+    o.HeaderFields.push_back({"U_NoSuchColumn", "PRM01"});
+    const DocReadResult r = Read(Args(3), o, {ErrorAnswer::Continue});
+    EXPECT_EQ(progress.questions.size(), 1u);
+    EXPECT_EQ(r.LastEntry, 0);
+    EXPECT_FALSE(r.GaveUp);
+    EXPECT_EQ(Headers(), Rows{});
+    EXPECT_EQ(FromIndx(3), "0/0");
 }
 
 TEST_F(ReadDocuments, ALockedTemporaryDatabaseIsAClearErrorBeforeAnyRow) {

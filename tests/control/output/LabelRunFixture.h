@@ -36,12 +36,20 @@ protected:
         SqlExec(items(), "UPDATE tItems SET PrintLabel = 0");
         windows.Register(shared().Classes);
         card = std::make_unique<MainCard>();
+        LeaveLinePricesAsRead(*card);
         card->Controls().control("txtDBPath").setText(folder());
         card->Controls().control("OptOLE", 3).setProperty("Value", Variant(true));
     }
     ~LabelRunTest() override {
         card.reset();
         oldTmp_.empty() ? unsetenv("TMPDIR") : setenv("TMPDIR", oldTmp_.c_str(), 1);
+    }
+
+    // The customer prices and packs of document lines are another part's;
+    // here the lines keep what the reading gave them.
+    static void LeaveLinePricesAsRead(MainCard& c) {
+        c.Services().SetDocLinesCardPrice = [](const std::string&) {};
+        c.Services().BuildDocLinePacks = [](const std::string&) {};
     }
 
     // Marks the item for printing with the copies.

@@ -16,6 +16,7 @@ TEST_F(LabelRunTest, MembersByNameTakeTheirArgumentsAsBasicDoes) {
     auto object = classes.create("Orvilab.MainCard");
     auto* objectCard = qobject_cast<MainCard*>(object->window());
     ASSERT_NE(objectCard, nullptr);
+    LeaveLinePricesAsRead(*objectCard);
     objectCard->Controls().control("txtDBPath").setText(folder());
     objectCard->Controls().control("OptOLE", 3).setProperty("Value", Variant(true));
     Mark("A00001", 2);
@@ -112,4 +113,25 @@ TEST_F(LabelRunTest, FailuresAreToldInOneBoxAndNothingIsShown) {
     // Label programs are not part of this version.
     card->Controls().control("OptOLE", 1).setProperty("Value", Variant(true));
     EXPECT_EQ(run([] {}), "Printing through label programs is not available in this version");
+}
+
+TEST_F(LabelRunTest, RefusedBarcodesAreToldOnceAndThePageStillShows) {
+    Mark("A00001", 2);
+    Mark("A00003", 1);
+    LabelDefinition& def = shared().CurrentLabelDef;
+    def = LabelDefinition{};
+    def.Cells[0] = Cell(4, 1);
+    def.Bar.BarType = 6;  // the check digit to be added: thirteen digits are one too many
+    ui_.queueAnswer(forms::MsgAnswer::OK);
+    cmdPrintItmes_Click(*card);
+    ASSERT_EQ(ui_.messages().size(), 1u);
+    const std::string first =
+        SqlRows(items(), "SELECT BarCode FROM tItems WHERE ItemKey = 'A00001'").at(0).at(0);
+    EXPECT_EQ(ui_.messages()[0].text,
+              "2 barcode values could not be drawn; their labels show no barcode. The first is \"" + first +
+                  "\" (record 1): barcode library error 2040: wrong length for EAN-13.");
+    EXPECT_EQ(ui_.messages()[0].icon, forms::MsgIcon::Exclamation);
+    ASSERT_EQ(windows.pages.size(), 1u);
+    for (const auto& e : fs::directory_iterator(fs::path(windows.pages[0]).parent_path()))
+        EXPECT_NE(e.path().extension(), ".BMP") << e.path();
 }

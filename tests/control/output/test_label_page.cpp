@@ -279,3 +279,38 @@ TEST(CheckListTest, ARunEmptiesTheLabelFolder) {
     EXPECT_FALSE(fs::exists(folder / "orvlab1.htm"));
     EXPECT_FALSE(fs::exists(folder / "B0400001.BMP"));
 }
+
+TEST(LabelPageTest, FortyThousandRecordsKeepTheirOrdinals) {
+    TmpDir tmp;
+    test::LabelRecords records("BarCode TEXT, Copies INTEGER");
+    records.Db().Execute(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40000) "
+        "INSERT INTO L (BarCode, Copies) SELECT 'C' || i, 1 FROM n");
+    LabelPageOptions o;
+    o.def.Cells[0] = TextCell(4, "BarCode");
+    o.def.Cells[0].ViewType = 1;
+    o.def.Bar.BarType = 2;
+    test::RecordingBarcodeApi api;
+    test::RecordingProgress progress;
+    const LabelPageResult r = MakeLabelPage(
+        o, records.Db(), "SELECT * FROM L ORDER BY RecID", [&] { return api.Share(); }, progress);
+    EXPECT_TRUE(r.rejected.empty());
+    const fs::path folder = r.page.parent_path();
+    EXPECT_TRUE(fs::exists(folder / "B0432768.BMP"));
+    EXPECT_TRUE(fs::exists(folder / "B0440000.BMP"));
+    const std::string page = ReadAll(r.page);
+    EXPECT_EQ(Count(page, "<img src="), 40000u);
+    EXPECT_NE(page.find("<img src='B0440000.BMP'"), std::string::npos);
+}
+
+TEST(LabelPageTest, APriceThatIsNoNumberGetsNoCurrency) {
+    test::LabelRecords records("Comments TEXT, CoinSign TEXT, Copies INTEGER");
+    records.Row("'abc', '₪', 1").Row("'7', '₪', 1").Row("NULL, '₪', 1");
+    LabelPageOptions o;
+    o.def.Cells[0] = TextCell(29, "Comments");
+    o.def.Cells[0].IsPrice = true;
+    const std::string page = Page(o, records);
+    EXPECT_NE(page.find("<td class='L0'>abc</td>"), std::string::npos);
+    EXPECT_NE(page.find("<td class='L0'>7.00 ₪</td>"), std::string::npos);
+    EXPECT_NE(page.find("<td class='L0'></td>"), std::string::npos);
+}

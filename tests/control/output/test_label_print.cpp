@@ -3,6 +3,9 @@
 // chosen on the card, the job completes, and every barcode read back from
 // the printed pages (300 dpi) is the item's, in label order: sheet by sheet,
 // rows down, columns right to left (the sheets are right to left).
+#include <pwd.h>
+#include <unistd.h>
+
 #include <QPrinterInfo>
 #include <QProcess>
 #include <chrono>
@@ -17,7 +20,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kPdfFolder = "/var/spool/cups-pdf/root";
+// The PDF queue writes into the PDF folder of the job owner's home (the
+// account's, whatever HOME says in this process).
+const fs::path kPdfFolder = fs::path(getpwuid(getuid())->pw_dir) / "PDF";
 
 std::string RunTool(const QString& program, const QStringList& args) {
     QProcess p;

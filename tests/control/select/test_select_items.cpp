@@ -17,6 +17,7 @@
 #include "platform/forms/GridModel.h"
 #include "platform/settings/SettingsStore.h"
 #include "tests/control/select/SelectFixture.h"
+#include "tests/platform/ado_test_servers.h"
 
 using namespace orvi;
 using forms::CellSetting;
@@ -377,4 +378,59 @@ TEST_F(TreeMarking, TheFormsButtonMarksTheCurrentRowAndShowsTheError) {
     ASSERT_EQ(ui.messages().size(), 1u);
     EXPECT_EQ(ui.messages()[0].title, "Error while reading trees:,A00014");
     EXPECT_EQ(ui.messages()[0].icon, forms::MsgIcon::Critical);
+}
+
+TEST_F(SelectItems, NameSearchesListAndFindWithoutTicking) {
+    const std::string name = Value(Items(), "SELECT ItemName FROM tItems WHERE ItemKey = 'A00020'");
+    const std::string word = name.substr(0, name.find(' '));
+    const std::string expected =
+        Value(Items(), "SELECT count(*) FROM tItems WHERE ItemName LIKE '" + word + "%' OR PrintLabel <> 0");
+    show();
+    const std::string ticks = Value(Items(), "SELECT group_concat(PrintLabel) FROM tItems");
+    controls().control("cmbFindKey").setProperty("ListIndex", Variant(int16_t{2}));  // name prefix
+    controls().control("txtToItemKey").setText(word);
+    form->cmdFindKey_Click();
+    EXPECT_EQ(std::to_string(listed().size()), expected);
+    forms::Grid& g = form->VSSelectItems();
+    EXPECT_NE(g.TextMatrix(g.Row(), 4).find(word), std::string::npos);
+    // Any part of the name: the last word of the name finds the item too.
+    const std::string last = name.substr(name.rfind(' ') + 1);
+    controls().control("cmbFindKey").setProperty("ListIndex", Variant(int16_t{3}));
+    controls().control("txtToItemKey").setText(last);
+    form->cmdFindKey_Click();
+    EXPECT_NE(g.TextMatrix(g.Row(), 4).find(last), std::string::npos);
+    EXPECT_EQ(Value(Items(), "SELECT group_concat(PrintLabel) FROM tItems"), ticks);
+}
+
+TEST_F(SelectItems, ADoubleClickOnThePictureColumnOpensTheItemPage) {
+    std::vector<std::string> pages;
+    show();
+    form->OpenItemPage = [&](const std::string& key, bool company) {
+        pages.push_back(key + (company ? " SBO" : " local"));
+    };
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    forms::Grid& g = form->VSSelectItems();
+    QTest::mouseDClick(g.viewport(), Qt::LeftButton, {}, g.visualRect(g.Model().index(0, 4)).center());
+    EXPECT_TRUE(pages.empty());
+    QTest::mouseDClick(g.viewport(), Qt::LeftButton, {}, g.visualRect(g.Model().index(0, 0)).center());
+    EXPECT_EQ(pages, std::vector<std::string>{g.TextMatrix(1, 1) + " SBO"});
+}
+
+TEST_F(TreeMarking, ACompanyDatabaseLostMidResultIsReportedAndTheRowsDoneStay) {
+    // A stand-in server that sends the first tree line and then fails.
+    adotest::QueryServer server;
+    ado::Connection company;
+    company.open("Provider=sqloledb;Data Source=127.0.0.1," + std::to_string(server.port()) +
+                     ";User Id=sa;Password=pw;Initial Catalog=SBODemo",
+                 10);
+    jet::Database items = jet::Database::Open(Items());
+    try {
+        MarkTreeItemsBySBO(company, items, "TREEFAIL", 3);
+        FAIL() << "no error";
+    } catch (const OperationError& e) {
+        EXPECT_EQ(e.Title(), "Error while reading trees:,A00011");
+    }
+    EXPECT_NE(server.lastQuery().find("OITT.Code = N'TREEFAIL'"), std::string::npos) << server.lastQuery();
+    EXPECT_EQ(state("A00011"), "-1/12");
 }

@@ -432,6 +432,49 @@ TEST(JetDatabase, RecordsetAfterDelete) {
     EXPECT_EQ(one.RecordCount(), 0);
 }
 
+// A set over one table reads its rows a few at a time as it reaches them:
+// a long walk meets every row with its own values, a search walks its
+// matches across those reads, and a row that another connection deleted
+// before the set reached it raises 3167 while the rows around it stay.
+TEST(JetDatabase, RecordsetReadsLongSetsAsItGoes) {
+    test::TempFolder folder;
+    auto db = Database::Create(folder / "a.vdb");
+    db.CreateTable(linesTable());
+    {
+        BatchTransaction tx(db);
+        for (int i = 0; i < 300; ++i) {
+            db.Execute("INSERT INTO tLines (Head, LineNum, ItemKey) VALUES (" + std::to_string(i % 7) + ", " +
+                           std::to_string(i) + ", 'K" + std::to_string(i) + "')",
+                       dbFailOnError);
+        }
+        tx.Commit();
+    }
+    const std::vector<long> order = rawIds(db, "SELECT RecID FROM tLines ORDER BY Head DESC, RecID");
+    auto rs = db.OpenRecordset("SELECT * FROM tLines ORDER BY Head DESC");
+    std::vector<long> walked;
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+        walked.push_back(rs.Field("RecID").toLong());
+        EXPECT_EQ(rs.Field("ItemKey").toString(), "K" + std::to_string(walked.back() - 1));
+    }
+    EXPECT_EQ(walked, order);
+    std::vector<long> found;
+    for (rs.FindFirst("Head = 3"); !rs.NoMatch(); rs.FindNext("Head = 3")) {
+        found.push_back(rs.Field("RecID").toLong());
+        EXPECT_EQ(rs.Field("LineNum").toLong() % 7, 3);
+    }
+    EXPECT_EQ(found, rawIds(db, "SELECT RecID FROM tLines WHERE Head = 3 ORDER BY RecID"));
+
+    auto later = db.OpenRecordset("SELECT * FROM tLines ORDER BY Head DESC");
+    later.MoveFirst();
+    const long gone = order[200];
+    Database::Open(folder / "a.vdb").Execute("DELETE FROM tLines WHERE RecID = " + std::to_string(gone));
+    for (int k = 0; k < 200; ++k) later.MoveNext();
+    EXPECT_EQ(test::errorNumberOf([&] { later.Field("ItemKey"); }), err::RecordDeleted);
+    later.MoveNext();
+    EXPECT_EQ(later.Field("RecID").toLong(), order[201]);
+    EXPECT_EQ(later.RecordCount(), 300);  // the rows it learned when it was first moved
+}
+
 // A set being read or searched holds no statement open between calls: its
 // connection still sees, and can write over, what another connection wrote.
 TEST(JetDatabase, ARecordsetInUseLeavesTheFileCurrent) {
