@@ -7,8 +7,10 @@
 #include "control/card/DocCommands.h"
 #include "control/card/MainCard.h"
 #include "control/card/MainCardObject.h"
+#include "control/card/SelectCommands.h"
 #include "control/data/LangText.h"
 #include "control/output/PageWriter.h"
+#include "control/select/frmSelectItem.h"
 #include "tests/control/output/OrviInfoFixture.h"
 #include "tests/support/QtApplication.h"
 
@@ -261,5 +263,25 @@ TEST_F(OrviPagesTest, TheCardsListCommand) {
     const auto list = Lines(page("orvicrd8.htm"));
     EXPECT_EQ(std::count(list.begin(), list.end(), "  <tr align='right'>"),
               1 + SqlCount(tempDoc(), "SELECT * FROM tTempDocLines WHERE HeadNumber = 2"));
+    EXPECT_TRUE(ui_.messages().empty());
+}
+
+TEST_F(OrviPagesTest, TheItemSelectionOpensTheItemPages) {
+    MainCard card;
+    card.Controls().control("txtDBPath").setText(folder());
+    shared().DBPath = folder();
+    shared().ConnServer = demo();
+    shared().ConnUID = "manager";
+    shared().ConnDataBase = "SBODemo";
+    ShowItemSelection(card);
+    auto* form = card.findChild<frmSelectItem*>();
+    ASSERT_NE(form, nullptr);
+    // The local page, then the company's item card.
+    form->OpenItemPage("IP'01", false);
+    form->OpenItemPage("IP'01", true);
+    EXPECT_EQ(windows.pages, (std::vector<std::string>{page("orvicrd0.htm").string(), page("orvicrd2.htm").string(),
+                                                       page("orvicrd1.htm").string()}));
+    EXPECT_TRUE(Has(Lines(page("orvicrd2.htm")), "     <td><b>IP'01</b></td>"));
+    EXPECT_TRUE(Has(Lines(page("orvicrd1.htm")), "     <td><b>IP'01</b></td>"));
     EXPECT_TRUE(ui_.messages().empty());
 }
