@@ -4,6 +4,7 @@
 // document database.
 #pragma once
 
+#include "control/data/LangText.h"
 #include "control/import/ImportItemsFromSBO.h"
 #include "control/import/ItemTableReaders.h"
 #include "control/import/MergeImportedTables.h"
