@@ -52,7 +52,8 @@ public:
     std::vector<std::string> Tags() {
         std::vector<std::string> out;
         for (const QVariant& v :
-             Js("Array.from(new Set(Array.from(document.body.querySelectorAll('*')).map(e => e.tagName))).sort()")
+             Js("Array.from(new Set(Array.from(document.body.querySelectorAll('*')).map(e => "
+                "e.tagName))).sort()")
                  .toList())
             out.push_back(v.toString().toStdString());
         return out;
@@ -80,7 +81,8 @@ TEST_F(InfoPagesEngineTest, CompanyItemCard) {
     ASSERT_GE(caps.size(), 5u);
     EXPECT_EQ(std::vector<std::string>(caps.begin(), caps.begin() + 5),
               (std::vector<std::string>{"קוד פריט", "שם פריט", "ברקוד", "קבוצת השתייכות", "תמונה"}));
-    EXPECT_EQ(e.Texts("b"), (std::vector<std::string>{"IP'01", DemoValue("SELECT ItemName FROM OITM WHERE ItemCode = 'IP''01'")}));
+    EXPECT_EQ(e.Texts("b"), (std::vector<std::string>{
+                                "IP'01", DemoValue("SELECT ItemName FROM OITM WHERE ItemCode = 'IP''01'")}));
     // The barcode, as text, in the cell after the name.
     EXPECT_EQ(e.Text("document.querySelectorAll('b')[1].parentElement.nextElementSibling.textContent"),
               DemoValue("SELECT CodeBars FROM OITM WHERE ItemCode = 'IP''01'"));
@@ -122,20 +124,28 @@ TEST_F(InfoPagesEngineTest, LocalItemPageInEnglish) {
     ASSERT_GE(caps.size(), 3u);
     EXPECT_EQ(std::vector<std::string>(caps.begin(), caps.begin() + 3),
               (std::vector<std::string>{"Item Code", "Item Name", "Group"}));
-    EXPECT_EQ(e.Texts("b"), (std::vector<std::string>{"IP'01", DemoValue("SELECT ItemName FROM OITM WHERE ItemCode = 'IP''01'")}));
+    EXPECT_EQ(e.Texts("b"), (std::vector<std::string>{
+                                "IP'01", DemoValue("SELECT ItemName FROM OITM WHERE ItemCode = 'IP''01'")}));
     const auto cells = e.Texts("td");
-    EXPECT_EQ(std::count(cells.begin(), cells.end(), DemoValue("SELECT CodeBars FROM OITM WHERE ItemCode = 'IP''01'")), 1);
-    EXPECT_EQ(std::count(cells.begin(), cells.end(), DemoValue("SELECT FrgnName FROM OITM WHERE ItemCode = 'IP''01'")), 1);
+    EXPECT_EQ(std::count(cells.begin(), cells.end(),
+                         DemoValue("SELECT CodeBars FROM OITM WHERE ItemCode = 'IP''01'")),
+              1);
+    EXPECT_EQ(std::count(cells.begin(), cells.end(),
+                         DemoValue("SELECT FrgnName FROM OITM WHERE ItemCode = 'IP''01'")),
+              1);
     EXPECT_EQ(e.Tags(), (std::vector<std::string>{"B", "P", "TABLE", "TBODY", "TD", "TR"}));
 }
 
 TEST_F(InfoPagesEngineTest, LocalDocumentListAndWaitPage) {
-    SqlExec(tempDoc(), "UPDATE tTempDocHeaders SET Include = -1 WHERE Number = 1; UPDATE tTempDocLines SET Include = -1;");
+    SqlExec(
+        tempDoc(),
+        "UPDATE tTempDocHeaders SET Include = -1 WHERE Number = 1; UPDATE tTempDocLines SET Include = -1;");
     OrviInfo(Hebrew()).CreateSelectDocHTML(page("docs.htm"), tempDoc(), false);
     Engine e(page("docs.htm"));
     EXPECT_EQ(e.Text("getComputedStyle(document.body).direction"), "rtl");
     EXPECT_EQ(e.Js("document.querySelectorAll('td.Cap').length").toInt(), 11);
-    const auto first = SqlRows(tempDoc(), "SELECT Reference1, CardName, AccountKey FROM tTempDocHeaders WHERE Number = 1");
+    const auto first =
+        SqlRows(tempDoc(), "SELECT Reference1, CardName, AccountKey FROM tTempDocHeaders WHERE Number = 1");
     const auto cells = e.Texts("tr:nth-child(3) td");
     ASSERT_EQ(cells.size(), 11u);
     EXPECT_EQ(cells[1], first[0][0]);

@@ -40,13 +40,16 @@ protected:
     // the second with all lines ticked for printing, as the selection form
     // leaves them (Yes/No columns hold -1 for Yes).
     void TwoDocuments() {
-        SqlExec(tempDoc(),
-                "DELETE FROM tTempDocLines WHERE HeadNumber > 2; DELETE FROM tTempDocHeaders WHERE Number > 2;"
-                "UPDATE tTempDocHeaders SET Include = -1;"
-                "UPDATE tTempDocLines SET Include = CASE WHEN HeadNumber = 2 OR LineNum = 0 THEN -1 ELSE 0 END;");
+        SqlExec(
+            tempDoc(),
+            "DELETE FROM tTempDocLines WHERE HeadNumber > 2; DELETE FROM tTempDocHeaders WHERE Number > 2;"
+            "UPDATE tTempDocHeaders SET Include = -1;"
+            "UPDATE tTempDocLines SET Include = CASE WHEN HeadNumber = 2 OR LineNum = 0 THEN -1 ELSE 0 END;");
     }
     void AccountDefinition() {
-        SqlExec(items(), "INSERT INTO tAccountDef (AccountKey, PriceList, LabelName) VALUES ('CIP01', 3, 'big<1>.lab')");
+        SqlExec(
+            items(),
+            "INSERT INTO tAccountDef (AccountKey, PriceList, LabelName) VALUES ('CIP01', 3, 'big<1>.lab')");
     }
 };
 
@@ -59,7 +62,6 @@ TEST_F(OrviPagesTest, GoldenPages) {
     EXPECT_EQ(DocPage(English(), false), Golden("orvi_docs_all_english.htm"));
 }
 
-
 TEST_F(OrviPagesTest, ExcludedPriceLists) {
     // The local price lists of A00001, as the import wrote them, under the
     // filter each option stands for.
@@ -67,18 +69,25 @@ TEST_F(OrviPagesTest, ExcludedPriceLists) {
         const char* option;
         const char* where;
     } cases[] = {
-        {"", "1"},          {"All", "0"},    {"Only:1,3", "PriceList IN (1, 3)"}, {"2,5", "PriceList NOT IN (2, 5)"},
-        {"all", "1"},       {"Only:", "1"},  {"1;DROP", "1"},
+        {"", "1"},
+        {"All", "0"},
+        {"Only:1,3", "PriceList IN (1, 3)"},
+        {"2,5", "PriceList NOT IN (2, 5)"},
+        {"all", "1"},
+        {"Only:", "1"},
+        {"1;DROP", "1"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> expected;
-        for (const auto& row : SqlRows(items(), std::string("SELECT PriceList FROM tPriceList WHERE ItemKey = 'A00001' "
-                                                            "AND Price IS NOT NULL AND ") +
-                                                    c.where + " ORDER BY PriceList"))
+        for (const auto& row :
+             SqlRows(items(), std::string("SELECT PriceList FROM tPriceList WHERE ItemKey = 'A00001' "
+                                          "AND Price IS NOT NULL AND ") +
+                                  c.where + " ORDER BY PriceList"))
             expected.push_back("    <td>" + row[0] + "</td>");
         const auto lines = ItemPage(Hebrew(), "A00001", "", c.option);
         std::vector<std::string> shown;
-        const auto title = std::find(lines.begin(), lines.end(), "  <tr><td colspan=3 class=GCap align=right>מחירון</td></tr>");
+        const auto title = std::find(lines.begin(), lines.end(),
+                                     "  <tr><td colspan=3 class=GCap align=right>מחירון</td></tr>");
         for (auto it = title; it != lines.end() && *it != " </table>"; ++it)
             if (*it == "  <tr align='right'>") shown.push_back(*(it + 1));
         EXPECT_EQ(shown, expected) << c.option;
@@ -110,7 +119,9 @@ TEST_F(OrviPagesTest, EdgeCases) {
     // An unknown item: the head and the title row only.
     lines = ItemPage(English(), "NO'SUCH");
     ASSERT_EQ(lines.size(), kHeadLines);
-    EXPECT_EQ(lines.back(), "<tr valign='top'><td class=Title1 align='left' colspan=2>Item data card - Varnok Tellary</td></tr>");
+    EXPECT_EQ(
+        lines.back(),
+        "<tr valign='top'><td class=Title1 align='left' colspan=2>Item data card - Varnok Tellary</td></tr>");
 }
 
 TEST_F(OrviPagesTest, DocumentListCases) {
@@ -142,7 +153,8 @@ TEST_F(OrviPagesTest, DocumentListCases) {
             "UPDATE tTempDocLines SET HeadNumber = 0 WHERE HeadNumber = 1;"
             "UPDATE tTempDocHeaders SET Number = 0, WizFileID = 2, DocType = 2 WHERE Number = 2;"
             "UPDATE tTempDocLines SET HeadNumber = 0, WizFileID = 2 WHERE HeadNumber = 2;");
-    const std::string order = SqlRows(path(MainDBFileName), "SELECT DocDesc FROM tDocTypes WHERE DocType = 2").at(0).at(0);
+    const std::string order =
+        SqlRows(path(MainDBFileName), "SELECT DocDesc FROM tDocTypes WHERE DocType = 2").at(0).at(0);
     all = DocPage(Hebrew(), false);
     EXPECT_EQ(std::count(all.begin(), all.end(), "    <td colspan=6>&nbsp;</td>"), lines1 + lines2 - 2);
     EXPECT_TRUE(Has(all, "    <td>" + order + "</td>"));
@@ -154,14 +166,17 @@ TEST_F(OrviPagesTest, DocumentListCases) {
     EXPECT_EQ(rows(selected), 0);
     EXPECT_FALSE(Contains(selected, "<table"));
     EXPECT_EQ(selected.size(), 20u);
-    EXPECT_EQ(selected[selected.size() - 3], "<p class=Varnok align='center'>Varnok Information Systems LTD</p>");
+    EXPECT_EQ(selected[selected.size() - 3],
+              "<p class=Varnok align='center'>Varnok Information Systems LTD</p>");
 }
 
 TEST_F(OrviPagesTest, WaitPageStaysRightToLeft) {
     TwoDocuments();
     OrviInfo(English()).OpenSelectDocHTML(tempDoc(), true);
     const auto wait = Lines(page("orvicrd0.htm"));
-    EXPECT_TRUE(Has(wait, "  BODY {direction:rtl; background:#FFFFFF ;margin-top:10; margin-left:10; margin-right:10; vertical-align:top;}"));
+    EXPECT_TRUE(Has(wait,
+                    "  BODY {direction:rtl; background:#FFFFFF ;margin-top:10; margin-left:10; "
+                    "margin-right:10; vertical-align:top;}"));
     EXPECT_TRUE(Has(wait, "  TD {font-size : 9pt; color: black; font-family: arial; text-align: center}"));
     EXPECT_TRUE(Has(wait, "<td width='100%' class=Title1>Collecting data. Please wait...</td>"));
     EXPECT_EQ(wait.size(), 22u);
@@ -169,7 +184,8 @@ TEST_F(OrviPagesTest, WaitPageStaysRightToLeft) {
 
 TEST_F(OrviPagesTest, PageWindowCalls) {
     TwoDocuments();
-    const std::vector<std::string> properties = {"FullScreen=False", "MenuBar=True", "AddressBar=False", "Visible=True"};
+    const std::vector<std::string> properties = {"FullScreen=False", "MenuBar=True", "AddressBar=False",
+                                                 "Visible=True"};
     const auto expected = [&](const std::string& finished) {
         std::vector<std::string> log = {"Navigate " + page("orvicrd0.htm").string()};
         log.insert(log.end(), properties.begin(), properties.end());
@@ -204,7 +220,9 @@ TEST_F(OrviPagesTest, FailuresLeaveTheWaitPage) {
     // A database another program holds locked.
     sqlite3* lock = nullptr;
     ASSERT_EQ(sqlite3_open(tempDoc().c_str(), &lock), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(lock, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(lock, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr),
+        SQLITE_OK);
     ui_.queueAnswer(forms::MsgAnswer::OK);
     OrviInfo(Hebrew()).OpenItemHTML("IP'01", tempDoc());
     sqlite3_exec(lock, "ROLLBACK;", nullptr, nullptr, nullptr);
@@ -259,7 +277,8 @@ TEST_F(OrviPagesTest, TheCardsListCommand) {
     MainCard card;
     card.Controls().control("txtDBPath").setText(folder());
     cmdSelectList_Click(card);
-    EXPECT_EQ(windows.pages, (std::vector<std::string>{page("orvicrd0.htm").string(), page("orvicrd8.htm").string()}));
+    EXPECT_EQ(windows.pages,
+              (std::vector<std::string>{page("orvicrd0.htm").string(), page("orvicrd8.htm").string()}));
     const auto list = Lines(page("orvicrd8.htm"));
     EXPECT_EQ(std::count(list.begin(), list.end(), "  <tr align='right'>"),
               1 + SqlCount(tempDoc(), "SELECT * FROM tTempDocLines WHERE HeadNumber = 2"));
@@ -279,8 +298,9 @@ TEST_F(OrviPagesTest, TheItemSelectionOpensTheItemPages) {
     // The local page, then the company's item card.
     form->OpenItemPage("IP'01", false);
     form->OpenItemPage("IP'01", true);
-    EXPECT_EQ(windows.pages, (std::vector<std::string>{page("orvicrd0.htm").string(), page("orvicrd2.htm").string(),
-                                                       page("orvicrd1.htm").string()}));
+    EXPECT_EQ(windows.pages,
+              (std::vector<std::string>{page("orvicrd0.htm").string(), page("orvicrd2.htm").string(),
+                                        page("orvicrd1.htm").string()}));
     EXPECT_TRUE(Has(Lines(page("orvicrd2.htm")), "     <td><b>IP'01</b></td>"));
     EXPECT_TRUE(Has(Lines(page("orvicrd1.htm")), "     <td><b>IP'01</b></td>"));
     EXPECT_TRUE(ui_.messages().empty());
