@@ -8,7 +8,6 @@
 #include "control/card/CardDesign.h"
 #include "control/card/CompanyLists.h"
 #include "control/card/DocCommands.h"
-#include "control/card/DocLineServices.h"
 #include "control/card/LabelPageCommands.h"
 #include "control/card/ItemCommands.h"
 #include "control/data/LangText.h"
@@ -84,7 +83,6 @@ MainCard::MainCard(QWidget* parent) : QWidget(parent), progress_(forms::Form(thi
             [this] { ReportingErrors(LangText(1), [this] { CmdConnect_Click(*this); }); });
 
     // Documents, preview and printing.
-    ConnectDocLineServices(*this);
     ConnectDocCommands(*this);
 }
 

@@ -269,12 +269,11 @@ TEST_F(ItemCommandsTest, ClearingTheItemRangeEmptiesTheSixFieldsOnly) {
     EXPECT_EQ(control("chkIgnInSelect").property("Value").toInteger(), 1);
 }
 
-TEST_F(ItemCommandsTest, SelectingItemsSetsTheSharedValuesAndSaysTheFormIsNotThereYet) {
+TEST_F(ItemCommandsTest, SelectingItemsSetsTheSharedValuesAndShowsTheSelectionForm) {
     control("txtFromItem").setText("A'1");
     control("txtLikeItemName").setText("red apple");
     shared().ItemsOrderField = "tItems.ItemName";
     shared().ItemsOrderDir = "DESC";
-    ui_.queueAnswer(forms::MsgAnswer::OK);
     click("cmdSelectItems");
     EXPECT_EQ(shared().DBPath, folder());
     EXPECT_NE(shared().ItemsFilter.find("tItems.ItemKey >= 'A''1'"), std::string::npos)
@@ -282,8 +281,8 @@ TEST_F(ItemCommandsTest, SelectingItemsSetsTheSharedValuesAndSaysTheFormIsNotThe
     EXPECT_NE(shared().ItemsFilter.find("red%apple"), std::string::npos) << shared().ItemsFilter;
     EXPECT_EQ(shared().ItemsOrderField, "");
     EXPECT_EQ(shared().ItemsOrderDir, "");
-    ASSERT_EQ(ui_.messages().size(), 1u);
-    EXPECT_NE(ui_.messages()[0].text.find("not available"), std::string::npos);
+    EXPECT_TRUE(ui_.messages().empty());
+    ASSERT_EQ(ui_.shownForms().size(), 1u);
 }
 
 TEST_F(ItemCommandsTest, ACreatorThatFailsEndsTheCommandAfterItsOwnBox) {

@@ -45,12 +45,10 @@ protected:
         oldTmp_.empty() ? unsetenv("TMPDIR") : setenv("TMPDIR", oldTmp_.c_str(), 1);
     }
 
-    // The customer prices and packs of document lines are another part's;
-    // here the lines keep what the reading gave them.
-    static void LeaveLinePricesAsRead(MainCard& c) {
-        c.Services().SetDocLinesCardPrice = [](const std::string&) {};
-        c.Services().BuildDocLinePacks = [](const std::string&) {};
-    }
+    // The document commands price the lines and build their packs themselves
+    // (the demo documents' customers have no price list of their own, so the
+    // lines keep what the reading gave them).
+    static void LeaveLinePricesAsRead(MainCard&) {}
 
     // Marks the item for printing with the copies.
     void Mark(const std::string& itemKey, int copies) {
