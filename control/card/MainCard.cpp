@@ -8,6 +8,7 @@
 #include "control/card/CardDesign.h"
 #include "control/card/CompanyLists.h"
 #include "control/card/DocCommands.h"
+#include "control/card/EditorCommands.h"
 #include "control/card/LabelPageCommands.h"
 #include "control/card/ItemCommands.h"
 #include "control/data/LangText.h"
@@ -84,6 +85,9 @@ MainCard::MainCard(QWidget* parent) : QWidget(parent), progress_(forms::Form(thi
 
     // Documents, preview and printing.
     ConnectDocCommands(*this);
+
+    // Field helpers, the editing forms and the file and field choosers.
+    ConnectEditorCommands(*this);
 }
 
 MainCard::~MainCard() = default;
