@@ -229,6 +229,26 @@ TEST_F(SelectItems, AnEditOfATickedRowStampsItEvenWithAnApostropheInItsKey) {
     EXPECT_NE(Value(Items(), "SELECT LastUpdate FROM tItems WHERE ItemKey = 'TK''02'"), "<null>");
 }
 
+TEST_F(SelectItems, TheRowJustTickedStaysCurrentWhereverTheRefreshedListPutsIt) {
+    show();
+    forms::Grid& g = form->VSSelectItems();
+    // An unticked item well below the ticked ones, made current and ticked
+    // as the mouse or the space bar does; the ticked rows come first, so the
+    // refreshed list moves it up.
+    const int row = 12;
+    ASSERT_LT(row, g.Rows());
+    const std::string key = g.TextMatrix(row, 1);
+    ASSERT_EQ(Value(Items(), "SELECT PrintLabel FROM tItems WHERE ItemKey = '" + quoted(key) + "'"), "0");
+    g.SetRow(row);
+    ASSERT_TRUE(g.Model().setData(g.Model().index(row - 1, 2), Qt::Checked, Qt::CheckStateRole));
+    EXPECT_EQ(Value(Items(), "SELECT PrintLabel FROM tItems WHERE ItemKey = '" + quoted(key) + "'"), "-1");
+    ASSERT_NE(g.TextMatrix(row, 1), key);  // the list did move
+    EXPECT_EQ(g.TextMatrix(g.Row(), 1), key);
+    // The next keyboard edit of the current row goes to that item.
+    ASSERT_TRUE(g.Model().setData(g.Model().index(g.Row() - 1, 3), QString("7"), Qt::EditRole));
+    EXPECT_EQ(Value(Items(), "SELECT Copies FROM tItems WHERE ItemKey = '" + quoted(key) + "'"), "7");
+}
+
 TEST_F(SelectItems, ThePrintOrderIsLeftByPreviewPrintCloseAndTheCloseButton) {
     shared().MainCardRef = &card;
     show();
