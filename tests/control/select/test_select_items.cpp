@@ -191,6 +191,26 @@ TEST_F(SelectItems, AScannedBarcodeIsListedTickedAndStampedAloneEnterBeingTheSca
               static_cast<int32_t>(barcode.size()));
 }
 
+TEST_F(SelectItems, EnterInTheSearchBoxOfTheShownFormRunsTheSearchAndNoButton) {
+    const std::string barcode = Value(Items(), "SELECT BarCode FROM tItems WHERE ItemKey = 'A00020'");
+    show();
+    // The form on the screen, as the user sees it: Enter in a text box must
+    // not also press a button of the form.
+    form->show();
+    QWidget* box = controls().control("txtToItemKey").widget();
+    box->activateWindow();
+    box->setFocus();
+    controls().control("cmbFindKey").setProperty("ListIndex", Variant(int16_t{1}));
+    controls().control("txtToItemKey").setText(barcode);
+    QTest::keyClick(box, Qt::Key_Return);
+    forms::Grid& g = form->VSSelectItems();
+    EXPECT_TRUE(form->isVisible());
+    // The searched list: the item found and the ticked items, not every item.
+    EXPECT_EQ(g.Rows(), 1 + 4);
+    EXPECT_EQ(g.TextMatrix(g.Row(), 1), "A00020");
+    form->hide();
+}
+
 TEST_F(SelectItems, SearchTextIsNeverSqlAndKeepsItsWildcards) {
     show();
     const struct {
