@@ -9,6 +9,8 @@
 #include "control/card/CompanyLists.h"
 #include "control/card/DocCommands.h"
 #include "control/card/LabelPageCommands.h"
+#include "control/card/LabelProgramCommands.h"
+#include "control/card/LabDesignCommand.h"
 #include "control/card/ItemCommands.h"
 #include "control/data/LangText.h"
 #include "control/card/PrinterChoice.h"
@@ -84,6 +86,10 @@ MainCard::MainCard(QWidget* parent) : QWidget(parent), progress_(forms::Form(thi
 
     // Documents, preview and printing.
     ConnectDocCommands(*this);
+
+    // Label runs through external label programs, and the label designer.
+    ConnectLabelProgramCommands(*this);
+    ConnectLabDesignCommand(*this);
 }
 
 MainCard::~MainCard() = default;
