@@ -26,12 +26,12 @@ inline constexpr int16_t kFastLabel = 7;
 // The step numbers an operation sets, by the kind of label it works on.
 struct LabelSteps {
     int16_t sessionEnd;    // NiceLabel LabelSessionEnd while closing
-    int16_t close;         // NiceLabel LabelClose, FastLabel LabelPrint while closing
+    int16_t close;         // NiceLabel LabelClose while closing
     int16_t closePrint;    // FastLabel LabelPrint while closing
     int16_t open;          // opening (NiceLabel, FastLabel)
     int16_t sessionStart;  // NiceLabel LabelSessionStart after opening
-    int16_t print;         // printing (NiceLabel; FastLabel too for head and line labels)
-    bool fastLabelPrintStep;
+    int16_t print;            // printing (NiceLabel)
+    bool fastLabelPrintStep;  // FastLabel's printing sets the step too
 };
 inline constexpr LabelSteps kItemLabelSteps{3, 4, 4, 5, 6, 8, false};
 inline constexpr LabelSteps kHeadLineLabelSteps{13, 14, 13, 15, 16, 18, true};
