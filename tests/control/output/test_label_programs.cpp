@@ -432,6 +432,35 @@ TEST_F(LabelProgramRunTest, EdgeCases) {
              EXPECT_NE(f.find(" In Line 0, LabelID = 0"), std::string::npos) << f;
              EXPECT_TRUE(log.empty());
          }},
+        {"an empty query fails after the program started", kNiceLabel,
+         [&] { SqlExec(tempDoc(), "UPDATE tTempDocLines SET Include = 0"); }, [](auto&) {},
+         [](const Log& log, const std::string& f, bool r) {
+             EXPECT_FALSE(r);
+             EXPECT_NE(f.find(" In Line 2, LabelID = 0"), std::string::npos) << f;
+             EXPECT_EQ(log, (Log{"create NiceLabel.Application", "app.Quit()"}));
+         }},
+        {"a page break per item in A4 sessions", kNiceLabel, [] {},
+         [](auto& o) {
+             o.headLabel = o.lineLabel = o.blankLineLabel = false;
+             o.newPagePerItem = true;
+             o.a4 = true;
+         },
+         [](const Log& log, const std::string&, bool) {
+             // Open, session start, then per record a break (end and start) after the print.
+             EXPECT_EQ(Count(log, "LabelSessionStart"), 2 + 3);
+             EXPECT_EQ(Count(log, "LabelSessionEnd"), 3 + 2);
+             EXPECT_EQ(Count(log, "LabelSessionPrint"), 3);
+         }},
+        {"a FastLabel page break prints and starts afresh", kFastLabel, [] {},
+         [](auto& o) {
+             o.headLabel = o.lineLabel = o.blankLineLabel = false;
+             o.newPagePerItem = true;
+         },
+         [](const Log& log, const std::string&, bool) {
+             // Three breaks, the close of a.lbl and the end of the run.
+             EXPECT_EQ(Count(log, "LabelPrint()"), 5);
+             EXPECT_EQ(Count(log, "AddRecord"), 0);
+         }},
         {"more records than a 16-bit count holds", kFastLabel,
          [&] {
              SqlExec(tempDoc(), "INSERT INTO tTempDocLines (WizFileID, HeadNumber, LineNum, ItemKey, Copies, Include) "
