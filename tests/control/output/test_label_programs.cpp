@@ -601,3 +601,28 @@ TEST_F(LabelProgramRunTest, TheCardReportsTheMissingProgramAndStaysUsable) {
     cmdPrintItmes_Click(*card);
     EXPECT_EQ(windows.pages.size(), 1u);
 }
+
+TEST_F(LabelProgramRunTest, StopOnTheCardEndsTheRunAndOtherCommandsWaitMeanwhile) {
+    RecordingAutomation niceLabel;
+    niceLabel.Register(shared().Classes, {"NiceLabel.Application"});
+    niceLabel.Returns("LabelOpen", Variant(int16_t{7}));
+    const forms::Form f = card->Controls();
+    f.control("OptOLE", 0).setProperty("Value", Variant(true));  // NiceLabel
+    f.control("txtLabelName").setText("item.lbl");
+    f.control("ChkFldSend", 0).setProperty("Value", Variant(int16_t{1}));
+    for (const std::string& key : keys_) Mark(key, 1);
+    ui_.onDoEvents([&](int n) {
+        if (n != 1) return;
+        cmdPrintItmes_Click(*card);  // refused while the run goes on
+        card->cmdStop_Click();
+    });
+    cmdPrintItmes_Click(*card);
+    EXPECT_TRUE(ui_.messages().empty()) << ui_.messages()[0].text;
+    EXPECT_EQ(Count(niceLabel.log, "create"), 1);
+    EXPECT_EQ(Count(niceLabel.log, "LabelPrint("), 1);
+    const Log tail(niceLabel.log.end() - 2, niceLabel.log.end());
+    EXPECT_EQ(tail, (Log{"app.LabelClose(7%)", "app.Quit()"}));
+    EXPECT_EQ(f.control("Message1").caption(), LangText(89));
+    EXPECT_FALSE(card->OperationRunning());
+    shared().Classes.remove("NiceLabel.Application");
+}
