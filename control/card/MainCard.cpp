@@ -10,6 +10,8 @@
 #include "control/card/DocCommands.h"
 #include "control/card/EditorCommands.h"
 #include "control/card/LabelPageCommands.h"
+#include "control/card/LabelProgramCommands.h"
+#include "control/card/LabDesignCommand.h"
 #include "control/card/ItemCommands.h"
 #include "control/data/LangText.h"
 #include "control/card/PrinterChoice.h"
@@ -88,6 +90,10 @@ MainCard::MainCard(QWidget* parent) : QWidget(parent), progress_(forms::Form(thi
 
     // Field helpers, the editing forms and the file and field choosers.
     ConnectEditorCommands(*this);
+
+    // Label runs through external label programs, and the label designer.
+    ConnectLabelProgramCommands(*this);
+    ConnectLabDesignCommand(*this);
 }
 
 MainCard::~MainCard() = default;
