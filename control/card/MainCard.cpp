@@ -14,6 +14,7 @@
 #include "control/card/PrinterChoice.h"
 #include "platform/forms/RightToLeft.h"
 #include "control/card/SelectCommands.h"
+#include "control/card/DLogCommands.h"
 #include "control/card/SettingsCommands.h"
 #include "control/card/SettingsGroups.h"
 #include "control/data/CmdLine.h"
@@ -84,6 +85,9 @@ MainCard::MainCard(QWidget* parent) : QWidget(parent), progress_(forms::Form(thi
 
     // Documents, preview and printing.
     ConnectDocCommands(*this);
+
+    // Delivery log and packing forms.
+    ConnectDLogCommands(*this);
 }
 
 MainCard::~MainCard() = default;

@@ -1,0 +1,4 @@
+find_package(SQLite3 REQUIRED)
+orvi_add_test(test_packing_session SOURCES ${CMAKE_CURRENT_LIST_DIR}/dlog/test_packing_session.cpp
+  LIBS orvilab orvi_jet SQLite::SQLite3)
+add_dependencies(test_packing_session orvilab_vdb)
