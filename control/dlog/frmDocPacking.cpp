@@ -145,6 +145,8 @@ void frmDocPacking::build() {
     form().control("DataDocLines").setProperty("Visible", Variant(false));
     for (const char* small : {"ImgGood", "ImgBad"})
         form().control(small).setProperty("Visible", Variant(false));
+    form().control("txtQuantity").setText("1");
+    form().control("txtEveryPack").setText("1");
     VSDocLines().SetDataSource(&DataDocLines());
     DataDocLines().SetBaseTable("tTempDocLines", {"RecID"});
 
