@@ -18,9 +18,13 @@ std::string NzTrimStr(const Variant& value) {
 }
 
 std::string NzHtml(const Variant& value) {
-    if (value.isNull()) return "&nbsp;";
+    return value.isNull() ? std::string("&nbsp;") : EscapeHtml(value.toString());
+}
+
+std::string EscapeHtml(std::string_view text) {
     std::string out;
-    for (char c : value.toString()) {
+    out.reserve(text.size());
+    for (char c : text) {
         switch (c) {
             case '&':
                 out += "&amp;";

@@ -21,6 +21,10 @@ std::string NzTrimStr(const Variant& value);
 // Text for a cell of an HTML table: Null gives "&nbsp;"; otherwise the value as
 // text with &, <, > and " escaped, so that a name never breaks the page.
 std::string NzHtml(const Variant& value);
+
+// The text with &, <, > and " written as character references, so that a
+// value shows as itself in a page and cannot change the markup around it.
+std::string EscapeHtml(std::string_view text);
 // Null gives 0; otherwise the value as a double; a value that is not a number gives 0.
 double NzDbl(const Variant& value);
 // Null gives 0; otherwise CInt of the value (half to even; raises on text or overflow).

@@ -485,8 +485,15 @@ void Recordset::moveTo(Search& s, long index) {
         away_.reset();
         pos_ = positionOf(m);
     } else {
-        if (m.values.empty()) matchValues(s, static_cast<size_t>(index));
-        away_ = m;
+        // A set over one table moves the values to the current row (a search
+        // that comes back to this match reads them again by row id); others
+        // have them from the search only.
+        if (!hasRowid_) {
+            away_ = m;
+        } else {
+            matchValues(s, static_cast<size_t>(index));
+            away_ = std::move(m);
+        }
     }
     currentDeleted_ = false;
     lastSearch_ = &s;

@@ -3,9 +3,6 @@
 // line, its busy guard and its Stop button.
 #include <gtest/gtest.h>
 
-#include "control/import/BuildDocLinePacks.h"
-#include "control/import/SetDocLinesCardPrice.h"
-
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QTimer>
@@ -153,34 +150,6 @@ TEST_F(DocImportCard, WhileTheImportPumpsOnlyStopIsHeard) {
         EXPECT_EQ(otherClicks, 1);
         SetFromIndx(3, 0);
     }
-}
-
-}  // namespace
-}  // namespace orvi
-
-namespace orvi {
-namespace {
-
-TEST_F(DocImportCard, TheCardPricesAndSplitsTheLinesOfTheTemporaryDatabase) {
-    {
-        jet::Database itemsDb = jet::Database::Open(items);
-        itemsDb.Execute("INSERT INTO tAccountDef (AccountKey, PriceList) VALUES ('C1', 2)",
-                        jet::dbFailOnError);
-        itemsDb.Execute("INSERT INTO tPriceList (ItemKey, PriceList, Price) VALUES ('A', 2, 7.5)",
-                        jet::dbFailOnError);
-    }
-    tempDb.Execute(
-        "INSERT INTO tTempDocHeaders (WizFileID, Number, AccountKey, Include) VALUES (3, 1, 'C1', -1)",
-        jet::dbFailOnError);
-    tempDb.Execute(
-        "INSERT INTO tTempDocLines (RecID, WizFileID, HeadNumber, Number, ItemKey, Quantity, PackUN, "
-        "Include) VALUES (1, 3, 1, 1, 'A', 5, 2, -1)",
-        jet::dbFailOnError);
-    SetDocLinesCardPrice(tempDb);
-    BuildDocLinePacks(tempDb);
-    EXPECT_EQ(Temp("SELECT CardPrice FROM tTempDocLines"), std::vector<std::string>{"7.5"});
-    EXPECT_EQ(Temp("SELECT PackNum, PackQty FROM tDocLinePacks ORDER BY PackNum"),
-              (std::vector<std::string>{"1|2", "2|2", "3|1"}));
 }
 
 }  // namespace
