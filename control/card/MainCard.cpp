@@ -17,6 +17,7 @@
 #include "control/card/PrinterChoice.h"
 #include "platform/forms/RightToLeft.h"
 #include "control/card/SelectCommands.h"
+#include "control/card/DLogCommands.h"
 #include "control/card/SettingsCommands.h"
 #include "control/card/SettingsGroups.h"
 #include "control/data/CmdLine.h"
@@ -94,6 +95,9 @@ MainCard::MainCard(QWidget* parent) : QWidget(parent), progress_(forms::Form(thi
     // Label runs through external label programs, and the label designer.
     ConnectLabelProgramCommands(*this);
     ConnectLabDesignCommand(*this);
+
+    // Delivery log and packing forms.
+    ConnectDLogCommands(*this);
 }
 
 MainCard::~MainCard() = default;
