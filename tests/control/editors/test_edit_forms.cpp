@@ -232,3 +232,36 @@ TEST(EditQueries, TypedValuesAreQuoted) {
               "Select AccountKey, ItemKey, AlterNum, AlterBar From tAlterKeys Where (1>0) And AccountKey = "
               "'O''Neil' Order By ItemKey DESC, ItemKey");
 }
+
+TEST_F(EditForms, AfterInitializeAllTheImportReadsEveryKindFromTheStart) {
+    const std::string perKind = "SELECT WizFileID || ':' || count(*) FROM tTempDocHeaders GROUP BY WizFileID ORDER BY 1";
+    const auto expected = Rows(TempDoc(), perKind);
+    ASSERT_EQ(expected.size(), 2u);
+    const auto readKinds = [&] {
+        test::Exec(TempDoc(), "DELETE FROM tTempDocLines; DELETE FROM tTempDocHeaders");
+        jet::Database tempDb = jet::Database::Open(TempDoc());
+        ado::Connection company;
+        company.open(test::companyConnString(Demo()), 60);
+        test::RecordingProgress progress;
+        for (int16_t kind : {2, 3}) {
+            DocReadArgs a;
+            a.DocKind = kind;
+            a.FromDate = 46296;
+            a.ToDate = 46387;
+            a.SBOVer = 4;
+            a.AddressFrom = 3;
+            a.KeepScanPos = true;
+            ReadSBODocuments(tempDb, company, a, DocImportOptions{}, progress, progress.Answers({}));
+        }
+        tempDb.Close();
+        return Rows(TempDoc(), perKind);
+    };
+    // Every kind's scan has passed the last document: nothing is read.
+    test::Exec(Main(), "UPDATE tWizFileRanges SET FromIndx = 1000000000");
+    EXPECT_TRUE(readKinds().empty());
+    frmEditRanges form;
+    form.Show();
+    form.cmdNoneItems_Click();
+    form.cmdClose_Click();
+    EXPECT_EQ(readKinds(), expected);
+}
