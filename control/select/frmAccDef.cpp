@@ -38,8 +38,12 @@ const ControlDef kDesign[] = {
 };
 // clang-format on
 
+// The row's own number is read as its key (hidden), so that the partner code
+// itself can be corrected in the grid.
 const char* const kSource =
-    "Select AccountKey, PriceList, LabelName, FldID, FldMaxLen, Label2Name From tAccountDef Order By AccountKey";
+    "Select AccountKey, PriceList, LabelName, FldID, FldMaxLen, Label2Name, rowid As RowKey From tAccountDef "
+    "Order By AccountKey";
+constexpr int kRowKeyCol = 7;
 
 }  // namespace
 
@@ -65,7 +69,7 @@ void frmAccDef::build() {
     form().control("DataAccountDef").setProperty("Visible", Variant(false));
     form().control("imgCell").setProperty("Visible", Variant(false));
     VSAccountDef().SetDataSource(&DataAccountDef());
-    DataAccountDef().SetBaseTable("tAccountDef", {"AccountKey"});
+    DataAccountDef().SetBaseTable("tAccountDef", {"RowKey"});
     forms::OnClick(this, "cmdAddAccount", -1, [this] { cmdAddAccount_Click(); });
     forms::OnClick(this, "DelAccountDef", -1, [this] { DelAccountDef_Click(); });
     forms::OnClick(this, "cmdFromSBO", -1, [this] { cmdFromSBO_Click(); });
@@ -133,9 +137,10 @@ void frmAccDef::ReArrangeAccGrid() {
         });
         IgnoringErrors([&] { g.SetColAlignment(c.col, c.alignment); });
     }
+    IgnoringErrors([&] { g.SetColHidden(kRowKeyCol, true); });
     IgnoringErrors([&] {
         g.SetEditable(true);
-        for (int c = 2; c <= 6; ++c) g.SetColEditable(c, true);
+        for (int c = 1; c <= 6; ++c) g.SetColEditable(c, true);
     });
     IgnoringErrors([&] {
         if (g.Rows() > g.FixedRows()) {

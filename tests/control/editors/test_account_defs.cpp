@@ -239,3 +239,40 @@ TEST_F(AccountDefs, LayoutWithAndWithoutTheCompany) {
     EXPECT_EQ(form.VSAccountDef().ColComboList(3), "...");
     EXPECT_EQ(form.VSAccountDef().TextMatrix(0, 5), "אורך");
 }
+
+TEST_F(AccountDefs, RenamedKeysAndLongPaths) {
+    test::Exec(Items(), "DELETE FROM tAccountDef; INSERT INTO tAccountDef (AccountKey, LabelName) VALUES "
+                        "('C0002', 'a.lbl'), ('C0003', 'b.lbl')");
+    frmAccDef form;
+    form.Show();
+    forms::Grid& g = form.VSAccountDef();
+    form.cmdAddAccount_Click();
+    ASSERT_EQ(g.TextMatrix(1, 1), "00000000");
+    // The new row renamed, then another added.
+    g.SetTextMatrix(1, 1, "C0001");
+    form.cmdAddAccount_Click();
+    EXPECT_EQ(Rows(Items(), "SELECT AccountKey FROM tAccountDef ORDER BY 1"),
+              (std::vector<std::string>{"00000000", "C0001", "C0002", "C0003"}));
+    EXPECT_EQ(test::Value(Items(), "SELECT LabelName FROM tAccountDef WHERE AccountKey = 'C0001'"), "c:\\mylabel.lbl");
+
+    // A key that another row holds: the error is shown and the stored key stays.
+    const int row = g.FindRow("C0002", 1, 1, true, true);
+    ASSERT_GT(row, 0);
+    EXPECT_ANY_THROW(g.SetTextMatrix(row, 1, "C0003"));
+    EXPECT_EQ(g.TextMatrix(row, 1), "C0002");
+    EXPECT_EQ(Rows(Items(), "SELECT AccountKey FROM tAccountDef ORDER BY 1"),
+              (std::vector<std::string>{"00000000", "C0001", "C0002", "C0003"}));
+
+    // A label path longer than the field's 50 characters is reported, and the
+    // cell shows the stored path.
+    const std::string longPath = "/labels/" + std::string(70, 'x') + ".lbl";
+    ui.queueFile(longPath);
+    ui.queueAnswer(forms::MsgAnswer::OK);
+    form.VSAccountDef_CellButtonClick(row, 3);
+    const std::string stored = test::Value(Items(), "SELECT LabelName FROM tAccountDef WHERE AccountKey = 'C0002'");
+    EXPECT_EQ(stored, "a.lbl");
+    EXPECT_EQ(g.TextMatrix(row, 3), stored);
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_NE(ui.messages()[0].text.find("too small"), std::string::npos);
+    EXPECT_EQ(ui.messages()[0].icon, forms::MsgIcon::Critical);
+}
