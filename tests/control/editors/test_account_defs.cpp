@@ -15,6 +15,7 @@
 #include "platform/forms/DataControl.h"
 #include "platform/forms/GridControl.h"
 #include "platform/settings/SettingsStore.h"
+#include "tests/control/editors/PdfJobs.h"
 #include "tests/control/select/SelectFixture.h"
 
 using namespace orvi;
@@ -275,4 +276,14 @@ TEST_F(AccountDefs, RenamedKeysAndLongPaths) {
     ASSERT_EQ(ui.messages().size(), 1u);
     EXPECT_NE(ui.messages()[0].text.find("too small"), std::string::npos);
     EXPECT_EQ(ui.messages()[0].icon, forms::MsgIcon::Critical);
+}
+
+TEST_F(AccountDefs, PrintsTheDefinitionsUnderTheirDocumentName) {
+    frmAccDef form;
+    form.Show();
+    const auto since = std::filesystem::file_time_type::clock::now() - std::chrono::seconds(2);
+    ASSERT_TRUE(form.cmdPrintAltKeys_Click(false, "OrvilabPDF"));
+    const std::filesystem::path pdf = test::WaitForPdfJob("Customer_Definitions", since);
+    ASSERT_FALSE(pdf.empty()) << "no PDF in " << test::PdfFolder();
+    std::filesystem::remove(pdf);
 }

@@ -13,6 +13,7 @@
 #include "platform/forms/DataControl.h"
 #include "platform/forms/GridControl.h"
 #include "platform/forms/GridModel.h"
+#include "tests/control/editors/PdfJobs.h"
 #include "tests/control/select/SelectFixture.h"
 
 using namespace orvi;
@@ -264,4 +265,15 @@ TEST_F(EditForms, AfterInitializeAllTheImportReadsEveryKindFromTheStart) {
     form.cmdNoneItems_Click();
     form.cmdClose_Click();
     EXPECT_EQ(readKinds(), expected);
+}
+
+TEST_F(EditForms, PrintsTheListUnderItsDocumentName) {
+    frmAlterItems form;
+    form.Show();
+    form.CmdShowAlterKeys_Click();
+    const auto since = std::filesystem::file_time_type::clock::now() - std::chrono::seconds(2);
+    ASSERT_TRUE(form.cmdPrintAltKeys_Click(false, "OrvilabPDF"));
+    const std::filesystem::path pdf = test::WaitForPdfJob("Alternate_items", since);
+    ASSERT_FALSE(pdf.empty()) << "no PDF in " << test::PdfFolder();
+    std::filesystem::remove(pdf);
 }
