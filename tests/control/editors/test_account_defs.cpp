@@ -287,3 +287,17 @@ TEST_F(AccountDefs, PrintsTheDefinitionsUnderTheirDocumentName) {
     ASSERT_FALSE(pdf.empty()) << "no PDF in " << test::PdfFolder();
     std::filesystem::remove(pdf);
 }
+
+TEST_F(AccountDefs, PickerInEnglish) {
+    shared().LangIndex = 1;
+    ui.onShowForm([&](QWidget& w, bool) {
+        auto& form = dynamic_cast<frmSelectUFD&>(w);
+        forms::Form f = form.form();
+        EXPECT_EQ(w.windowTitle().toStdString(), "Select a field");
+        EXPECT_EQ(comboItems(f.control("CmbSelectTable")),
+                  (std::vector<std::string>{"Items", "Biz partners", "Document headers", "Document lines"}));
+        EXPECT_EQ(f.control("CmbSelectTable").listIndex(), 3);
+        form.cmdOK_Click();
+    });
+    EXPECT_EQ(SelectUFDField(owner, 3, true), (UFDFieldChoice{4, "U_LotRemark"}));
+}

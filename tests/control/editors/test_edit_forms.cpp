@@ -277,3 +277,31 @@ TEST_F(EditForms, PrintsTheListUnderItsDocumentName) {
     ASSERT_FALSE(pdf.empty()) << "no PDF in " << test::PdfFolder();
     std::filesystem::remove(pdf);
 }
+
+TEST_F(EditForms, EnglishTexts) {
+    shared().LangIndex = 1;
+    frmEditItems items;
+    items.Show();
+    items.cmdShowItems_Click();
+    EXPECT_EQ(items.windowTitle().toStdString(), "Edit items");
+    EXPECT_EQ(items.VSEditItems().TextMatrix(0, 1), "Item Code");
+    EXPECT_EQ(items.VSEditItems().TextMatrix(0, 5), "Price");
+    EXPECT_EQ(items.form().control("cmbItmSearchBy").list(2), "Bar-code");
+    EXPECT_EQ(items.form().control("cmdShowItems").caption(), "Show lines");
+
+    frmAlterItems keys;
+    keys.Show();
+    keys.CmdShowAlterKeys_Click();
+    EXPECT_EQ(keys.windowTitle().toStdString(), "Alternate items");
+    EXPECT_EQ(keys.VSAlterKeys().TextMatrix(0, 1), "Biz Partner");
+    EXPECT_EQ(keys.form().control("cmbAltSearchBy", 1).list(3), "Alt.Barcode");
+    EXPECT_EQ(keys.form().control("cmbAltSortOrder").list(1), "Down");
+    EXPECT_EQ(keys.form().control("cmdSetAltBar").caption(), "Set Alt. Barcode");
+
+    frmEditRanges ranges;
+    ranges.Show();
+    EXPECT_EQ(ranges.windowTitle().toStdString(), "Documents special numerators");
+    EXPECT_EQ(ranges.VSEditRange().TextMatrix(0, 3), "Next scan start");
+    EXPECT_EQ(ranges.form().control("cmdNoneItems").caption(), "Initialize all");
+    EXPECT_TRUE(ui.messages().empty());
+}
