@@ -11,6 +11,8 @@
 #include "control/card/CardCommands.h"
 #include "control/card/EditorCommands.h"
 #include "control/card/MainCard.h"
+#include "control/card/ReadUfdLabelFieldRows.h"
+#include "control/data/UfdLabelFields.h"
 #include "control/select/frmAccDef.h"
 #include "control/select/frmAlterItems.h"
 #include "control/select/frmEditItems.h"
@@ -238,4 +240,46 @@ TEST_F(EditorCommands, DeliveryLogOpensWhenItsFormIsThere) {
     shared().DBPath.clear();
     click("cmdDLog");
     EXPECT_EQ(opened, std::vector<std::string>{folder.path().string()});
+}
+
+TEST_F(EditorCommands, PickedFieldsReachTheImportsUserFieldList) {
+    forms::Form f = card.Controls();
+    std::vector<int> params, others;
+    for (int i : f.indexes("LblFldName")) (f.control("LblFldName", i).tag() == "7" ? params : others).push_back(i);
+    ASSERT_GE(params.size(), 5u);
+    ASSERT_GE(params.front(), 55);
+    const int picked = params[0];
+    for (int i : f.indexes("ChkFldSend")) f.control("ChkFldSend", i).setProperty("Value", Variant(int16_t{0}));
+    ui.onShowForm([](QWidget& w, bool) { dynamic_cast<frmSelectUFD&>(w).cmdOK_Click(); });
+    click("ImgPRM", picked);
+    ASSERT_EQ(ctl("txtFldExpr", picked).text(), "I.U_Color");
+
+    struct Case {
+        int index;
+        bool ticked;
+        std::string expression;
+    } cases[] = {
+        {picked, true, "I.U_Color"},
+        {params[1], false, "I.U_Size"},                                   // unticked
+        {params[2], true, "i.U_Lower"},                                   // lower-case prefix
+        {params[3], true, "I.(Select " + std::string(300, 'x') + ")"},    // cut at 250
+        {params[4], true, "H.U_Driver"},                                  // another table
+    };
+    for (const auto& c : cases) {
+        f.control("ChkFldSend", c.index).setProperty("Value", Variant(int16_t(c.ticked ? 1 : 0)));
+        f.control("txtFldExpr", c.index).setText(c.expression);
+    }
+    // A ticked field that is not a parameter field, and one below 55.
+    for (int i : others) {
+        if (!f.has("txtFldExpr", i)) continue;
+        f.control("ChkFldSend", i).setProperty("Value", Variant(int16_t{1}));
+        f.control("txtFldExpr", i).setText("I.U_Other");
+        break;
+    }
+    const auto fields = CollectUFDLabelFields(ReadUfdLabelFieldRows(f), 'I');
+    ASSERT_EQ(fields.size(), 2u);
+    EXPECT_EQ(fields[0].Expression, "U_Color");
+    EXPECT_EQ(fields[0].Caption, f.control("LblFldName", picked).caption());
+    EXPECT_EQ(fields[1].Expression, ("(Select " + std::string(300, 'x') + ")").substr(0, 250));
+    EXPECT_TRUE(CollectUFDLabelFields(ReadUfdLabelFieldRows(f), 'L').empty());  // none
 }
