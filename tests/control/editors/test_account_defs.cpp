@@ -5,6 +5,8 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
+#include <QApplication>
 
 #include "control/card/CompanyLists.h"
 #include "control/data/OperationError.h"
@@ -14,6 +16,7 @@
 #include "control/select/frmSelectUFD.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/GridControl.h"
+#include "platform/forms/GridModel.h"
 #include "platform/settings/SettingsStore.h"
 #include "tests/control/editors/PdfJobs.h"
 #include "tests/control/select/SelectFixture.h"
@@ -300,4 +303,45 @@ TEST_F(AccountDefs, PickerInEnglish) {
         form.cmdOK_Click();
     });
     EXPECT_EQ(SelectUFDField(owner, 3, true), (UFDFieldChoice{4, "U_LotRemark"}));
+}
+
+TEST_F(AccountDefs, PartnerPageOnlyFromTheFirstColumn) {
+    test::Exec(Items(), "DELETE FROM tAccountDef; INSERT INTO tAccountDef (AccountKey) VALUES ('C0002'), ('C0003')");
+    frmAccDef form;
+    std::vector<std::string> opened;
+    form.OpenCardHTML = [&](const std::string& key) { opened.push_back(key); };
+    form.Show();
+    form.resize(900, 500);
+    form.show();
+    forms::Grid& g = form.VSAccountDef();
+    QApplication::processEvents();
+    for (int col : {1, 3, 0}) {
+        const QPoint at = g.visualRect(g.Model().index(1, col)).center();
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(g.viewport(), Qt::LeftButton, {}, at);
+    }
+    EXPECT_EQ(opened, std::vector<std::string>{"C0003"});
+}
+
+TEST_F(AccountDefs, ReadingWithoutTheCompanyIsReported) {
+    shared().ConnServer = (folder.path() / "none.db").string();
+    test::Exec(Items(), "DELETE FROM tAccountDef");
+    frmAccDef form;
+    form.Show();
+    ui.onShowForm([&](QWidget& w, bool) {
+        forms::Form f(&w);
+        if (!f.has("txtFldExpr")) return;
+        f.control("txtFldExpr").setText("C.U_PriceList");
+        qobject_cast<QPushButton*>(f.control("cmdFromSBO").widget())->click();
+        qobject_cast<QPushButton*>(f.control("cmdCancel").widget())->click();
+    });
+    ui.queueAnswer(forms::MsgAnswer::OK);
+    ui.queueAnswer(forms::MsgAnswer::OK);
+    form.cmdFromSBO_Click();
+    ASSERT_EQ(ui.messages().size(), 2u);
+    EXPECT_EQ(ui.messages()[0].icon, forms::MsgIcon::Critical);
+    EXPECT_EQ(ui.messages()[1].text, "הקריאה הסתיימה");
+    EXPECT_EQ(form.VSAccountDef().Rows(), 1);
+    // Cancel kept the saved expression (none).
+    EXPECT_EQ(GetSetting(shared().AppRegName, "AccDef", "FldExpr", "<none>"), "<none>");
 }
