@@ -6,9 +6,9 @@
 
 #include "control/card/CardCommands.h"
 #include "control/card/CardServices.h"
+#include "control/card/CompanyLists.h"
 #include "control/card/FieldHelpers.h"
 #include "control/card/MainCard.h"
-#include "control/card/CompanyLists.h"
 #include "control/card/SettingsGroups.h"
 #include "control/data/ConnString.h"
 #include "control/data/CtrlSetting.h"
@@ -140,7 +140,8 @@ void CmdDir_Click(MainCard& card, int index) {
 
 void ImgEdit_Click(MainCard& card, int index) {
     const forms::Form f = card.Controls();
-    static const char* const fields[] = {"txtLabelNameHead", "txtLabelName", "txtLabelNameLine", "txtDocLabel"};
+    static const char* const fields[] = {"txtLabelNameHead", "txtLabelName", "txtLabelNameLine",
+                                         "txtDocLabel"};
     std::string labelFile;
     reported([&] {
         if (index >= 0 && index < 4) labelFile = f.control(fields[index]).text();
@@ -154,8 +155,8 @@ void ImgEdit_Click(MainCard& card, int index) {
     QStringList arguments;
     if (fileExists(labelFile)) {
         arguments << QString::fromStdString(labelFile);
-    } else if (CurrentUi().msgBox(LangText(40), forms::MsgButtons::YesNo, forms::MsgIcon::None, LangText(30)) !=
-               forms::MsgAnswer::Yes) {
+    } else if (CurrentUi().msgBox(LangText(40), forms::MsgButtons::YesNo, forms::MsgIcon::None,
+                                  LangText(30)) != forms::MsgAnswer::Yes) {
         return;
     }
     // The file is one argument as it stands: blanks and quotes in its path
@@ -185,7 +186,8 @@ void ConnectEditorCommands(MainCard& card) {
     opener("cmdDocDefs", cmdDocDefs_Click);
     opener("cmdDLog", cmdDLog_Click);
     for (int i : {0, 1})
-        OnClick(card, "cmdRanges", i, [c, i] { ReportingErrors(LangText(1), [c, i] { cmdRanges_Click(*c, i); }); });
+        OnClick(card, "cmdRanges", i,
+                [c, i] { ReportingErrors(LangText(1), [c, i] { cmdRanges_Click(*c, i); }); });
     for (int i = 0; i <= 8; ++i)
         OnClick(card, "CmdDir", i, [c, i] { ReportingErrors(LangText(1), [c, i] { CmdDir_Click(*c, i); }); });
     for (int i = 0; i <= 3; ++i) OnClick(card, "ImgEdit", i, [c, i] { ImgEdit_Click(*c, i); });

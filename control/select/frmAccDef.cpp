@@ -85,8 +85,7 @@ void frmAccDef::Show() {
     // Without the items database there is nothing to edit: say so rather
     // than open an empty form.
     const std::string items = LocalDbPath(shared().DBPath, ItemsDBFileName);
-    if (!std::filesystem::is_regular_file(items))
-        throw VbError(3024, "Could not find file '" + items + "'.");
+    if (!std::filesystem::is_regular_file(items)) throw VbError(3024, "Could not find file '" + items + "'.");
     Form_Load();
     CurrentUi().showForm(*this, true);
 }
@@ -118,9 +117,12 @@ void frmAccDef::ReArrangeAccGrid() {
         int alignment;
     };
     const Column columns[] = {
-        {1, LangText(10), 2000, LangGridAlign()}, {2, LangText(25), 2000, LangGridAlign()},
-        {3, LangText(26), 5000, 1},               {4, "שדה בדיקה", 2000, 7},
-        {5, "אורך", 500, 7},                      {6, "קובץ מדבקה חלופי", 5000, 1},
+        {1, LangText(10), 2000, LangGridAlign()},
+        {2, LangText(25), 2000, LangGridAlign()},
+        {3, LangText(26), 5000, 1},
+        {4, "שדה בדיקה", 2000, 7},
+        {5, "אורך", 500, 7},
+        {6, "קובץ מדבקה חלופי", 5000, 1},
     };
     for (const Column& c : columns) {
         IgnoringErrors([&] { g.SetTextMatrix(0, c.col, c.header); });

@@ -3,10 +3,10 @@
 // driver, and the account definitions form over the imported items database.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QApplication>
 
 #include "control/card/CompanyLists.h"
 #include "control/data/OperationError.h"
@@ -50,8 +50,8 @@ std::vector<std::string> comboItems(forms::Control combo) {
 }  // namespace
 
 TEST(UFDTables, NamesAndPrefixes) {
-    const std::pair<const char*, const char*> expected[] = {{"", ""},         {"OITM", "I"}, {"OCRD", "C"},
-                                                            {"OINV", "H"},    {"INV1", "L"}, {"", ""}};
+    const std::pair<const char*, const char*> expected[] = {{"", ""},      {"OITM", "I"}, {"OCRD", "C"},
+                                                            {"OINV", "H"}, {"INV1", "L"}, {"", ""}};
     for (int16_t t = 0; t <= 5; ++t) {
         EXPECT_EQ(UFDTableName(t), expected[t].first);
         EXPECT_EQ(UFDTablePrefix(t), expected[t].second);
@@ -66,8 +66,10 @@ TEST_F(AccountDefs, PickerOffersDescribedFieldsAndReturnsThePick) {
         forms::Form f = form.form();
         EXPECT_EQ(f.control("CmbSelectTable").listIndex(), 1);
         EXPECT_EQ(f.control("CmbSelectTable").property("Enabled"), Variant(false));
-        EXPECT_EQ(comboItems(f.control("cmbSelectField")),
-                  Rows(Demo(), "SELECT Descr FROM CUFD WHERE TableID = 'OCRD' AND trim(Descr) <> '' ORDER BY FieldID"));
+        EXPECT_EQ(
+            comboItems(f.control("cmbSelectField")),
+            Rows(Demo(),
+                 "SELECT Descr FROM CUFD WHERE TableID = 'OCRD' AND trim(Descr) <> '' ORDER BY FieldID"));
         EXPECT_EQ(f.control("txtFieldName").text(), "U_Region");
         f.control("cmbSelectField").setProperty("ListIndex", Variant(int16_t{1}));
         EXPECT_EQ(f.control("txtFieldName").text(), "U_PriceList");
@@ -80,8 +82,10 @@ TEST_F(AccountDefs, PickerOffersDescribedFieldsAndReturnsThePick) {
         auto& form = dynamic_cast<frmSelectUFD&>(w);
         forms::Form f = form.form();
         EXPECT_EQ(f.control("CmbSelectTable").property("Enabled"), Variant(true));
-        EXPECT_EQ(comboItems(f.control("cmbSelectField")),
-                  Rows(Demo(), "SELECT Descr FROM CUFD WHERE TableID = 'OINV' AND trim(Descr) <> '' ORDER BY FieldID"));
+        EXPECT_EQ(
+            comboItems(f.control("cmbSelectField")),
+            Rows(Demo(),
+                 "SELECT Descr FROM CUFD WHERE TableID = 'OINV' AND trim(Descr) <> '' ORDER BY FieldID"));
         f.control("cmbSelectField").setProperty("ListIndex", Variant(int16_t{1}));
         form.cmdOK_Click();
     });
@@ -115,11 +119,13 @@ TEST_F(AccountDefs, CancelCloseAndAnEmptyOkGiveNothing) {
 
 TEST_F(AccountDefs, PriceListsReadFromThePartnersField) {
     // A partner already defined keeps its label file; only its price list changes.
-    test::Exec(Items(), "DELETE FROM tAccountDef; INSERT INTO tAccountDef (AccountKey, PriceList, LabelName) "
-                        "VALUES ('C0005', 9, 'keep.lbl'), ('C0001', 7, NULL)");
+    test::Exec(Items(),
+               "DELETE FROM tAccountDef; INSERT INTO tAccountDef (AccountKey, PriceList, LabelName) "
+               "VALUES ('C0005', 9, 'keep.lbl'), ('C0001', 7, NULL)");
     const auto expected = [&] {
-        auto rows = Rows(Demo(), "SELECT CardCode || '|' || U_PriceList FROM OCRD WHERE U_PriceList > 0 "
-                                 "AND CardCode <> 'C0005'");
+        auto rows = Rows(Demo(),
+                         "SELECT CardCode || '|' || U_PriceList FROM OCRD WHERE U_PriceList > 0 "
+                         "AND CardCode <> 'C0005'");
         rows.push_back("C0001|7");
         rows.push_back("C0005|4");
         std::sort(rows.begin(), rows.end());
@@ -127,9 +133,11 @@ TEST_F(AccountDefs, PriceListsReadFromThePartnersField) {
     }();
     for (const char* expression : {"C.U_PriceList", "X.U_PriceList"}) {
         EXPECT_EQ(ReadAccDefSLGR(SharedConnString(), Items(), expression), 9) << expression;
-        EXPECT_EQ(accountRows(), expected) << expression;  // 0, negative and Null not read; "'" in a code read
+        EXPECT_EQ(accountRows(), expected)
+            << expression;  // 0, negative and Null not read; "'" in a code read
     }
-    EXPECT_EQ(test::Value(Items(), "SELECT LabelName FROM tAccountDef WHERE AccountKey = 'C0005'"), "keep.lbl");
+    EXPECT_EQ(test::Value(Items(), "SELECT LabelName FROM tAccountDef WHERE AccountKey = 'C0005'"),
+              "keep.lbl");
 
     // Only a column name enters the company statement.
     for (const char* expression : {"C", "C.U_PriceList > 0 OR 1=1 --", "C.1abc", "C.U_Price;"})
@@ -170,7 +178,9 @@ TEST_F(AccountDefs, ReadCommandMessages) {
 }
 
 TEST_F(AccountDefs, AddDeleteAndLabelFiles) {
-    test::Exec(Items(), "DELETE FROM tAccountDef; INSERT INTO tAccountDef (AccountKey, LabelName) VALUES ('C0002', 'a.lbl')");
+    test::Exec(
+        Items(),
+        "DELETE FROM tAccountDef; INSERT INTO tAccountDef (AccountKey, LabelName) VALUES ('C0002', 'a.lbl')");
     frmAccDef form;
     form.Show();
     forms::Grid& g = form.VSAccountDef();
@@ -178,8 +188,9 @@ TEST_F(AccountDefs, AddDeleteAndLabelFiles) {
     form.cmdAddAccount_Click();
     form.cmdAddAccount_Click();  // the new row's key is taken: nothing added
     EXPECT_EQ(count(), "2");
-    EXPECT_EQ(test::Value(Items(), "SELECT LabelName || '|' || FldID || '|' || FldMaxLen || '|' || "
-                                   "ifnull(Label2Name, 'null') FROM tAccountDef WHERE AccountKey = '00000000'"),
+    EXPECT_EQ(test::Value(Items(),
+                          "SELECT LabelName || '|' || FldID || '|' || FldMaxLen || '|' || "
+                          "ifnull(Label2Name, 'null') FROM tAccountDef WHERE AccountKey = '00000000'"),
               "c:\\mylabel.lbl|0|0|null");
     EXPECT_EQ(g.TextMatrix(1, 1), "00000000");
     EXPECT_TRUE(ui.messages().empty());
@@ -194,18 +205,23 @@ TEST_F(AccountDefs, AddDeleteAndLabelFiles) {
         ui.queueFile("/labels/" + std::to_string(c.code) + ".x");
         form.VSAccountDef_CellButtonClick(2, 3);
         const std::string filter = ui.fileDialogs().back().filter;
-        if (*c.pattern) EXPECT_NE(filter.find(c.pattern), std::string::npos) << c.code << " " << filter;
-        else EXPECT_EQ(filter, "") << c.code;
+        if (*c.pattern)
+            EXPECT_NE(filter.find(c.pattern), std::string::npos) << c.code << " " << filter;
+        else
+            EXPECT_EQ(filter, "") << c.code;
     }
-    EXPECT_EQ(test::Value(Items(), "SELECT LabelName FROM tAccountDef WHERE AccountKey = 'C0002'"), "/labels/6.x");
+    EXPECT_EQ(test::Value(Items(), "SELECT LabelName FROM tAccountDef WHERE AccountKey = 'C0002'"),
+              "/labels/6.x");
     ui.queueFile(std::nullopt);
     form.VSAccountDef_CellButtonClick(2, 6);
     ui.queueFile("/labels/second.lbl");
     form.VSAccountDef_CellButtonClick(2, 6);
-    EXPECT_EQ(test::Value(Items(), "SELECT Label2Name FROM tAccountDef WHERE AccountKey = 'C0002'"), "/labels/second.lbl");
+    EXPECT_EQ(test::Value(Items(), "SELECT Label2Name FROM tAccountDef WHERE AccountKey = 'C0002'"),
+              "/labels/second.lbl");
     ui.queueFile(std::nullopt);
     form.VSAccountDef_CellButtonClick(2, 6);
-    EXPECT_EQ(test::Value(Items(), "SELECT Label2Name FROM tAccountDef WHERE AccountKey = 'C0002'"), "/labels/second.lbl");
+    EXPECT_EQ(test::Value(Items(), "SELECT Label2Name FROM tAccountDef WHERE AccountKey = 'C0002'"),
+              "/labels/second.lbl");
 
     // Delete: No keeps, Yes deletes the current row.
     g.SetRow(1);
@@ -225,7 +241,8 @@ TEST_F(AccountDefs, LayoutWithAndWithoutTheCompany) {
         form.Show();
         forms::Grid& g = form.VSAccountDef();
         std::string expected;
-        for (const auto& row : Rows(Demo(), "SELECT ListNum || ';' || ListNum || ' - ' || ListName FROM OPLN ORDER BY ListNum"))
+        for (const auto& row :
+             Rows(Demo(), "SELECT ListNum || ';' || ListNum || ' - ' || ListName FROM OPLN ORDER BY ListNum"))
             expected += "|#" + row;
         EXPECT_EQ(g.ColComboList(2), expected);
         // Fixed Hebrew texts in both languages.
@@ -245,8 +262,9 @@ TEST_F(AccountDefs, LayoutWithAndWithoutTheCompany) {
 }
 
 TEST_F(AccountDefs, RenamedKeysAndLongPaths) {
-    test::Exec(Items(), "DELETE FROM tAccountDef; INSERT INTO tAccountDef (AccountKey, LabelName) VALUES "
-                        "('C0002', 'a.lbl'), ('C0003', 'b.lbl')");
+    test::Exec(Items(),
+               "DELETE FROM tAccountDef; INSERT INTO tAccountDef (AccountKey, LabelName) VALUES "
+               "('C0002', 'a.lbl'), ('C0003', 'b.lbl')");
     frmAccDef form;
     form.Show();
     forms::Grid& g = form.VSAccountDef();
@@ -257,7 +275,8 @@ TEST_F(AccountDefs, RenamedKeysAndLongPaths) {
     form.cmdAddAccount_Click();
     EXPECT_EQ(Rows(Items(), "SELECT AccountKey FROM tAccountDef ORDER BY 1"),
               (std::vector<std::string>{"00000000", "C0001", "C0002", "C0003"}));
-    EXPECT_EQ(test::Value(Items(), "SELECT LabelName FROM tAccountDef WHERE AccountKey = 'C0001'"), "c:\\mylabel.lbl");
+    EXPECT_EQ(test::Value(Items(), "SELECT LabelName FROM tAccountDef WHERE AccountKey = 'C0001'"),
+              "c:\\mylabel.lbl");
 
     // A key that another row holds: the error is shown and the stored key stays.
     const int row = g.FindRow("C0002", 1, 1, true, true);
@@ -273,7 +292,8 @@ TEST_F(AccountDefs, RenamedKeysAndLongPaths) {
     ui.queueFile(longPath);
     ui.queueAnswer(forms::MsgAnswer::OK);
     form.VSAccountDef_CellButtonClick(row, 3);
-    const std::string stored = test::Value(Items(), "SELECT LabelName FROM tAccountDef WHERE AccountKey = 'C0002'");
+    const std::string stored =
+        test::Value(Items(), "SELECT LabelName FROM tAccountDef WHERE AccountKey = 'C0002'");
     EXPECT_EQ(stored, "a.lbl");
     EXPECT_EQ(g.TextMatrix(row, 3), stored);
     ASSERT_EQ(ui.messages().size(), 1u);
@@ -306,7 +326,8 @@ TEST_F(AccountDefs, PickerInEnglish) {
 }
 
 TEST_F(AccountDefs, PartnerPageOnlyFromTheFirstColumn) {
-    test::Exec(Items(), "DELETE FROM tAccountDef; INSERT INTO tAccountDef (AccountKey) VALUES ('C0002'), ('C0003')");
+    test::Exec(Items(),
+               "DELETE FROM tAccountDef; INSERT INTO tAccountDef (AccountKey) VALUES ('C0002'), ('C0003')");
     frmAccDef form;
     std::vector<std::string> opened;
     form.OpenCardHTML = [&](const std::string& key) { opened.push_back(key); };

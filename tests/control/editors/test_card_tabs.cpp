@@ -52,7 +52,8 @@ TEST(CardTabs, EveryCaptionWholeAndClickableInBothLanguages) {
             EXPECT_EQ(bar->DisplayedText(i), caption) << lang.captions[i];  // a leading blank kept
             const QRect r = bar->RowTabRect(i);
             EXPECT_GE(r.width(), fm.horizontalAdvance(caption)) << lang.captions[i];
-            EXPECT_TRUE(cardRect.contains(QRect(bar->mapTo(&card, r.topLeft()), r.size()))) << lang.captions[i];
+            EXPECT_TRUE(cardRect.contains(QRect(bar->mapTo(&card, r.topLeft()), r.size())))
+                << lang.captions[i];
         }
         // Hebrew rows run from the right, English ones from the left.
         const QRect first = bar->RowTabRect(0);

@@ -43,7 +43,8 @@ struct EditForms : test::SelectFormTest {
                    " ('C0002', 'A1003', '50%', '114')");
     }
     void pick(forms::Form f, const char* combo, int index, int listIndex) {
-        (index < 0 ? f.control(combo) : f.control(combo, index)).setProperty("ListIndex", Variant(int16_t(listIndex)));
+        (index < 0 ? f.control(combo) : f.control(combo, index))
+            .setProperty("ListIndex", Variant(int16_t(listIndex)));
     }
 };
 
@@ -55,7 +56,8 @@ TEST_F(EditForms, ItemsListedByFilterAndSort) {
     forms::Form f = form.form();
     const char* fields[] = {"ItemKey", "ItemName", "BarCode"};
     // A part of a name and a part of a code that the demo company's items hold.
-    const std::string nameValue = test::Value(Items(), "SELECT substr(ItemName, 2, 3) FROM tItems ORDER BY ItemKey LIMIT 1");
+    const std::string nameValue =
+        test::Value(Items(), "SELECT substr(ItemName, 2, 3) FROM tItems ORDER BY ItemKey LIMIT 1");
     struct Case {
         int searchBy;
         std::string value;
@@ -63,8 +65,8 @@ TEST_F(EditForms, ItemsListedByFilterAndSort) {
         std::string where, orderBy;
     } cases[] = {
         {-1, "", -1, 0, "", "ItemKey"},
-        {-1, "A1", -1, 0, "", "ItemKey"},                  // a value without a field lists all
-        {1, "", 1, 1, "", "ItemName DESC"},                // an empty value lists all
+        {-1, "A1", -1, 0, "", "ItemKey"},    // a value without a field lists all
+        {1, "", 1, 1, "", "ItemName DESC"},  // an empty value lists all
         {1, nameValue, 1, 0, "ItemName LIKE '%" + nameValue + "%'", "ItemName"},
         {0, "100", 0, 1, "ItemKey LIKE '%100%'", "ItemKey DESC"},
         {2, "0", 2, 0, "BarCode LIKE '%0%'", "BarCode"},
@@ -81,8 +83,8 @@ TEST_F(EditForms, ItemsListedByFilterAndSort) {
         const std::string where = c.where.empty() ? "" : " WHERE " + c.where;
         const int sortCol = c.sortBy < 0 ? 1 : (c.sortBy == 2 ? 4 : c.sortBy + 1);
         const std::string sortField = c.sortBy < 0 ? "ItemKey" : fields[c.sortBy];
-        auto expected = Rows(Items(), "SELECT ifnull(" + sortField + ", '') FROM tItems" + where +
-                                          " ORDER BY " + c.orderBy);
+        auto expected = Rows(
+            Items(), "SELECT ifnull(" + sortField + ", '') FROM tItems" + where + " ORDER BY " + c.orderBy);
         EXPECT_EQ(column(form.VSEditItems(), sortCol), expected) << c.value << " " << c.orderBy;
         EXPECT_EQ(sorted(column(form.VSEditItems(), 1)),
                   sorted(Rows(Items(), "SELECT ItemKey FROM tItems" + where)))
@@ -106,8 +108,9 @@ TEST_F(EditForms, ItemEditsSurviveReopeningAndTheKeyStays) {
     form.Show();
     form.cmdShowItems_Click();
     EXPECT_EQ(form.VSEditItems().TextMatrix(1, 2), "Edited name");
-    EXPECT_EQ(test::Value(Items(), "SELECT ItemName || '|' || BarCode FROM tItems WHERE ItemKey = '" + key + "'"),
-              "Edited name|7290000000001");
+    EXPECT_EQ(
+        test::Value(Items(), "SELECT ItemName || '|' || BarCode FROM tItems WHERE ItemKey = '" + key + "'"),
+        "Edited name|7290000000001");
 }
 
 TEST_F(EditForms, AlternateKeysByExactValues) {
@@ -142,7 +145,8 @@ TEST_F(EditForms, AlternateKeysByExactValues) {
         form.CmdShowAlterKeys_Click();
         const std::string where = c.where.empty() ? "" : " WHERE " + c.where;
         std::string keys = "AccountKey || ',' || ItemKey";
-        auto expected = Rows(Items(), "SELECT " + keys + " FROM tAlterKeys" + where + " ORDER BY " + c.orderBy);
+        auto expected =
+            Rows(Items(), "SELECT " + keys + " FROM tAlterKeys" + where + " ORDER BY " + c.orderBy);
         std::vector<std::string> shown;
         forms::Grid& g = form.VSAlterKeys();
         for (int r = 1; r < g.Rows(); ++r) shown.push_back(g.TextMatrix(r, 1) + "," + g.TextMatrix(r, 2));
@@ -150,8 +154,8 @@ TEST_F(EditForms, AlternateKeysByExactValues) {
         // In the order asked for (rows equal in the sort fields in any order).
         const std::string sortField = c.sortBy < 0 ? "AccountKey" : fields[c.sortBy];
         EXPECT_EQ(column(g, c.sortBy < 0 ? 1 : c.sortBy + 1),
-                  Rows(Items(), "SELECT ifnull(" + sortField + ", '') FROM tAlterKeys" + where + " ORDER BY " +
-                                    c.orderBy))
+                  Rows(Items(), "SELECT ifnull(" + sortField + ", '') FROM tAlterKeys" + where +
+                                    " ORDER BY " + c.orderBy))
             << c.where;
     }
     EXPECT_TRUE(ui.messages().empty());
@@ -164,7 +168,8 @@ TEST_F(EditForms, AlternateBarcodeOnTheSelectedRowsOnly) {
     pick(f, "cmbAltSortBy", -1, -1);
     form.CmdShowAlterKeys_Click();  // C0001/A1000, C0001/A1001, C0002/A1000, C0002/A1003, C0003/A1002
     forms::Grid& g = form.VSAlterKeys();
-    const auto before = Rows(Items(), "SELECT ifnull(AlterBar, '') FROM tAlterKeys ORDER BY AccountKey, ItemKey");
+    const auto before =
+        Rows(Items(), "SELECT ifnull(AlterBar, '') FROM tAlterKeys ORDER BY AccountKey, ItemKey");
 
     // An empty box or no selection changes nothing.
     g.clearSelection();
@@ -173,14 +178,18 @@ TEST_F(EditForms, AlternateBarcodeOnTheSelectedRowsOnly) {
     g.selectRow(0);
     f.control("txtAltBarCode").setText("");
     form.cmdSetAltBar_Click();
-    EXPECT_EQ(Rows(Items(), "SELECT ifnull(AlterBar, '') FROM tAlterKeys ORDER BY AccountKey, ItemKey"), before);
+    EXPECT_EQ(Rows(Items(), "SELECT ifnull(AlterBar, '') FROM tAlterKeys ORDER BY AccountKey, ItemKey"),
+              before);
 
     g.clearSelection();
-    g.selectionModel()->select(g.Model().index(1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    g.selectionModel()->select(g.Model().index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    g.selectionModel()->select(g.Model().index(1, 0),
+                               QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    g.selectionModel()->select(g.Model().index(2, 0),
+                               QItemSelectionModel::Select | QItemSelectionModel::Rows);
     f.control("txtAltBarCode").setText("999");
     form.cmdSetAltBar_Click();
-    EXPECT_EQ(Rows(Items(), "SELECT AccountKey || '/' || ItemKey FROM tAlterKeys WHERE AlterBar = '999' ORDER BY 1"),
+    EXPECT_EQ(Rows(Items(),
+                   "SELECT AccountKey || '/' || ItemKey FROM tAlterKeys WHERE AlterBar = '999' ORDER BY 1"),
               (std::vector<std::string>{"C0001/A1001", "C0002/A1000"}));
 }
 
@@ -198,7 +207,8 @@ TEST_F(EditForms, DeleteAsksFirst) {
     ui.queueAnswer(forms::MsgAnswer::Yes);
     form.DelAccountDef_Click();
     EXPECT_EQ(count(), "4");
-    EXPECT_EQ(test::Value(Items(), "SELECT count(*) FROM tAlterKeys WHERE AccountKey || '/' || ItemKey = '" + key + "'"),
+    EXPECT_EQ(test::Value(Items(), "SELECT count(*) FROM tAlterKeys WHERE AccountKey || '/' || ItemKey = '" +
+                                       key + "'"),
               "0");
     ASSERT_EQ(ui.messages().size(), 2u);
     EXPECT_EQ(ui.messages()[0].text, "למחוק את השורה?");
@@ -235,7 +245,8 @@ TEST(EditQueries, TypedValuesAreQuoted) {
 }
 
 TEST_F(EditForms, AfterInitializeAllTheImportReadsEveryKindFromTheStart) {
-    const std::string perKind = "SELECT WizFileID || ':' || count(*) FROM tTempDocHeaders GROUP BY WizFileID ORDER BY 1";
+    const std::string perKind =
+        "SELECT WizFileID || ':' || count(*) FROM tTempDocHeaders GROUP BY WizFileID ORDER BY 1";
     const auto expected = Rows(TempDoc(), perKind);
     ASSERT_EQ(expected.size(), 2u);
     const auto readKinds = [&] {

@@ -32,8 +32,10 @@ struct EditorCommands : test::SelectFormTest {
     }
     void click(const char* name, int index = -1) {
         QWidget* w = ctl(name, index).widget();
-        if (auto* b = qobject_cast<QAbstractButton*>(w)) b->click();
-        else QTest::mouseClick(w, Qt::LeftButton);
+        if (auto* b = qobject_cast<QAbstractButton*>(w))
+            b->click();
+        else
+            QTest::mouseClick(w, Qt::LeftButton);
     }
     // A stand-in label program: writes each argument it gets on a line of
     // its record file.
@@ -117,10 +119,14 @@ TEST_F(EditorCommands, BrowseFillsTheFieldOfItsIndex) {
         int captionIndex;
         const char* pattern;  // in the dialog's filter
     } cases[] = {
-        {0, "txtLabelNameHead", -1, nullptr, -1, "*.lab"}, {1, "txtLabelName", -1, "lblLabelName", 1, "*.lab"},
-        {5, "txtLabelName", -1, "lblLabelName", 1, "*.lab"}, {2, "txtLabelSoftware", -1, nullptr, -1, ""},
-        {3, "txtDocLabel", -1, "lblLabelName", 0, "*.lab"}, {6, "txtDocLabel", -1, "lblLabelName", 0, "*.lab"},
-        {4, "txtLabelNameLine", -1, nullptr, -1, "*.lab"},  {7, "txtPackingWav", 1, nullptr, -1, "*.wav"},
+        {0, "txtLabelNameHead", -1, nullptr, -1, "*.lab"},
+        {1, "txtLabelName", -1, "lblLabelName", 1, "*.lab"},
+        {5, "txtLabelName", -1, "lblLabelName", 1, "*.lab"},
+        {2, "txtLabelSoftware", -1, nullptr, -1, ""},
+        {3, "txtDocLabel", -1, "lblLabelName", 0, "*.lab"},
+        {6, "txtDocLabel", -1, "lblLabelName", 0, "*.lab"},
+        {4, "txtLabelNameLine", -1, nullptr, -1, "*.lab"},
+        {7, "txtPackingWav", 1, nullptr, -1, "*.wav"},
         {8, "txtPackingWav", 0, nullptr, -1, "*.wav"},
     };
     for (const auto& c : cases) {
@@ -245,11 +251,13 @@ TEST_F(EditorCommands, DeliveryLogOpensWhenItsFormIsThere) {
 TEST_F(EditorCommands, PickedFieldsReachTheImportsUserFieldList) {
     forms::Form f = card.Controls();
     std::vector<int> params, others;
-    for (int i : f.indexes("LblFldName")) (f.control("LblFldName", i).tag() == "7" ? params : others).push_back(i);
+    for (int i : f.indexes("LblFldName"))
+        (f.control("LblFldName", i).tag() == "7" ? params : others).push_back(i);
     ASSERT_GE(params.size(), 5u);
     ASSERT_GE(params.front(), 55);
     const int picked = params[0];
-    for (int i : f.indexes("ChkFldSend")) f.control("ChkFldSend", i).setProperty("Value", Variant(int16_t{0}));
+    for (int i : f.indexes("ChkFldSend"))
+        f.control("ChkFldSend", i).setProperty("Value", Variant(int16_t{0}));
     ui.onShowForm([](QWidget& w, bool) { dynamic_cast<frmSelectUFD&>(w).cmdOK_Click(); });
     click("ImgPRM", picked);
     ASSERT_EQ(ctl("txtFldExpr", picked).text(), "I.U_Color");
@@ -260,10 +268,10 @@ TEST_F(EditorCommands, PickedFieldsReachTheImportsUserFieldList) {
         std::string expression;
     } cases[] = {
         {picked, true, "I.U_Color"},
-        {params[1], false, "I.U_Size"},                                   // unticked
-        {params[2], true, "i.U_Lower"},                                   // lower-case prefix
-        {params[3], true, "I.(Select " + std::string(300, 'x') + ")"},    // cut at 250
-        {params[4], true, "H.U_Driver"},                                  // another table
+        {params[1], false, "I.U_Size"},                                 // unticked
+        {params[2], true, "i.U_Lower"},                                 // lower-case prefix
+        {params[3], true, "I.(Select " + std::string(300, 'x') + ")"},  // cut at 250
+        {params[4], true, "H.U_Driver"},                                // another table
     };
     for (const auto& c : cases) {
         f.control("ChkFldSend", c.index).setProperty("Value", Variant(int16_t(c.ticked ? 1 : 0)));
