@@ -12,6 +12,7 @@
 #include "platform/forms/CurrentUi.h"
 #include "platform/forms/RowTabs.h"
 #include "platform/forms/ScriptedUi.h"
+#include "platform/forms/Units.h"
 #include "tests/support/QtApplication.h"
 
 using namespace orvi;
@@ -66,6 +67,9 @@ TEST(CardTabs, EveryCaptionWholeAndClickableInBothLanguages) {
             QTest::mouseClick(bar, Qt::LeftButton, {}, bar->RowTabRect(i).center());
             EXPECT_EQ(tabs->currentIndex(), i) << lang.captions[i];
         }
+        // The pages keep the height a single row of tabs leaves them (the tab
+        // frame takes a few pixels).
+        EXPECT_GE(tabs->currentWidget()->height(), forms::twipsToPixels(6600) - bar->RowHeight() - 6);
         // Every control lies inside its page.
         for (const ControlDef& d : CardControls()) {
             if (d.tab < 0 || d.frame) continue;
