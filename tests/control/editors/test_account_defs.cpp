@@ -234,6 +234,7 @@ TEST_F(AccountDefs, AddDeleteAndLabelFiles) {
 }
 
 TEST_F(AccountDefs, LayoutWithAndWithoutTheCompany) {
+    test::Exec(Items(), "DELETE FROM tAccountDef; INSERT INTO tAccountDef (AccountKey) VALUES ('C0002')");
     for (int16_t lang : {0, 1}) {
         shared().LangIndex = lang;
         frmAccDef form;
@@ -250,6 +251,12 @@ TEST_F(AccountDefs, LayoutWithAndWithoutTheCompany) {
         EXPECT_EQ(g.TextMatrix(0, 6), "קובץ מדבקה חלופי");
         EXPECT_EQ(g.ColComboList(4), "|#0;ללא|#1;קוד פריט|#2;בר-קוד");
         EXPECT_EQ(g.ColWidth(3), 5000);
+        // The list's number is what the row stores.
+        if (lang == 0) {
+            ASSERT_GT(g.Rows(), 1);
+            g.SetTextMatrix(1, 2, "3");
+            EXPECT_EQ(test::Value(Items(), "SELECT PriceList FROM tAccountDef ORDER BY AccountKey LIMIT 1"), "3");
+        }
     }
     // No company: the list stays empty, the rest of the layout is done.
     shared().ConnServer = (folder.path() / "none.db").string();
