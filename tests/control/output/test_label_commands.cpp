@@ -109,9 +109,12 @@ TEST_F(LabelRunTest, FailuresAreToldInOneBoxAndNothingIsShown) {
                  }).empty());
     card->Controls().control("ChkFldSend", 43).setProperty("Value", Variant(int16_t{0}));
 
-    // Label programs are not part of this version.
+    // The label programs do not exist on this system: the run says so at its
+    // second step and points to the HTML label page.
     card->Controls().control("OptOLE", 1).setProperty("Value", Variant(true));
-    EXPECT_EQ(run([] {}), "Printing through label programs is not available in this version");
+    const std::string labelProgram = run([] {});
+    EXPECT_NE(labelProgram.find("does not exist on this system"), std::string::npos) << labelProgram;
+    EXPECT_NE(labelProgram.find("In Line 2"), std::string::npos) << labelProgram;
 }
 
 TEST_F(LabelRunTest, RefusedBarcodesAreToldOnceAndThePageStillShows) {
