@@ -110,9 +110,11 @@ TEST_F(LabelRunTest, FailuresAreToldInOneBoxAndNothingIsShown) {
                  }).empty());
     card->Controls().control("ChkFldSend", 43).setProperty("Value", Variant(int16_t{0}));
 
-    // Label programs are not part of this version.
+    // No label program exists on this system.
     card->Controls().control("OptOLE", 1).setProperty("Value", Variant(true));
-    EXPECT_EQ(run([] {}), "Printing through label programs is not available in this version");
+    EXPECT_EQ(run([] {}),
+              "The label program CodeSoft (LPPX.Application) does not exist on this system; labels print here "
+              "through the HTML label page. In Line 2, LabelID = 0, Var = , Value = ");
 }
 
 TEST_F(LabelRunTest, RefusedBarcodesAreToldOnceAndThePageStillShows) {
