@@ -10,6 +10,7 @@
 #include <map>
 
 #include "control/card/DocCommands.h"
+#include "control/card/LabelProgramCommands.h"
 #include "control/data/LabelFields.h"
 #include "control/data/LangText.h"
 #include "control/data/OperationError.h"
@@ -653,4 +654,49 @@ TEST_F(LabelProgramRunTest, StopOnTheCardEndsTheRunAndOtherCommandsWaitMeanwhile
     EXPECT_EQ(f.control("Message1").caption(), LangText(89));
     EXPECT_FALSE(card->OperationRunning());
     shared().Classes.remove("NiceLabel.Application");
+}
+
+TEST_F(LabelProgramRunTest, TheCardsControlsGiveTheRunsOptionsAsTyped) {
+    const forms::Form f = card->Controls();
+    f.control("txtPrintDelay").setText("soon");
+    f.control("txtMaxChars").setText(" 12");
+    f.control("txtPriceFormat").setText(" 0.0 ");
+    f.control("txtLabelNameHead").setText("head.lbl");
+    f.control("txtLabelNameLine").setText("line.lbl");
+    f.control("OptPrinter", 0).setProperty("Value", Variant(true));
+    for (int i : f.indexes("ChkFldSend"))
+        f.control("ChkFldSend", i).setProperty("Value", Variant(int16_t{0}));
+    for (int i : {28, 6, 0}) f.control("ChkFldSend", i).setProperty("Value", Variant(int16_t{1}));
+    PrintLabelsByOLEArgs args;
+    args.labelFile = "item.lbl";
+    args.copies = 2;
+    args.queryType = LabelQueryType::DocLines;
+    args.labelSoftware = kNiceLabel;
+    args.dbPath = tempDoc();
+    args.lineLabel = true;
+    args.separator = "-";
+    args.headCopies = "x";
+    const LabelProgramRunOptions o = ReadLabelProgramOptions(f, args);
+    EXPECT_EQ(o.printDelay, "soon");
+    EXPECT_EQ(o.maxChars, " 12");
+    EXPECT_EQ(o.priceFormat, " 0.0 ");
+    EXPECT_EQ(o.headLabelFile, "");  // no head labels asked for
+    EXPECT_EQ(o.lineLabelFile, "line.lbl");
+    EXPECT_TRUE(o.a4);
+    EXPECT_EQ(o.headCopies, "x");
+    EXPECT_EQ(o.copies, 2);
+    EXPECT_EQ(o.query.type, LabelQueryType::DocLines);
+    using F = LabelProgramRunOptions::Field;
+    EXPECT_EQ(o.fields,
+              (std::vector<F>{
+                  {"ItemKey", "ItemKey", "1"}, {"Price", "Price", "2"}, {"DocDueDate", "DocDueDate", "3"}}));
+    EXPECT_TRUE(o.query.ticked[6] && o.query.ticked[28] && !o.query.ticked[1]);
+    // The options run as typed: the delay fails at the start.
+    RecordingProgress p;
+    try {
+        PrintLabelsByOLE(o, {registry, p, {}});
+        ADD_FAILURE() << "ran";
+    } catch (const OperationError& e) {
+        EXPECT_NE(std::string(e.what()).find(" In Line 0,"), std::string::npos) << e.what();
+    }
 }
