@@ -1,5 +1,6 @@
 #include "control/card/CompanyDocReaders.h"
 
+#include <exception>
 #include <memory>
 
 #include "control/card/DocPrepOptionsReader.h"
@@ -60,10 +61,19 @@ DocPrepReaders CompanyDocReaders(MainCard& card) {
     };
     readers.importItems = ItemsByDocsReader(card);
     readers.importTransports = [connString](jet::Database& tempDoc, const DocPrepFiles&) {
-        ado::Connection company = OpenCompanyConnection(connString, kConnectTimeoutSeconds);
-        ImportTransports(company, tempDoc, [](const OperationError& e) {
+        const auto report = [](const OperationError& e) {
             CurrentUi().msgBox(e.what(), forms::MsgButtons::OK, forms::MsgIcon::Critical, e.Title());
-        });
+        };
+        // A company out of reach fails the copy like any of its other errors:
+        // reported under its title, and the preparation goes on without it.
+        ado::Connection company;
+        try {
+            company = OpenCompanyConnection(connString, kConnectTimeoutSeconds);
+        } catch (const std::exception& e) {
+            report(OperationError(kTransportsErrorTitle, e.what()));
+            return;
+        }
+        ImportTransports(company, tempDoc, report);
     };
     return readers;
 }

@@ -8,6 +8,7 @@
 #include "control/card/CardDesign.h"
 #include "control/card/CompanyLists.h"
 #include "control/card/DocCommands.h"
+#include "control/card/EditorCommands.h"
 #include "control/card/LabelPageCommands.h"
 #include "control/card/LabelProgramCommands.h"
 #include "control/card/LabDesignCommand.h"
@@ -16,6 +17,7 @@
 #include "control/card/PrinterChoice.h"
 #include "platform/forms/RightToLeft.h"
 #include "control/card/SelectCommands.h"
+#include "control/card/DLogCommands.h"
 #include "control/card/SettingsCommands.h"
 #include "control/card/SettingsGroups.h"
 #include "control/data/CmdLine.h"
@@ -87,9 +89,15 @@ MainCard::MainCard(QWidget* parent) : QWidget(parent), progress_(forms::Form(thi
     // Documents, preview and printing.
     ConnectDocCommands(*this);
 
+    // Field helpers, the editing forms and the file and field choosers.
+    ConnectEditorCommands(*this);
+
     // Label runs through external label programs, and the label designer.
     ConnectLabelProgramCommands(*this);
     ConnectLabDesignCommand(*this);
+
+    // Delivery log and packing forms.
+    ConnectDLogCommands(*this);
 }
 
 MainCard::~MainCard() = default;

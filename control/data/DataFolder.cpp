@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "control/data/ErrorReport.h"
 #include "control/data/LangText.h"
@@ -36,8 +38,14 @@ namespace {
 bool unusableMainDatabase(const fs::path& path) {
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) return false;
-    if (jet::DatabaseFileProblem(path, LocalDbRequiredTables(MainDBFileName)).empty()) return false;
-    return !jet::DatabaseInUse(path);
+    const std::vector<std::string> tables = LocalDbRequiredTables(MainDBFileName);
+    if (jet::DatabaseFileProblem(path, tables).empty()) return false;
+    if (jet::DatabaseInUse(path)) return false;
+    // The check reads the file without writing: a write cut short (its
+    // journal still beside the file) looks damaged to it. The look for other
+    // users opened the file for writing, which rolled such a write back;
+    // the file is judged again as it now is.
+    return !jet::DatabaseFileProblem(path, tables).empty();
 }
 
 // Renames the file (with its log) to the first free name of

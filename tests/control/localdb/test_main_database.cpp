@@ -1,5 +1,9 @@
 // The shipped main database, the data folder, and the document-kind
 // descriptions by language.
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <set>
@@ -183,6 +187,45 @@ TEST_F(MainDatabaseTest, AnUnusableMainDatabaseIsSetAsideAndTheShippedOneSeeded)
     aside.clear();
     EXPECT_TRUE(SeedDataFolder(data, shipped, &aside));
     EXPECT_TRUE(aside.empty());
+}
+
+TEST_F(MainDatabaseTest, AWriteCutShortIsRolledBackNotSetAside) {
+    // A database in the rollback-journal mode (as the engine copies leave it)
+    // whose writer died mid-transaction: the engine's journal beside it
+    // restores the last committed state on the next read-write open.
+    const fs::path shipped = fs::path(ORVI_BINARY_DIR) / "bin" / "orvilab.vdb";
+    const fs::path data = folder / "cut";
+    fs::create_directories(data);
+    const fs::path target = data / "orvilab.vdb";
+    fs::copy_file(shipped, target);
+    const long currencies = Database::Open(target).OpenRecordset("tCurrencies").RecordCount();
+    {
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(target.c_str(), &raw), SQLITE_OK);
+        sqlite3_exec(raw, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
+        sqlite3_close(raw);
+    }
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        sqlite3* raw = nullptr;
+        sqlite3_open(target.c_str(), &raw);
+        // A small cache spills the changed pages into the file before commit.
+        sqlite3_exec(raw,
+                     "PRAGMA cache_size = 1; BEGIN; DELETE FROM tCurrencies; DELETE FROM tWizDesc; "
+                     "DELETE FROM tWizFiles",
+                     nullptr, nullptr, nullptr);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(fs::exists(data / "orvilab.vdb-journal"));
+
+    fs::path aside;
+    EXPECT_TRUE(SeedDataFolder(data, shipped, &aside));
+    EXPECT_TRUE(aside.empty()) << aside;
+    EXPECT_EQ(Database::Open(target).OpenRecordset("tCurrencies").RecordCount(), currencies);
+    EXPECT_EQ(Database::Open(target).OpenRecordset("tWizFiles").RecordCount(), 17);
 }
 
 }  // namespace

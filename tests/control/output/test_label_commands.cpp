@@ -16,7 +16,6 @@ TEST_F(LabelRunTest, MembersByNameTakeTheirArgumentsAsBasicDoes) {
     auto object = classes.create("Orvilab.MainCard");
     auto* objectCard = qobject_cast<MainCard*>(object->window());
     ASSERT_NE(objectCard, nullptr);
-    LeaveLinePricesAsRead(*objectCard);
     objectCard->Controls().control("txtDBPath").setText(folder());
     objectCard->Controls().control("OptOLE", 3).setProperty("Value", Variant(true));
     Mark("A00001", 2);

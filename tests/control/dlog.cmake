@@ -1,0 +1,8 @@
+find_package(SQLite3 REQUIRED)
+orvi_add_test(test_packing_session SOURCES ${CMAKE_CURRENT_LIST_DIR}/dlog/test_packing_session.cpp
+  LIBS orvilab orvi_jet SQLite::SQLite3)
+add_dependencies(test_packing_session orvilab_vdb)
+orvi_add_test(test_doc_packing_form SOURCES ${CMAKE_CURRENT_LIST_DIR}/dlog/test_doc_packing_form.cpp
+  LIBS orvilab orvi_ado orvi_jet Qt6::Test SQLite::SQLite3)
+add_dependencies(test_doc_packing_form democompany orvilab_vdb)
+orvi_add_test(test_pack_doc_file SOURCES ${CMAKE_CURRENT_LIST_DIR}/dlog/test_pack_doc_file.cpp LIBS orvilab)
