@@ -15,6 +15,21 @@ function(orvi_add_test name)
   target_compile_definitions(${name} PRIVATE
     ORVI_SOURCE_DIR="${CMAKE_SOURCE_DIR}" ORVI_BINARY_DIR="${CMAKE_BINARY_DIR}")
   set(props TIMEOUT 300)
+  # Tests that print to the PDF queue find their job among the queue's output
+  # files; two such programs at once would take each other's files, so they
+  # run one at a time.
+  set(prints OFF)
+  foreach(src ${T_SOURCES})
+    if(EXISTS ${src})
+      file(STRINGS ${src} hits REGEX "OrvilabPDF" LIMIT_COUNT 1)
+      if(hits)
+        set(prints ON)
+      endif()
+    endif()
+  endforeach()
+  if(prints)
+    list(APPEND props RESOURCE_LOCK pdf_queue)
+  endif()
   if(T_LABELS)
     list(APPEND props LABELS "${T_LABELS}")
   endif()
