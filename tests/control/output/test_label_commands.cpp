@@ -109,9 +109,9 @@ TEST_F(LabelRunTest, FailuresAreToldInOneBoxAndNothingIsShown) {
                  }).empty());
     card->Controls().control("ChkFldSend", 43).setProperty("Value", Variant(int16_t{0}));
 
-    // Label programs are not part of this version.
+    // A label program that does not exist here says so; no page is shown.
     card->Controls().control("OptOLE", 1).setProperty("Value", Variant(true));
-    EXPECT_EQ(run([] {}), "Printing through label programs is not available in this version");
+    EXPECT_NE(run([] {}).find("LPPX.Application"), std::string::npos);
 }
 
 TEST_F(LabelRunTest, RefusedBarcodesAreToldOnceAndThePageStillShows) {
