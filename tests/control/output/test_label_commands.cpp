@@ -109,9 +109,11 @@ TEST_F(LabelRunTest, FailuresAreToldInOneBoxAndNothingIsShown) {
                  }).empty());
     card->Controls().control("ChkFldSend", 43).setProperty("Value", Variant(int16_t{0}));
 
-    // A label program that does not exist here says so; no page is shown.
+    // No label program exists on this system.
     card->Controls().control("OptOLE", 1).setProperty("Value", Variant(true));
-    EXPECT_NE(run([] {}).find("LPPX.Application"), std::string::npos);
+    EXPECT_EQ(run([] {}),
+              "The label program CodeSoft (LPPX.Application) does not exist on this system; labels print here "
+              "through the HTML label page. In Line 2, LabelID = 0, Var = , Value = ");
 }
 
 TEST_F(LabelRunTest, RefusedBarcodesAreToldOnceAndThePageStillShows) {
