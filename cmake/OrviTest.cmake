@@ -1,4 +1,5 @@
-# orvi_add_test(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>] [ENVIRONMENT <VAR=value...>])
+# orvi_add_test(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>] [ENVIRONMENT <VAR=value...>]
+#               [RESOURCE_LOCK <names...>])
 # Builds one GoogleTest executable and registers each of its tests with CTest.
 # The shared test entry point (tests/support/TestMain.cpp) selects Qt's
 # offscreen platform so that real widgets work without a display.
@@ -9,7 +10,7 @@ add_library(orvi_test_main STATIC ${CMAKE_SOURCE_DIR}/tests/support/TestMain.cpp
 target_link_libraries(orvi_test_main PUBLIC GTest::gtest GTest::gmock)
 
 function(orvi_add_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS;ENVIRONMENT;RESOURCE_LOCK" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} orvi_test_main)
   target_compile_definitions(${name} PRIVATE
@@ -35,6 +36,10 @@ function(orvi_add_test name)
   endif()
   if(T_ENVIRONMENT)
     list(APPEND props ENVIRONMENT "${T_ENVIRONMENT}")
+  endif()
+  # Tests that share something outside themselves (a printer queue) never run at once.
+  if(T_RESOURCE_LOCK)
+    list(APPEND props RESOURCE_LOCK "${T_RESOURCE_LOCK}")
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
