@@ -48,8 +48,9 @@ bool unusableMainDatabase(const fs::path& path) {
     return !jet::DatabaseFileProblem(path, tables).empty();
 }
 
-// Renames the file (with its log) to the first free name of
+// Renames the file (with its log and its journal) to the first free name of
 // "orvilab.vdb_DAMAGED", "orvilab.vdb_DAMAGED1", ...; empty when it cannot.
+// A journal left beside the seeded database would be played into it.
 fs::path setAside(const fs::path& path) {
     std::error_code ec;
     for (int n = 0; n < 1000; ++n) {
@@ -57,8 +58,10 @@ fs::path setAside(const fs::path& path) {
         if (fs::exists(fs::symlink_status(aside, ec))) continue;
         fs::rename(path, aside, ec);
         if (ec) return {};
-        const fs::path log(path.string() + "-wal");
-        if (fs::exists(log, ec)) fs::rename(log, aside.string() + "-wal", ec);
+        for (const char* suffix : {"-wal", "-journal"}) {
+            const fs::path log(path.string() + suffix);
+            if (fs::exists(log, ec)) fs::rename(log, aside.string() + suffix, ec);
+        }
         fs::remove(path.string() + "-shm", ec);
         return aside;
     }
