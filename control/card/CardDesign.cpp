@@ -1,10 +1,13 @@
 #include "control/card/CardDesign.h"
 
 #include <QTabWidget>
+#include <algorithm>
 #include <string>
 
 #include "control/data/LabelFields.h"
 #include "platform/forms/Control.h"
+#include "platform/forms/RowTabs.h"
+#include "platform/forms/Units.h"
 #include "platform/forms/Widgets.h"
 
 namespace orvi {
@@ -306,6 +309,29 @@ void addLabelFields(std::vector<ControlDef>& out) {
     }
 }
 
+// The pages keep their designed height whatever rows the tab captions take
+// in either language: the tab control grows by the rows beyond the first, and
+// the card, with the controls below the tab control, by as much.
+void FitTabRows(QWidget* card, forms::RowTabBar& bar) {
+    const int width = forms::twipsToPixels(kMainTabWidth);
+    int rows = bar.RowCount(width);
+    for (int i = 0; i < kCardTabs; ++i) bar.setTabText(i, QString::fromUtf8(kTabCaptionsEnglish[i]));
+    rows = std::max(rows, bar.RowCount(width));
+    for (int i = 0; i < kCardTabs; ++i) bar.setTabText(i, QString::fromUtf8(kTabCaptionsHebrew[i]));
+    const int32_t extra = forms::pixelsToTwips((rows - 1) * bar.RowHeight());
+    if (extra <= 0) return;
+    const forms::Form f(card);
+    forms::Control tab = f.control("MainTab");
+    const int32_t tabBottom = tab.property("Top").toLong() + tab.property("Height").toLong();
+    for (const ControlDef& d : CardControls())
+        if (d.tab < 0 && d.top >= tabBottom) {
+            forms::Control c = d.index >= 0 ? f.control(d.name, d.index) : f.control(d.name);
+            c.setProperty("Top", Variant(c.property("Top").toLong() + extra));
+        }
+    tab.setProperty("Height", Variant(tab.property("Height").toLong() + extra));
+    card->resize(card->width(), card->height() + forms::twipsToPixels(extra));
+}
+
 }  // namespace
 
 const std::vector<ControlDef>& CardControls() {
@@ -321,13 +347,11 @@ const std::vector<ControlDef>& CardControls() {
 }
 
 QTabWidget* BuildCardControls(QWidget* card) {
-    auto* mainTab = new QTabWidget(card);  // owned by the card
+    // The tabs run in rows, each caption whole.
+    auto* mainTab = new forms::RowTabWidget(card);  // owned by the card
     mainTab->setObjectName(QStringLiteral("MainTab"));
     forms::setDesignGeometry(mainTab, 60, 60, kMainTabWidth, 6600);
-    // All ten tabs stay in view: long captions are shortened, never scrolled away.
-    mainTab->setUsesScrollButtons(false);
-    mainTab->setElideMode(Qt::ElideRight);
-    mainTab->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 2px; }"));
+    mainTab->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 4px; }"));
     // A tab page belongs to the tab control once added.
     for (int i = 0; i < kCardTabs; ++i)
         mainTab->addTab(new QWidget, QString::fromUtf8(kTabCaptionsHebrew[i]));
@@ -336,6 +360,7 @@ QTabWidget* BuildCardControls(QWidget* card) {
     static_cast<forms::Shape*>(card->findChild<QWidget*>(QStringLiteral("ProgressFill")))
         ->setFill(QColor(0, 0, 128));
     card->findChild<QWidget*>(QStringLiteral("lblVarnokName"))->hide();
+    FitTabRows(card, *mainTab->RowBar());
     return mainTab;
 }
 

@@ -1,5 +1,6 @@
 #include "control/card/CompanyDocReaders.h"
 
+#include <exception>
 #include <memory>
 
 #include "control/card/DocPrepOptionsReader.h"
@@ -49,7 +50,10 @@ DocPrepReaders CompanyDocReaders(MainCard& card) {
         read.KeepScanPos = keepScanPosition;
         bool gaveUp = false;
         const OnError ask = [&gaveUp](const std::string& title, const std::string& text) {
-            if (CurrentUi().ask(text, title)) return ErrorAnswer::Continue;
+            // Yes or No under the stop icon: an error has interrupted the read.
+            if (CurrentUi().msgBox(text, forms::MsgButtons::YesNo, forms::MsgIcon::Critical, title) ==
+                forms::MsgAnswer::Yes)
+                return ErrorAnswer::Continue;
             gaveUp = true;
             return ErrorAnswer::GiveUp;
         };
@@ -60,10 +64,19 @@ DocPrepReaders CompanyDocReaders(MainCard& card) {
     };
     readers.importItems = ItemsByDocsReader(card);
     readers.importTransports = [connString](jet::Database& tempDoc, const DocPrepFiles&) {
-        ado::Connection company = OpenCompanyConnection(connString, kConnectTimeoutSeconds);
-        ImportTransports(company, tempDoc, [](const OperationError& e) {
+        const auto report = [](const OperationError& e) {
             CurrentUi().msgBox(e.what(), forms::MsgButtons::OK, forms::MsgIcon::Critical, e.Title());
-        });
+        };
+        // A company out of reach fails the copy like any of its other errors:
+        // reported under its title, and the preparation goes on without it.
+        ado::Connection company;
+        try {
+            company = OpenCompanyConnection(connString, kConnectTimeoutSeconds);
+        } catch (const std::exception& e) {
+            report(OperationError(kTransportsErrorTitle, e.what()));
+            return;
+        }
+        ImportTransports(company, tempDoc, report);
     };
     return readers;
 }

@@ -8,7 +8,10 @@
 #include "control/card/CardDesign.h"
 #include "control/card/CompanyLists.h"
 #include "control/card/DocCommands.h"
+#include "control/card/EditorCommands.h"
 #include "control/card/LabelPageCommands.h"
+#include "control/card/LabelProgramCommands.h"
+#include "control/card/LabDesignCommand.h"
 #include "control/card/ItemCommands.h"
 #include "control/data/LangText.h"
 #include "control/card/PrinterChoice.h"
@@ -85,6 +88,13 @@ MainCard::MainCard(QWidget* parent) : QWidget(parent), progress_(forms::Form(thi
 
     // Documents, preview and printing.
     ConnectDocCommands(*this);
+
+    // Field helpers, the editing forms and the file and field choosers.
+    ConnectEditorCommands(*this);
+
+    // Label runs through external label programs, and the label designer.
+    ConnectLabelProgramCommands(*this);
+    ConnectLabDesignCommand(*this);
 
     // Delivery log and packing forms.
     ConnectDLogCommands(*this);

@@ -7,10 +7,14 @@
 #include "control/card/DocCommands.h"
 #include "control/card/MainCard.h"
 #include "control/data/CardCallbacks.h"
+#include "control/data/ConnString.h"
 #include "control/data/LangText.h"
+#include "control/data/LocalDbFiles.h"
 #include "control/data/Shared.h"
 #include "control/select/frmDocType.h"
 #include "control/select/frmSelectDocItem.h"
+#include "control/output/OrviInfo.h"
+#include "control/output/SBOInfo.h"
 #include "control/select/frmSelectItem.h"
 
 namespace orvi {
@@ -42,11 +46,23 @@ Form& kept(MainCard& card) {
     return *new Form(&card);  // owned by the card
 }
 
+// The information page of an item double-clicked in a selection form: the
+// company's item card, or the local item page over the temporary document
+// database (with the document's customer, when the form gives one).
+void OpenItemInfo(const std::string& key, bool fromCompany, const std::string& accountKey) {
+    if (fromCompany)
+        SBOInfo().OpenItemHTML(key, SharedConnString(), 2, shared().ExcludePL);
+    else
+        OrviInfo().OpenItemHTML(key, LocalDbPath(shared().DBPath, TempDocDBFileName), accountKey, shared().ExcludePL);
+}
+
 }  // namespace
 
 void ShowItemSelection(MainCard& card) {
     shared().MainCardRef = &callbacks(card);
-    kept<frmSelectItem>(card).Show();
+    frmSelectItem& form = kept<frmSelectItem>(card);
+    form.OpenItemPage = [](const std::string& key, bool fromCompany) { OpenItemInfo(key, fromCompany, ""); };
+    form.Show();
 }
 
 void cmdDocType_Click(MainCard& card) {
@@ -60,6 +76,7 @@ void cmdDocType_Click(MainCard& card) {
 void ConnectSelectCommands(MainCard& card) {
     card.Services().frmSelectDocItem = [](MainCard& c) {
         frmSelectDocItem& form = kept<frmSelectDocItem>(c);
+        form.OpenItemPage = OpenItemInfo;
         form.OpenSelectDocPage = [&c](const std::string& dbPath, bool onlySelected) {
             CallService(c.Services().OpenSelectDocHTML, "OpenSelectDocHTML", dbPath, onlySelected);
         };

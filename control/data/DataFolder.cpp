@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "control/data/ErrorReport.h"
 #include "control/data/LangText.h"
@@ -36,12 +38,19 @@ namespace {
 bool unusableMainDatabase(const fs::path& path) {
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) return false;
-    if (jet::DatabaseFileProblem(path, LocalDbRequiredTables(MainDBFileName)).empty()) return false;
-    return !jet::DatabaseInUse(path);
+    const std::vector<std::string> tables = LocalDbRequiredTables(MainDBFileName);
+    if (jet::DatabaseFileProblem(path, tables).empty()) return false;
+    if (jet::DatabaseInUse(path)) return false;
+    // The check reads the file without writing: a write cut short (its
+    // journal still beside the file) looks damaged to it. The look for other
+    // users opened the file for writing, which rolled such a write back;
+    // the file is judged again as it now is.
+    return !jet::DatabaseFileProblem(path, tables).empty();
 }
 
-// Renames the file (with its log) to the first free name of
+// Renames the file (with its log and its journal) to the first free name of
 // "orvilab.vdb_DAMAGED", "orvilab.vdb_DAMAGED1", ...; empty when it cannot.
+// A journal left beside the seeded database would be played into it.
 fs::path setAside(const fs::path& path) {
     std::error_code ec;
     for (int n = 0; n < 1000; ++n) {
@@ -49,8 +58,10 @@ fs::path setAside(const fs::path& path) {
         if (fs::exists(fs::symlink_status(aside, ec))) continue;
         fs::rename(path, aside, ec);
         if (ec) return {};
-        const fs::path log(path.string() + "-wal");
-        if (fs::exists(log, ec)) fs::rename(log, aside.string() + "-wal", ec);
+        for (const char* suffix : {"-wal", "-journal"}) {
+            const fs::path log(path.string() + suffix);
+            if (fs::exists(log, ec)) fs::rename(log, aside.string() + suffix, ec);
+        }
         fs::remove(path.string() + "-shm", ec);
         return aside;
     }

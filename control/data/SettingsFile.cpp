@@ -171,9 +171,11 @@ void DefFile::commit() {
 
 void WriteDefFileValue(DefFile& file, const std::string& section, const std::string& key,
                        const std::string& value) {
+    // A line break would split the line; any other control character (but a
+    // tab) would make the file one that is refused as not a settings file.
     std::string v = value;
     for (char& c : v)
-        if (c == '\r' || c == '\n') c = ' ';
+        if (static_cast<unsigned char>(c) < 0x20 && c != '\t') c = ' ';
     file.addLine(section + "." + key + " = " + v);
 }
 

@@ -43,8 +43,9 @@ private:
     std::vector<std::string> lines_;
 };
 
-// Adds the line Section + "." + Key + " = " + Value. Line breaks inside the
-// value become blanks, so that a value never splits into two lines.
+// Adds the line Section + "." + Key + " = " + Value. Line breaks and other
+// control characters (but tabs) inside the value become blanks, so that a
+// value never splits into two lines and the file passes CheckDefFileShape.
 void WriteDefFileValue(DefFile& file, const std::string& section, const std::string& key,
                        const std::string& value);
 

@@ -29,7 +29,7 @@ bool ImportTransports(ado::Connection& company, jet::Database& tempDb,
         }
         return true;
     } catch (const std::exception& e) {
-        if (report) report(OperationError("Error while reading transporters", e.what()));
+        if (report) report(OperationError(kTransportsErrorTitle, e.what()));
         return false;
     }
 }

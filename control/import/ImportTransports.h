@@ -7,6 +7,8 @@
 
 namespace orvi {
 
+inline constexpr const char* kTransportsErrorTitle = "Error while reading transporters";
+
 namespace jet {
 class Database;
 }

@@ -16,6 +16,8 @@ namespace {
 
 // The scan position of the drafts of every kind.
 constexpr int32_t kDraftsKind = 100;
+// Basic's error for a reader this version does not have.
+constexpr int kNotAvailableInVersion = 445;
 
 struct DocKind {
     int16_t docType;
@@ -28,9 +30,8 @@ struct DocKind {
 std::vector<DocKind> chosenKinds(jet::Database& db) {
     std::vector<DocKind> kinds;
     jet::Recordset rs = db.OpenRecordset(
-        "SELECT DocType, Include, IncludeDraft FROM tDocTypes WHERE Include <> 0 OR IncludeDraft <> 0 ORDER "
-        "BY "
-        "DocType");
+        "SELECT DocType, Include, IncludeDraft FROM tDocTypes WHERE Include <> 0 OR IncludeDraft <> 0 "
+        "ORDER BY DocType");
     for (; !rs.Eof(); rs.MoveNext()) {
         const Variant include = rs.Field("Include");
         const Variant includeDraft = rs.Field("IncludeDraft");
@@ -97,14 +98,15 @@ private:
 
     // One read and the item import after it; false when the run ends.
     bool read(jet::Database& db, int16_t docType, bool drafts, bool keepScanPosition, int32_t* lastEntry) {
-        if (!readers_.readDocuments) throw VbError(445, "ReadSBODocuments is not available in this version");
+        if (!readers_.readDocuments)
+            throw VbError(kNotAvailableInVersion, "ReadSBODocuments is not available in this version");
         const std::optional<DocPrepRead> result =
             readers_.readDocuments(db, files_, docType, drafts, keepScanPosition);
         if (!result) return false;
         if (lastEntry) *lastEntry = std::max(*lastEntry, result->lastEntry);
         if (result->lastEntry == 0 || !options_.readDocItems) return true;
         if (!readers_.importItems)
-            throw VbError(445, "ImportItemsAndRelated is not available in this version");
+            throw VbError(kNotAvailableInVersion, "ImportItemsAndRelated is not available in this version");
         if (readers_.importItems(files_, result->scope)) return true;
         return onError_ && onError_(LangText(30), LangText(51)) == ErrorAnswer::Continue;
     }

@@ -39,9 +39,6 @@ public:
         return find(texts_, name)(h, value.c_str());
     }
     int OutputBitmap(int h, const std::string& path) override { return output_(h, path.c_str(), nullptr); }
-    // The library's instance registry and text drawing are not yet safe to
-    // use from several threads at once.
-    std::unique_lock<std::mutex> Exclusive() override { return std::unique_lock<std::mutex>(mutex_); }
 
 private:
     template <class Fn>
@@ -58,7 +55,6 @@ private:
     std::map<std::string_view, IntSetter*> ints_;
     std::map<std::string_view, SingleSetter*> singles_;
     std::map<std::string_view, TextSetter*> texts_;
-    std::mutex mutex_;
 };
 
 }  // namespace

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <memory>
-#include <mutex>
 #include <string>
 
 namespace orvi {
@@ -22,15 +21,13 @@ public:
     virtual int SetSingle(int h, const char* name, float value) = 0;
     virtual int SetText(int h, const char* name, const std::string& value) = 0;
     virtual int OutputBitmap(int h, const std::string& path) = 0;
-    // Held while one bitmap is set up and written, by a library that cannot
-    // draw on several threads at once; an empty lock otherwise.
-    virtual std::unique_lock<std::mutex> Exclusive() { return {}; }
 };
 
 // The real library, loaded by its file name; every export this output uses
 // is resolved here, so a missing library or export fails before any drawing
 // (BarcodeLibraryError naming the file or the export). Calls on different
-// handles may come from different threads.
+// handles may come from different threads: the library guards its instance
+// registry and its text drawing.
 std::unique_ptr<BarcodeApi> OpenVostBC(const std::string& fileName = "libVostBC.so");
 
 // The library's error code (negative, as an export returns it) in words.

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <exception>
 #include <future>
-#include <mutex>
 #include <thread>
 #include <unordered_map>
 
@@ -97,14 +96,8 @@ struct Job {
 // An instance of the library, closed on every path.
 class Instance {
 public:
-    explicit Instance(BarcodeApi& api) : api_(api) {
-        auto lock = api_.Exclusive();
-        handle_ = api_.OpenInstance();
-    }
-    ~Instance() {
-        auto lock = api_.Exclusive();
-        api_.CloseInstance(handle_);
-    }
+    explicit Instance(BarcodeApi& api) : api_(api), handle_(api.OpenInstance()) {}
+    ~Instance() { api_.CloseInstance(handle_); }
     Instance(const Instance&) = delete;
     Instance& operator=(const Instance&) = delete;
     int handle() const { return handle_; }
@@ -147,7 +140,6 @@ BitmapRunResult CreateBarcodeBitmaps(const BarcodeCell& cell, const LabelBarDef&
         Instance instance(api);
         for (size_t i; !cancel && (i = next++) < toDraw.size();) {
             Job& job = jobs[toDraw[i]];
-            auto lock = api.Exclusive();
             job.result = OutputBarcodeBitmap(job.data, pathOf(job), bar, instance.handle(), api);
         }
     };

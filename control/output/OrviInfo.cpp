@@ -52,18 +52,20 @@ void OrviInfo::CreateHTMLStyle(PageWriter& page) const {
     page.Line("  BODY {direction:" + words_.dir +
               "; background:#FFFFFF ;margin-top:10; margin-left:10; margin-right:10; vertical-align:top;}");
     page.Line(
-        "  TABLE {border: thin solid #287B00; padding: 2 2 2 2; border-spacing: 2; border-collapse: seperate}");
+        "  TABLE {border: thin solid #287B00; padding: 2 2 2 2; border-spacing: 2; border-collapse: "
+        "seperate}");
     page.Line("  TD {font-size : 9pt; color: black; font-family: arial; text-align: " + words_.align + "}");
     page.Line("  A {text-decoration: none}");
     page.Line("  .TblClean {border: none}");
-    page.Line("  .Cap {background:#669999; font-size : 9pt; color: white; font-family: Arial; font-weight: bold}");
+    page.Line(
+        "  .Cap {background:#669999; font-size : 9pt; color: white; font-family: Arial; font-weight: bold}");
     page.Line("  .GCap {font-size : 9pt; color: #287B00; font-family: Arial; font-weight: bold}");
     page.Line("  .Title1 {font-size : 10pt; color: #287B00; font-family: arial; font-weight : bold;}");
     page.Line("  .Varnok {font-size : 8pt; color: black; font-family: arial;}");
 }
 
-void OrviInfo::OpenItemHTML(const std::string& itemKey, const std::string& dbName, const std::string& accountKey,
-                            const std::string& /*excludePL*/) {
+void OrviInfo::OpenItemHTML(const std::string& itemKey, const std::string& dbName,
+                            const std::string& accountKey, const std::string& /*excludePL*/) {
     try {
         const std::filesystem::path folder = UserTempFolder();
         const std::filesystem::path wait = folder / kOrviWaitPage;
@@ -108,7 +110,8 @@ void OrviInfo::CreateWaitHTML(const std::filesystem::path& file) const {
         "  BODY {direction:rtl; background:#FFFFFF ;margin-top:10; margin-left:10; margin-right:10; "
         "vertical-align:top;}");
     page.Line(
-        "  TABLE {border: thin solid #287B00; padding: 2 2 2 2; border-spacing: 2; border-collapse: seperate}");
+        "  TABLE {border: thin solid #287B00; padding: 2 2 2 2; border-spacing: 2; border-collapse: "
+        "seperate}");
     page.Line("  TD {font-size : 9pt; color: black; font-family: arial; text-align: center}");
     page.Line("  A {text-decoration: none}");
     page.Line("  .TblClean {border: none}");

@@ -57,11 +57,13 @@ struct SelectDocPageOptions {
 // database, which links the items tables). An unknown item gives the head and
 // title row only. Raises OperationError titled with language text 1; a
 // half-written page is removed.
-void WriteOrviItemPage(const std::filesystem::path& file, const OrviItemPageOptions& options, jet::Database& db);
+void WriteOrviItemPage(const std::filesystem::path& file, const OrviItemPageOptions& options,
+                       jet::Database& db);
 
 // Writes the page of the documents and lines prepared in the temporary
 // document database, one row per line, the document's cells on its first line.
-void WriteSelectDocPage(const std::filesystem::path& file, const SelectDocPageOptions& options, jet::Database& db);
+void WriteSelectDocPage(const std::filesystem::path& file, const SelectDocPageOptions& options,
+                        jet::Database& db);
 
 class OrviInfo {
 public:
@@ -69,8 +71,9 @@ public:
 
     // Writes the item page of the item (its key quoted for SQL) from the
     // database at dbName.
-    void CreateItemHTML(const std::filesystem::path& file, const std::string& itemKey, const std::string& dbName,
-                        const std::string& accountKey = {}, const std::string& excludePL = {});
+    void CreateItemHTML(const std::filesystem::path& file, const std::string& itemKey,
+                        const std::string& dbName, const std::string& accountKey = {},
+                        const std::string& excludePL = {});
 
     // The nine lines of the pages' style sheet in the language's direction.
     void CreateHTMLStyle(PageWriter& page) const;
@@ -78,8 +81,8 @@ public:
     // The wait page, then the item page of the (trimmed) key in the same
     // window. The excluded price lists are the shared ExcludePL, which every
     // caller passes; the argument is kept for hosts that name it.
-    void OpenItemHTML(const std::string& itemKey, const std::string& dbName, const std::string& accountKey = {},
-                      const std::string& excludePL = {});
+    void OpenItemHTML(const std::string& itemKey, const std::string& dbName,
+                      const std::string& accountKey = {}, const std::string& excludePL = {});
 
     void CreateSelectDocHTML(const std::filesystem::path& file, const std::string& dbName, bool onlySelected);
 

@@ -96,7 +96,8 @@ void WriteItemPage(PageWriter& page, const OrviItemPageOptions& o, jet::Database
         auto v = [&](const char* name) { return NzHtml(rs.Field(name)); };
         page.Line("<tr valign='top'><td colspan=2>");
         page.Line(" <table width='100%' border='0'>");
-        WriteInnerTable(page, a, w, {{14, v("ItemKey"), true}, {15, v("ItemName"), true}, {62, v("SortGroup")}});
+        WriteInnerTable(page, a, w,
+                        {{14, v("ItemKey"), true}, {15, v("ItemName"), true}, {62, v("SortGroup")}});
         WriteInnerTable(page, a, w,
                         {{63, v("SalesUnit")}, {64, v("ForignName")}, {65, v("Weight")}, {66, v("Volume")}});
         WriteInnerTable(page, a, w,
@@ -181,7 +182,8 @@ void WriteItemPage(PageWriter& page, const OrviItemPageOptions& o, jet::Database
 
 }  // namespace
 
-void WriteOrviItemPage(const std::filesystem::path& file, const OrviItemPageOptions& options, jet::Database& db) {
+void WriteOrviItemPage(const std::filesystem::path& file, const OrviItemPageOptions& options,
+                       jet::Database& db) {
     orviinfo::WritePageFile(file, options.words, [&] {
         PageWriter page(file);
         WriteItemPage(page, options, db);

@@ -26,7 +26,9 @@ public:
         for (size_t i = 0; i < required; ++i)
             if (args[i].isEmpty()) throw VbError(kArgumentNotOptional, "Argument not optional");
     }
-    std::string text(size_t i) const { return i < args_.size() && !args_[i].isEmpty() ? args_[i].toString() : ""; }
+    std::string text(size_t i) const {
+        return i < args_.size() && !args_[i].isEmpty() ? args_[i].toString() : "";
+    }
     bool flag(size_t i) const { return args_[i].toBool(); }
 
 private:
@@ -36,7 +38,9 @@ private:
 class OrviInfoObject final : public automation::Object {
 public:
     Variant get(std::string_view member) override { automation::noSuchMember(kOrviInfoProgId, member); }
-    void put(std::string_view member, const Variant&) override { automation::noSuchMember(kOrviInfoProgId, member); }
+    void put(std::string_view member, const Variant&) override {
+        automation::noSuchMember(kOrviInfoProgId, member);
+    }
 
     Variant call(std::string_view member, std::span<const Variant> args) override {
         // The language words are those of the moment of the call.
@@ -62,8 +66,9 @@ public:
             return {};
         }
         if (sameMember(member, "CreateHTMLStyle"))
-            throw VbError(kNotAvailable, "CreateHTMLStyle writes to a file the caller has open; it cannot be "
-                                         "called from outside the library");
+            throw VbError(kNotAvailable,
+                          "CreateHTMLStyle writes to a file the caller has open; it cannot be "
+                          "called from outside the library");
         automation::noSuchMember(kOrviInfoProgId, member);
     }
 };

@@ -79,7 +79,8 @@ void WriteSelectDocs(PageWriter& page, const SelectDocPageOptions& o, jet::Datab
                 page.Line(DateCell(rs.Field("DocDate")));
                 page.Line(Cell(rs.Field("AccountKey")));
                 page.Line(Cell(rs.Field("CardName")));
-                if (!o.onlySelected) page.Line("   <td>" + w(Ticked(rs.Field("Include")) ? 58 : 59) + "</td>");
+                if (!o.onlySelected)
+                    page.Line("   <td>" + w(Ticked(rs.Field("Include")) ? 58 : 59) + "</td>");
                 previous = document;
             } else {
                 page.Line(std::string("    <td colspan=") + (o.onlySelected ? "5" : "6") + ">&nbsp;</td>");
@@ -101,7 +102,8 @@ void WriteSelectDocs(PageWriter& page, const SelectDocPageOptions& o, jet::Datab
 
 }  // namespace
 
-void WriteSelectDocPage(const std::filesystem::path& file, const SelectDocPageOptions& options, jet::Database& db) {
+void WriteSelectDocPage(const std::filesystem::path& file, const SelectDocPageOptions& options,
+                        jet::Database& db) {
     orviinfo::WritePageFile(file, options.words, [&] {
         PageWriter page(file);
         WriteSelectDocs(page, options, db);

@@ -65,11 +65,13 @@ void SBOInfo::CreateHTMLStyle(PageWriter& page) {
         "  BODY {direction:rtl; background:#FFFFFF ;margin-top:10; margin-left:10; margin-right:10; "
         "vertical-align:top;}");
     page.Line(
-        "  TABLE {border: thin solid #ADD6EA; padding: 2 2 2 2; border-spacing: 2; border-collapse: seperate}");
+        "  TABLE {border: thin solid #ADD6EA; padding: 2 2 2 2; border-spacing: 2; border-collapse: "
+        "seperate}");
     page.Line("  TD {font-size : 9pt; color: black; font-family: arial; text-align: right}");
     page.Line("  A {text-decoration: none}");
     page.Line("  .TblClean {border: none}");
-    page.Line("  .Cap {background:#5F8EBE; font-size : 9pt; color: white; font-family: Arial; font-weight: bold}");
+    page.Line(
+        "  .Cap {background:#5F8EBE; font-size : 9pt; color: white; font-family: Arial; font-weight: bold}");
     page.Line("  .GCap {font-size : 9pt; color: #5F8EBE; font-family: Arial; font-weight: bold}");
     page.Line("  .Title1 {font-size : 10pt; color: #5F8EBE; font-family: arial; font-weight : bold;}");
     page.Line("  .Varnok {font-size : 8pt; color: black; font-family: arial;}");
@@ -86,7 +88,8 @@ void SBOInfo::CreateWaitHTML(const std::filesystem::path& file) {
         "  BODY {direction:rtl; background:#FFFFFF ;margin-top:10; margin-left:10; margin-right:10; "
         "vertical-align:top;}");
     page.Line(
-        "  TABLE {border: thin solid #5F8EBE; padding: 2 2 2 2; border-spacing: 2; border-collapse: seperate}");
+        "  TABLE {border: thin solid #5F8EBE; padding: 2 2 2 2; border-spacing: 2; border-collapse: "
+        "seperate}");
     page.Line("  TD {font-size : 9pt; color: black; font-family: arial; text-align: center}");
     page.Line("  A {text-decoration: none}");
     page.Line("  .TblClean {border: none}");
@@ -127,7 +130,8 @@ int16_t SBOInfo::GetDBVersion(const std::string& connString, bool silent) {
         rs.close();
         return version / 1000 >= 62 ? 1 : 0;
     } catch (const std::exception& e) {
-        if (!silent) CurrentUi().msgBox(e.what(), forms::MsgButtons::OK, forms::MsgIcon::Critical, kSBOInfoTitle);
+        if (!silent)
+            CurrentUi().msgBox(e.what(), forms::MsgButtons::OK, forms::MsgIcon::Critical, kSBOInfoTitle);
         return -1;
     }
 }
@@ -145,7 +149,8 @@ std::string SBOInfo::CardTypeName(std::string_view cardType) {
 }
 
 bool SBOInfo::CreateItemHTML(const std::filesystem::path& file, const std::string& itemCode,
-                             const std::string& connString, int16_t /*connKind*/, const std::string& excludePL) {
+                             const std::string& connString, int16_t /*connKind*/,
+                             const std::string& excludePL) {
     if (GetDBVersion(connString, false) < 0) return false;
     ado::Connection company;
     try {

@@ -83,7 +83,8 @@ void WriteAddressTable(PageWriter& page, ado::Connection& company, const std::st
     WriteBlockHead(page, "כתובות", {"סוג", "רחוב/תא דואר", "גוש", "עיר", "מיקוד", "מחוז", "מדינה", "ארץ"});
     for (; !rs.eof(); rs.moveNext()) {
         std::vector<std::string> cells;
-        for (const char* f : {"Address", "Street", "Block", "City", "ZipCode", "County", "NState", "NCountry"})
+        for (const char* f :
+             {"Address", "Street", "Block", "City", "ZipCode", "County", "NState", "NCountry"})
             cells.push_back(NzHtml(rs.field(f)));
         WriteBlockRow(page, cells);
     }
@@ -99,12 +100,13 @@ void WriteContacts(PageWriter& page, ado::Connection& company, const std::string
         " Where OCPR.CardCode = " +
         code);
     if (rs.eof()) return;
-    WriteBlockHead(page, "אנשי קשר",
-                   {"שם", "תפקיד", "טל. 1", "טל. 2", "טל. נייד", "פקס", "EMail", "זימונית", "הערות 1", "הערות 2"});
+    WriteBlockHead(
+        page, "אנשי קשר",
+        {"שם", "תפקיד", "טל. 1", "טל. 2", "טל. נייד", "פקס", "EMail", "זימונית", "הערות 1", "הערות 2"});
     for (; !rs.eof(); rs.moveNext()) {
         std::vector<std::string> cells;
-        for (const char* f : {"Name", "Position", "Tel1", "Tel2", "Cellolar", "Fax", "E_MailL", "Pager", "Notes1",
-                              "Notes2"})
+        for (const char* f :
+             {"Name", "Position", "Tel1", "Tel2", "Cellolar", "Fax", "E_MailL", "Pager", "Notes1", "Notes2"})
             cells.push_back(NzHtml(rs.field(f)));
         WriteBlockRow(page, cells);
     }
@@ -127,8 +129,8 @@ void WriteCardPage(PageWriter& page, const SBOCardPageOptions& options, ado::Con
     const bool anySet = std::find(flags.begin(), flags.end(), true) != flags.end();
     std::string properties;
     if (anySet) {
-        properties = sboinfo::PropertyText(company, "Select OCQG.GroupCode, OCQG.GroupName From OCQG", "GroupCode",
-                                           "GroupName", flags);
+        properties = sboinfo::PropertyText(company, "Select OCQG.GroupCode, OCQG.GroupName From OCQG",
+                                           "GroupCode", "GroupName", flags);
     }
 
     {

@@ -123,7 +123,8 @@ void WriteItemCard(PageWriter& page, const SBOItemCardOptions& options, ado::Con
 
     {
         ado::Recordset rs = company.openRecordset(
-            "Select OITM.ItemCode, OITM.ItemName, OITM.CodeBars, OITM.FrgnName, OITB.ItmsGrpNam, OMRC.FirmName"
+            "Select OITM.ItemCode, OITM.ItemName, OITM.CodeBars, OITM.FrgnName, OITB.ItmsGrpNam, "
+            "OMRC.FirmName"
             ", OITM.SWW, C.CardName, OITM.SuppCatNum, OITM.PicturName"
             ", OITM.BuyUnitMsr, OITM.NumInBuy, OITM.PurPackMsr, OITM.PurPackUn"
             ", OITM.SalUnitMsr, OITM.NumInSale, OITM.SalPackMsr, OITM.SalPackUn"
@@ -139,12 +140,14 @@ void WriteItemCard(PageWriter& page, const SBOItemCardOptions& options, ado::Con
     page.Line("<tr valign='top'><td width='50%' colspan=1>");
     {
         ado::Recordset rs = company.openRecordset(
-            "SELECT PL.PriceList, PLN.ListName As PriceName, PL.Price As LastPrice, PL.Currency As LastCurrency"
+            "SELECT PL.PriceList, PLN.ListName As PriceName, PL.Price As LastPrice, PL.Currency As "
+            "LastCurrency"
             " FROM ITM1 PL, OPLN PLN WHERE PLN.ListNum = PL.PriceList AND Not (PL.Price Is Null)"
             " AND PL.ItemCode = " +
             code + PriceListFilter(options.exclusion, "PL.PriceList") + " ORDER BY PL.PriceList");
         WriteSection(page, rs, "מחירונים", {"מחירון", "מחיר", "מטבע"}, "    ", [](const ado::Recordset& r) {
-            return std::vector<std::string>{NzHtml(r.field("PriceName")), sboinfo::Money(r.field("LastPrice")),
+            return std::vector<std::string>{NzHtml(r.field("PriceName")),
+                                            sboinfo::Money(r.field("LastPrice")),
                                             NzHtml(r.field("LastCurrency"))};
         });
     }
@@ -152,15 +155,16 @@ void WriteItemCard(PageWriter& page, const SBOItemCardOptions& options, ado::Con
     page.Line("<td width='50%' colspan=1>");
     {
         ado::Recordset rs = company.openRecordset(
-            "SELECT OSPP.CardCode As AccountKey, C.CardName As FullName, OSPP.Price, OSPP.Currency As CurrencyCode"
+            "SELECT OSPP.CardCode As AccountKey, C.CardName As FullName, OSPP.Price, OSPP.Currency As "
+            "CurrencyCode"
             " FROM OSPP, OCRD C WHERE C.CardCode = OSPP.CardCode AND Not (OSPP.Price Is Null)"
             " AND OSPP.ItemCode = " +
             code + " ORDER BY OSPP.CardCode");
         WriteSection(page, rs, "מחירים מיוחדים", {"קוד לקוח", "שם לקוח", "מחיר", "מטבע"}, "    ",
                      [](const ado::Recordset& r) {
-                         return std::vector<std::string>{NzHtml(r.field("AccountKey")), NzHtml(r.field("FullName")),
-                                                         sboinfo::Money(r.field("Price")),
-                                                         NzHtml(r.field("CurrencyCode"))};
+                         return std::vector<std::string>{
+                             NzHtml(r.field("AccountKey")), NzHtml(r.field("FullName")),
+                             sboinfo::Money(r.field("Price")), NzHtml(r.field("CurrencyCode"))};
                      });
     }
     page.Line("</td></tr>");
@@ -174,7 +178,8 @@ void WriteItemCard(PageWriter& page, const SBOItemCardOptions& options, ado::Con
             code + " ORDER BY OSCN.CardCode");
         WriteSection(page, rs, "מפתחות חליפיים", {"קוד לקוח/ספק", "שם לקוח/ספק", "מפתח חליפי"}, "    ",
                      [](const ado::Recordset& r) {
-                         return std::vector<std::string>{NzHtml(r.field("AccountKey")), NzHtml(r.field("FullName")),
+                         return std::vector<std::string>{NzHtml(r.field("AccountKey")),
+                                                         NzHtml(r.field("FullName")),
                                                          NzHtml(r.field("AlterKey"))};
                      });
     }
@@ -195,8 +200,9 @@ void WriteItemCard(PageWriter& page, const SBOItemCardOptions& options, ado::Con
             " AND OITT.Code = " +
             code + " ORDER BY ITT1.ChildNum");
         std::string previousType;
-        WriteSection(page, rs, "עצי מוצר", {"סוג עץ", "כמות האב", "קוד הבן", "שם הבן", "כמות הבן", "מחיר הבן", "מטבע"},
-                     "     ", [&](const ado::Recordset& r) {
+        WriteSection(page, rs, "עצי מוצר",
+                     {"סוג עץ", "כמות האב", "קוד הבן", "שם הבן", "כמות הבן", "מחיר הבן", "מטבע"}, "     ",
+                     [&](const ado::Recordset& r) {
                          const std::string type = NzStrDef(r.field("TreeType"), "");
                          std::vector<std::string> cells{
                              type != previousType ? NzHtml(r.field("TreeTypeName")) : std::string("."),

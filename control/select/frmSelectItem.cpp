@@ -459,16 +459,25 @@ void frmSelectItem::VSSelectItems_AfterEdit(int row, int) {
     IgnoringErrors([&] {
         forms::Grid& g = VSSelectItems();
         if (g.Cell(CellSetting::Checked, row, 2).toInteger() != forms::kChecked) return;
+        const std::string itemKey = g.TextMatrix(row, 1);
         std::string key;
-        for (char c : g.TextMatrix(row, 1)) {
+        for (char c : itemKey) {
             if (c == '\'') key += '\'';
             key += c;
         }
         DataItems().Execute("UPDATE tItems SET LastUpdate = (Date() + Time()) WHERE ItemKey = '" + key + "'");
-        // The list keeps its place; the stamped row is read again.
+        // The stamped row is read again. The refreshed list may put it
+        // elsewhere (ticked rows come first): the edited item stays current,
+        // so that the next edit of the current row goes to it.
         const int current = g.Row();
         DataItems().Refresh();
-        if (current >= 1 && current < g.Rows()) g.SetRow(current);
+        const int again = g.FindRow(itemKey, g.FixedRows(), 1, true, true);
+        if (again > 0) {
+            g.SetRow(again);
+            g.ShowCell(again, 1);
+        } else if (current >= 1 && current < g.Rows()) {
+            g.SetRow(current);
+        }
     });
 }
 

@@ -23,6 +23,14 @@ void noSuchMember(std::string_view progId, std::string_view member) {
                                      "." + std::string(member));
 }
 
+std::shared_ptr<Object> Object::getObject(std::string_view member, std::span<const Variant>) {
+    noSuchMember("Object", member);
+}
+
+std::shared_ptr<Object> Object::callObject(std::string_view member, std::span<const Variant>) {
+    noSuchMember("Object", member);
+}
+
 bool Registry::NoCase::operator()(const std::string& a, const std::string& b) const {
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
                                         [](char x, char y) { return lower(x) < lower(y); });

@@ -28,6 +28,12 @@ public:
     virtual Variant get(std::string_view member) = 0;
     virtual void put(std::string_view member, const Variant& value) = 0;
     virtual Variant call(std::string_view member, std::span<const Variant> args) = 0;
+    // Members whose value is itself an object (a program's open document, a
+    // collection, an item of a collection by its key): read as a property with
+    // arguments, or returned by a method. The caller shares the object with
+    // its parent. Objects without such members raise VbError 438.
+    virtual std::shared_ptr<Object> getObject(std::string_view member, std::span<const Variant> args);
+    virtual std::shared_ptr<Object> callObject(std::string_view member, std::span<const Variant> args);
     // The object's window when it is a control a host places in its own
     // window; null for objects without one. The object keeps owning it.
     virtual QWidget* window() { return nullptr; }

@@ -186,7 +186,11 @@ void DataControl::Refresh() {
             all.present.push_back(true);
             keys_.push_back(std::to_string(keys_.size()));
         }
-        if (rc != SQLITE_DONE) jet::ThrowSqlite(db, rc, databaseName_);
+        if (rc != SQLITE_DONE) {
+            // The rows read before the failure have no page to show them from.
+            keys_.clear();
+            jet::ThrowSqlite(db, rc, databaseName_);
+        }
         pages_.push_back(std::move(all));
         peakHeld_ = RowsHeld();
         return;

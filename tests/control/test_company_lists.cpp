@@ -593,6 +593,25 @@ TEST_F(LogonTest, StopEndsTheStartUpWaitAndTheLogonFormOpens) {
     silent.reset();  // the test left behind ends at once
 }
 
+TEST_F(LogonTest, ClosingTheCardEndsTheStartUpWaitWithoutTheLogonForm) {
+    auto silent = std::make_unique<adotest::SilentServer>();
+    SaveSetting("Orvilab", "Params", "ConnServer", "127.0.0.1," + std::to_string(silent->port()));
+    SaveSetting("Orvilab", "Params", "ConnDataBase", "SBODemo");
+    CardControls card;
+    QTimer::singleShot(300, [&] { card.card().window()->close(); });
+    QElapsedTimer clock;
+    clock.start();
+    card.card().InitCard();
+    EXPECT_LT(clock.elapsed(), 3000);
+    // Nothing more is shown: the program ends as the close asked.
+    EXPECT_FALSE(card.card().LogonForm());
+    EXPECT_TRUE(ui_.messages().empty());
+    EXPECT_FALSE(ui_.waitCursorOn());
+    // The quit meant for the program's main loop is not left for the next test.
+    QCoreApplication::removePostedEvents(qApp, QEvent::MetaCall);
+    silent.reset();
+}
+
 TEST_F(LogonTest, TheLogonFormsTestKeepsItAnswering) {
     adotest::SilentServer silent;
     shared().LangIndex = 1;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QTemporaryDir>
 #include <filesystem>
@@ -355,6 +356,26 @@ TEST_F(DocCommandsTest, ATemporaryFileHeldOpenEndsTheImportWithItsMessage) {
     EXPECT_NE(ui.messages()[0].text.find("in use"), std::string::npos) << ui.messages()[0].text;
 }
 
+TEST_F(DocCommandsTest, PrintingMovesTheFocusToTheTabsNextStep) {
+    makeTempDoc();
+    ctl("OptOLE", 3).setProperty("Value", Variant(true));
+    card->show();
+    card->activateWindow();
+    QApplication::setActiveWindow(card.get());
+    struct Case {
+        void (*command)(MainCard&);
+        const char* focused;
+    };
+    for (const Case& c : {Case{[](MainCard& m) { PrintByDoc(m, 0); }, "cmdSelectDocItems"},
+                          Case{[](MainCard& m) { PrintByDoc(m, 1); }, "cmdPackingDoc"},
+                          Case{[](MainCard& m) { cmdPrintItmes_Click(m); }, "cmdSelectItems"}}) {
+        c.command(*card);
+        QApplication::processEvents();
+        ASSERT_NE(QApplication::focusWidget(), nullptr) << c.focused;
+        EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), c.focused);
+    }
+}
+
 TEST_F(DocCommandsTest, TypedCopiesReachTheOptionsOnlyAsANumber) {
     for (const auto& [text, number] :
          {std::pair<const char*, std::optional<double>>{"1); DELETE FROM tItems", std::nullopt},
@@ -422,11 +443,16 @@ TEST_F(DocCommandsTest, LabelQueryInputsComeFromTheCard) {
 }
 
 // The packing tab's import through the document import itself, on a copy
-// of the demo company: its two deliveries of 15 January 2027 are listed; when
+// of the demo company: its two customer returns of 15 January 2027 are listed; when
 // the reader asks about a row it cannot take and the user answers No, the run
 // ends and nothing is listed or opened.
 TEST_F(DocCommandsTest, CompanyReadThroughTheDocumentImport) {
     card->Services().DocReaders = CompanyDocReaders;
+    {
+        jet::Database main = jet::Database::Open(file(MainDBFileName));
+        main.Execute("UPDATE tDocTypes SET Include = CASE WHEN DocType = 4 THEN -1 ELSE 0 END",
+                     jet::dbFailOnError);
+    }
     const std::string company = (folder.path() / "company.db").string();
     for (bool broken : {true, false}) {
         SCOPED_TRACE(broken);
@@ -435,7 +461,7 @@ TEST_F(DocCommandsTest, CompanyReadThroughTheDocumentImport) {
         if (broken) {
             sqlite3* db = nullptr;
             sqlite3_open(company.c_str(), &db);
-            sqlite3_exec(db, "UPDATE ODLN SET CardName = printf('%.120c', 'x') WHERE DocEntry = 1501",
+            sqlite3_exec(db, "UPDATE ORDN SET CardName = printf('%.120c', 'x') WHERE DocEntry = 1501",
                          nullptr, nullptr, nullptr);
             sqlite3_close(db);
             ui.queueAnswer(forms::MsgAnswer::No);

@@ -290,6 +290,18 @@ TEST(SettingsFile, DatabasesHeldOpenAreCopiedAndReplacedThroughTheEngine) {
     EXPECT_EQ(userVersion(live), 5);
 }
 
+TEST(SettingsFile, AFileTheProgramWroteIsASettingsFileWhateverTheValuesHold) {
+    // A scanned GS1 code carries group separators, a pasted text may carry
+    // other control characters: the file written must still load.
+    TempDir dir;
+    DefFile out = DefFile::create(dir / "set.vds");
+    WriteDefFileValue(out, "GeneralParams", "CompanyName", "(01)0950110153000\x1d(10)AB\x1b\x7f\tC");
+    out.commit();
+    const DefFile in = DefFile::open(dir / "set.vds");
+    EXPECT_NO_THROW(CheckDefFileShape(in, {"GeneralParams"}));
+    EXPECT_EQ(ReadDefFileValue(in, "GeneralParams", "CompanyName"), "(01)0950110153000 (10)AB \x7f\tC");
+}
+
 TEST(SettingsFile, OnlySettingsFilesAreRead) {
     const std::vector<std::string> known = {"GeneralParams", "ImportItems"};
     const struct {

@@ -231,6 +231,21 @@ TEST_F(GridTest, ALockedFileFailsTheEditAfterTheBusyWaitAndLosesNothing) {
     EXPECT_EQ(sqlValue(file, "SELECT Qty FROM tLines WHERE Code = 'A1'"), "5");
 }
 
+TEST_F(GridTest, ASourceFailingPartWayLeavesNoRows) {
+    // A source read whole (it selects no key) that fails after some rows: the
+    // engine's error is raised, the grid then shows no rows, and a read of a
+    // cell is an error, never a crash. abs() of the lowest 64-bit integer
+    // fails on the last row only (Kind 9); the rows come in file order.
+    data->SetRecordSource("SELECT Code, abs(-9223372036854775799 - Kind) AS Big FROM tLines");
+    EXPECT_ANY_THROW(data->Refresh());
+    EXPECT_EQ(data->RowCount(), 0);
+    EXPECT_EQ(grid->Rows(), 1);
+    EXPECT_THROW(data->Value(0, 0), VbError);
+    data->SetRecordSource("SELECT Code, Qty, Include, Kind, Note, RecID FROM tLines ORDER BY Code");
+    data->Refresh();
+    EXPECT_EQ(grid->TextMatrix(4, 1), "C3");
+}
+
 TEST_F(GridTest, OrderAndMembershipHoldUntilRefresh) {
     // A row no longer matching the source's condition stays listed.
     data->SetRecordSource(

@@ -1,5 +1,5 @@
 // The whole preparation over the demo company through the SQLite ODBC driver:
-// the document import reads the two deliveries of 15 January 2027, the items
+// the document import reads the two returns of 15 January 2027, the items
 // of their lines are imported, and the rules run. Every expected value is
 // worked out here from the company file's own rows (read with sqlite3), with
 // the engine's rules: a whole number rounds half to even, and a line whose
@@ -46,7 +46,7 @@ std::vector<CompanyLine> companyLines() {
          SqlRows(demoCompanyFile(),
                  "SELECT L.DocEntry, L.LineNum, L.ItemCode, L.Quantity, H.StampNum, H.TrackNo, H.U_Boxes, "
                  "I.SalPackUn, "
-                 "I.PurPackUn FROM DLN1 L JOIN ODLN H ON H.DocEntry = L.DocEntry JOIN OITM I ON I.ItemCode = "
+                 "I.PurPackUn FROM RDN1 L JOIN ORDN H ON H.DocEntry = L.DocEntry JOIN OITM I ON I.ItemCode = "
                  "L.ItemCode WHERE H.DocDate = '2027-01-15' ORDER BY L.DocEntry, L.LineNum")) {
         std::vector<std::string> f;
         size_t at = 0;
@@ -111,7 +111,7 @@ protected:
         {
             jet::Database main = jet::Database::Open(folder / "orvilab.vdb");
             main.Execute(
-                "UPDATE tDocTypes SET Include = CASE WHEN DocType = 3 THEN -1 ELSE 0 END, IncludeDraft = 0",
+                "UPDATE tDocTypes SET Include = CASE WHEN DocType = 4 THEN -1 ELSE 0 END, IncludeDraft = 0",
                 jet::dbFailOnError);
         }
         // The trees come from an earlier item import.
@@ -229,8 +229,8 @@ TEST_F(PrepareDemoCompany, PricesTreesParametersAndPackUnits) {
              "-1 "
              "ORDER BY 1, 2"),
         SqlRows(demoCompanyFile(),
-                "SELECT L.DocEntry, L.LineNum, L.ItemCode, P.Price, I.SalPackUn, I.U_Color FROM DLN1 L JOIN "
-                "ODLN H ON H.DocEntry = L.DocEntry JOIN OITM I ON I.ItemCode = L.ItemCode JOIN ITM1 P ON "
+                "SELECT L.DocEntry, L.LineNum, L.ItemCode, P.Price, I.SalPackUn, I.U_Color FROM RDN1 L JOIN "
+                "ORDN H ON H.DocEntry = L.DocEntry JOIN OITM I ON I.ItemCode = L.ItemCode JOIN ITM1 P ON "
                 "P.ItemCode = L.ItemCode AND P.PriceList = 1 WHERE H.DocDate = '2027-01-15' ORDER BY 1, 2"));
     // Components of the sales trees read, none of a tree of 0 units; their
     // father's quantity and copies scaled by their share, their own price.
@@ -240,8 +240,8 @@ TEST_F(PrepareDemoCompany, PricesTreesParametersAndPackUnits) {
              "WHERE ChildNum <> -1 ORDER BY 1, 2, 3"),
         SqlRows(demoCompanyFile(),
                 "SELECT L.DocEntry, L.LineNum, C.ChildNum, C.Code, L.Quantity * C.Quantity / T.Qauntity, "
-                "CAST(round(L.Quantity * C.Quantity / T.Qauntity) AS INTEGER), C.Price FROM DLN1 L "
-                "JOIN ODLN H ON H.DocEntry = L.DocEntry JOIN OITT T ON T.Code = L.ItemCode JOIN ITT1 C ON "
+                "CAST(round(L.Quantity * C.Quantity / T.Qauntity) AS INTEGER), C.Price FROM RDN1 L "
+                "JOIN ORDN H ON H.DocEntry = L.DocEntry JOIN OITT T ON T.Code = L.ItemCode JOIN ITT1 C ON "
                 "C.Father = T.Code JOIN OITM I ON I.ItemCode = C.Code WHERE H.DocDate = '2027-01-15' AND "
                 "T.TreeType IN ('S', 'A', 'P') AND T.Qauntity <> 0 ORDER BY 1, 2, 3"));
     // Tree fathers are left out.
@@ -249,7 +249,7 @@ TEST_F(PrepareDemoCompany, PricesTreesParametersAndPackUnits) {
         temp("SELECT ItemKey FROM tTempDocLines WHERE ChildNum = -1 AND Include = 0 ORDER BY 1"),
         SqlRows(
             demoCompanyFile(),
-            "SELECT DISTINCT L.ItemCode FROM DLN1 L JOIN ODLN H ON H.DocEntry = L.DocEntry JOIN OITT T ON "
+            "SELECT DISTINCT L.ItemCode FROM RDN1 L JOIN ORDN H ON H.DocEntry = L.DocEntry JOIN OITT T ON "
             "T.Code = L.ItemCode WHERE H.DocDate = '2027-01-15' ORDER BY 1"));
 }
 
@@ -272,7 +272,7 @@ TEST_F(PrepareDemoCompany, DocumentLabelsAfterThePreparation) {
     std::vector<std::string> expected;
     for (const std::string& row :
          SqlRows(demoCompanyFile(),
-                 "SELECT L.ItemCode, L.Quantity, H.CardName FROM DLN1 L JOIN ODLN H "
+                 "SELECT L.ItemCode, L.Quantity, H.CardName FROM RDN1 L JOIN ORDN H "
                  "ON H.DocEntry = L.DocEntry JOIN ITM1 "
                  "P ON P.ItemCode = L.ItemCode AND P.PriceList = 1 WHERE H.DocDate "
                  "= '2027-01-15' AND P.Currency IN "

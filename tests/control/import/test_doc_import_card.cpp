@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "control/card/CardCommands.h"
+#include "control/card/CompanyDocReaders.h"
 #include "control/card/MainCard.h"
 #include "control/card/ReadDocImportOptions.h"
 #include "control/data/LangText.h"
@@ -150,6 +151,42 @@ TEST_F(DocImportCard, WhileTheImportPumpsOnlyStopIsHeard) {
         EXPECT_EQ(otherClicks, 1);
         SetFromIndx(3, 0);
     }
+}
+
+// The shipping types are copied late in a preparation: a company that cannot
+// be reached then is reported under the copy's own title, and the preparation
+// goes on with its remaining rules.
+TEST_F(DocImportCard, ShippingTypesFromACompanyOutOfReachAreReportedAndThePreparationGoesOn) {
+    shared().ConnServer = (folder / "no such folder" / "company.db").string();
+    shared().ConnUID = "manager";
+    shared().ConnDataBase = "SBODemo";
+    for (const char* date : {"txtFromDate", "txtToDate"}) card.Controls().control(date).setText("01/10/2026");
+    const DocPrepReaders readers = CompanyDocReaders(card);
+    ASSERT_TRUE(readers.importTransports);
+    ui.queueAnswer(forms::MsgAnswer::OK);
+    EXPECT_NO_THROW(readers.importTransports(tempDb, DocPrepFiles{}));
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.messages()[0].title, "Error while reading transporters");
+    EXPECT_EQ(Temp("SELECT count(*) FROM tTransports"), std::vector<std::string>{"0"});
+}
+
+// The card's question after an error of the document import: Yes and No with
+// the stop icon; No ends the preparation's reads.
+TEST_F(DocImportCard, TheCardAsksAboutAnErrorWithTheStopIcon) {
+    shared().ConnServer = test::demoCompanyFile();
+    shared().ConnUID = "manager";
+    shared().ConnDataBase = "SBODemo";
+    for (const char* date : {"txtFromDate", "txtToDate"}) card.Controls().control(date).setText("01/10/2026");
+    tempDb.Execute("DELETE FROM tWizFileRanges WHERE WizFileID = 3", jet::dbFailOnError);
+    const DocPrepReaders readers = CompanyDocReaders(card);
+    ui.queueAnswer(forms::MsgAnswer::No);
+    EXPECT_FALSE(readers.readDocuments(tempDb, DocPrepFiles{}, 3, false, false).has_value());
+    ASSERT_EQ(ui.messages().size(), 1u);
+    const forms::ScriptedUi::Message& m = ui.messages()[0];
+    EXPECT_EQ(m.title, "Error while reading documents");
+    EXPECT_EQ(m.buttons, forms::MsgButtons::YesNo);
+    EXPECT_EQ(m.icon, forms::MsgIcon::Critical);
+    EXPECT_NE(m.text.find(". Continue reading documents?"), std::string::npos) << m.text;
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 // The shipped main database, the data folder, and the document-kind
 // descriptions by language.
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <set>
@@ -183,6 +187,84 @@ TEST_F(MainDatabaseTest, AnUnusableMainDatabaseIsSetAsideAndTheShippedOneSeeded)
     aside.clear();
     EXPECT_TRUE(SeedDataFolder(data, shipped, &aside));
     EXPECT_TRUE(aside.empty());
+}
+
+// Leaves the database in the rollback-journal mode (as the engine copies
+// leave it) with a write transaction cut short: its writer died before the
+// commit, and the engine's journal beside the file holds the pages to restore.
+void cutShortWrite(const fs::path& file) {
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &raw), SQLITE_OK);
+    sqlite3_exec(raw, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
+    sqlite3_close(raw);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        sqlite3_open(file.c_str(), &raw);
+        // A small cache spills the changed pages into the file before commit.
+        sqlite3_exec(raw,
+                     "PRAGMA cache_size = 1; BEGIN; DELETE FROM tCurrencies; DELETE FROM tWizDesc; "
+                     "DELETE FROM tWizFiles",
+                     nullptr, nullptr, nullptr);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(fs::exists(file.string() + "-journal"));
+}
+
+TEST_F(MainDatabaseTest, AWriteCutShortIsRolledBackNotSetAside) {
+    const fs::path shipped = fs::path(ORVI_BINARY_DIR) / "bin" / "orvilab.vdb";
+    const fs::path data = folder / "cut";
+    fs::create_directories(data);
+    const fs::path target = data / "orvilab.vdb";
+    fs::copy_file(shipped, target);
+    const long currencies = Database::Open(target).OpenRecordset("tCurrencies").RecordCount();
+    cutShortWrite(target);
+
+    fs::path aside;
+    EXPECT_TRUE(SeedDataFolder(data, shipped, &aside));
+    EXPECT_TRUE(aside.empty()) << aside;
+    EXPECT_EQ(Database::Open(target).OpenRecordset("tCurrencies").RecordCount(), currencies);
+    EXPECT_EQ(Database::Open(target).OpenRecordset("tWizFiles").RecordCount(), 17);
+}
+
+TEST_F(MainDatabaseTest, ADatabaseSetAsideTakesItsJournalAlong) {
+    // A write cut short in a database the user may not write: the user's
+    // program cannot roll it back, and sets the file aside. Its journal must
+    // go with it: left beside the seeded database, the engine would play the
+    // old file's pages into the new one on its first open.
+    const fs::path shipped = folder / "shipped.vdb";
+    fs::copy_file(fs::path(ORVI_BINARY_DIR) / "bin" / "orvilab.vdb", shipped);
+    const fs::path data = folder / "readonly";
+    fs::create_directories(data);
+    fs::permissions(folder.path(), fs::perms(0755));
+    fs::permissions(data, fs::perms(0777));
+    fs::permissions(shipped, fs::perms(0644));
+    const fs::path target = data / "orvilab.vdb";
+    fs::copy_file(shipped, target);
+    fs::permissions(target, fs::perms(0444));
+    cutShortWrite(target);
+    const bool root = ::geteuid() == 0;
+
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (root && (::setgid(65534) != 0 || ::setuid(65534) != 0)) _exit(10);
+        fs::path aside;
+        const bool seeded = SeedDataFolder(data, shipped, &aside);
+        _exit(!seeded ? 11 : aside.empty() ? 12 : 0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_FALSE(fs::exists(data / "orvilab.vdb-journal"));
+    EXPECT_TRUE(fs::exists(data / "orvilab.vdb_DAMAGED-journal"));
+    // The seeded database is the shipped one, whole.
+    Database seeded = Database::Open(target);
+    EXPECT_EQ(seeded.OpenRecordset("tWizFiles").RecordCount(), 17);
+    EXPECT_EQ(seeded.OpenRecordset("PRAGMA integrity_check").Field("integrity_check").toString(), "ok");
 }
 
 }  // namespace

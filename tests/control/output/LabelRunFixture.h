@@ -36,7 +36,6 @@ protected:
         SqlExec(items(), "UPDATE tItems SET PrintLabel = 0");
         windows.Register(shared().Classes);
         card = std::make_unique<MainCard>();
-        LeaveLinePricesAsRead(*card);
         card->Controls().control("txtDBPath").setText(folder());
         card->Controls().control("OptOLE", 3).setProperty("Value", Variant(true));
     }
@@ -44,11 +43,6 @@ protected:
         card.reset();
         oldTmp_.empty() ? unsetenv("TMPDIR") : setenv("TMPDIR", oldTmp_.c_str(), 1);
     }
-
-    // The document commands price the lines and build their packs themselves
-    // (the demo documents' customers have no price list of their own, so the
-    // lines keep what the reading gave them).
-    static void LeaveLinePricesAsRead(MainCard&) {}
 
     // Marks the item for printing with the copies.
     void Mark(const std::string& itemKey, int copies) {

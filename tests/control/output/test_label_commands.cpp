@@ -16,7 +16,6 @@ TEST_F(LabelRunTest, MembersByNameTakeTheirArgumentsAsBasicDoes) {
     auto object = classes.create("Orvilab.MainCard");
     auto* objectCard = qobject_cast<MainCard*>(object->window());
     ASSERT_NE(objectCard, nullptr);
-    LeaveLinePricesAsRead(*objectCard);
     objectCard->Controls().control("txtDBPath").setText(folder());
     objectCard->Controls().control("OptOLE", 3).setProperty("Value", Variant(true));
     Mark("A00001", 2);
@@ -110,9 +109,11 @@ TEST_F(LabelRunTest, FailuresAreToldInOneBoxAndNothingIsShown) {
                  }).empty());
     card->Controls().control("ChkFldSend", 43).setProperty("Value", Variant(int16_t{0}));
 
-    // Label programs are not part of this version.
+    // No label program exists on this system.
     card->Controls().control("OptOLE", 1).setProperty("Value", Variant(true));
-    EXPECT_EQ(run([] {}), "Printing through label programs is not available in this version");
+    EXPECT_EQ(run([] {}),
+              "The label program CodeSoft (LPPX.Application) does not exist on this system; labels print here "
+              "through the HTML label page. In Line 2, LabelID = 0, Var = , Value = ");
 }
 
 TEST_F(LabelRunTest, RefusedBarcodesAreToldOnceAndThePageStillShows) {

@@ -23,11 +23,13 @@ std::string Conn(const std::string& file) {
 
 // The lines of the values of one price-list query of the demo, as the page
 // writes its rows ("    <td>name</td>").
-std::vector<std::string> PriceNameCells(const std::string& file, const std::string& item, const std::string& where) {
+std::vector<std::string> PriceNameCells(const std::string& file, const std::string& item,
+                                        const std::string& where) {
     std::vector<std::string> cells;
-    for (const auto& row : SqlRows(file, "SELECT N.ListName FROM ITM1 P JOIN OPLN N ON N.ListNum = P.PriceList "
-                                         "WHERE P.Price IS NOT NULL AND P.ItemCode = '" +
-                                             item + "' AND " + where + " ORDER BY P.PriceList"))
+    for (const auto& row : SqlRows(file,
+                                   "SELECT N.ListName FROM ITM1 P JOIN OPLN N ON N.ListNum = P.PriceList "
+                                   "WHERE P.Price IS NOT NULL AND P.ItemCode = '" +
+                                       item + "' AND " + where + " ORDER BY P.PriceList"))
         cells.push_back("    <td>" + row[0] + "</td>");
     return cells;
 }
@@ -81,7 +83,8 @@ TEST_F(SBOInfoTest, ExcludedPriceLists) {
         const auto lines = ItemCard("A00001", c.option);
         const auto expected = PriceNameCells(demo(), "A00001", c.where);
         std::vector<std::string> shown;
-        const auto title = std::find(lines.begin(), lines.end(), "  <tr><td colspan=3 class=GCap align=right>מחירונים</td></tr>");
+        const auto title = std::find(lines.begin(), lines.end(),
+                                     "  <tr><td colspan=3 class=GCap align=right>מחירונים</td></tr>");
         // The first cell of each row is the list's name.
         for (auto it = title; it != lines.end() && *it != " </table>"; ++it)
             if (*it == "  <tr align='right'>") shown.push_back(*(it + 1));
@@ -101,17 +104,22 @@ TEST_F(SBOInfoTest, EdgeCases) {
         "INSERT INTO OITG VALUES (65, 'מחוץ לטווח'), (0, 'אפס');"
         "UPDATE OADP SET BitmapPath = '/srv/o''neil <pics>/';");
     const std::string noGroupRow = companyCopy("DELETE FROM OITG WHERE ItmsTypCod = 2;", "nogroup.db");
+    const std::string markupGroup =
+        companyCopy("UPDATE OITG SET ItmsGrpNam = 'כשר <מהדרין> & \"יותר\"' WHERE ItmsTypCod = 1;", "markup.db");
     const auto ship = [](const std::string& street) { return std::string("    <td>") + street + "</td>"; };
     // The demo's own values for the rows checked.
-    const std::string c1Street = SqlRows(demo(), "SELECT Address FROM OCRD WHERE CardCode = 'C0001'").at(0).at(0);
+    const std::string c1Street =
+        SqlRows(demo(), "SELECT Address FROM OCRD WHERE CardCode = 'C0001'").at(0).at(0);
     ASSERT_EQ(c1Street, SqlRows(demo(), "SELECT MailAddres FROM OCRD WHERE CardCode = 'C0001'").at(0).at(0));
     const auto c1Rows = SqlRows(demo(), "SELECT Address FROM CRD1 WHERE CardCode = 'C0001' ORDER BY rowid");
     ASSERT_EQ(c1Rows.size(), 2u);
-    const auto tree = SqlRows(demo(), "SELECT T.TreeType, I.Code FROM OITT T JOIN ITT1 I ON I.Father = T.Code "
-                                      "WHERE T.Code = 'A00292' ORDER BY I.ChildNum");
+    const auto tree = SqlRows(demo(),
+                              "SELECT T.TreeType, I.Code FROM OITT T JOIN ITT1 I ON I.Father = T.Code "
+                              "WHERE T.Code = 'A00292' ORDER BY I.ChildNum");
     ASSERT_EQ(tree.size(), 3u);
     ASSERT_EQ(tree[0][0], "S");
-    const std::string picture = SqlRows(demo(), "SELECT PicturName FROM OITM WHERE ItemCode = 'A00001'").at(0).at(0);
+    const std::string picture =
+        SqlRows(demo(), "SELECT PicturName FROM OITM WHERE ItemCode = 'A00001'").at(0).at(0);
 
     struct Case {
         const char* name;
@@ -122,8 +130,8 @@ TEST_F(SBOInfoTest, EdgeCases) {
     const std::vector<Case> cases = {
         {"item with an apostrophe: every query finds it",
          [&] { return ItemCard("IP'01"); },
-         {"     <td><b>IP'01</b></td>", "    <td>מחירון בסיס</td>", "    <td>1,111.10</td>", "    <td>KIP-01</td>",
-          "     <td>יבוא</td>"},
+         {"     <td><b>IP'01</b></td>", "    <td>מחירון בסיס</td>", "    <td>1,111.10</td>",
+          "    <td>KIP-01</td>", "     <td>יבוא</td>"},
          {}},
         {"no property set: no properties table",
          [&] { return ItemCard("IP'01", "", older); },
@@ -137,6 +145,10 @@ TEST_F(SBOInfoTest, EdgeCases) {
          [&] { return ItemCard("A00003", "", older); },
          {"</HTML>"},
          {"מחוץ לטווח", "אפס"}},
+        {"property names are escaped like every value",
+         [&] { return ItemCard("A00003", "", markupGroup); },
+         {"     <td>כשר &lt;מהדרין&gt; &amp; &quot;יותר&quot;, קירור</td>"},
+         {}},
         {"three children of one tree type: the type once, then dots",
          [&] { return ItemCard("A00292"); },
          {"     <td>S</td>", "     <td>" + tree[2][1] + "</td>"},
@@ -145,11 +157,14 @@ TEST_F(SBOInfoTest, EdgeCases) {
         {"picture path with an apostrophe stays inside its attributes",
          [&] { return ItemCard("A00001", "", older); },
          {"     <td dir=ltr><img align='center' src='/srv/o&#39;neil &lt;pics&gt;/" + picture +
-          "' alt='/srv/o&#39;neil &lt;pics&gt;/" + picture + "' title='/srv/o&#39;neil &lt;pics&gt;/" + picture +
-          "'>     </td>"},
+          "' alt='/srv/o&#39;neil &lt;pics&gt;/" + picture + "' title='/srv/o&#39;neil &lt;pics&gt;/" +
+          picture + "'>     </td>"},
          {}},
         {"two address rows", [&] { return Card("C0001"); }, {ship(c1Rows[0][0]), ship(c1Rows[1][0])}, {}},
-        {"no address rows: no address block", [&] { return Card("LIP01"); }, {"     <td>ליד</td>"}, {"כתובות"}},
+        {"no address rows: no address block",
+         [&] { return Card("LIP01"); },
+         {"     <td>ליד</td>"},
+         {"כתובות"}},
         {"older layout, equal addresses: the ship-to row only",
          [&] { return Card("C0001", older); },
          {"    <td>כתובת למשלוח</td>", ship(c1Street)},
@@ -163,7 +178,9 @@ TEST_F(SBOInfoTest, EdgeCases) {
         for (const auto& l : c.absent) EXPECT_FALSE(Contains(lines, l)) << c.name << ": has " << l;
     }
     // Names of set properties only, joined by ", ", whatever rows OITG holds.
-    ASSERT_EQ(SqlRows(demo(), "SELECT QryGroup1 || QryGroup5 FROM OITM WHERE ItemCode = 'A00003'").at(0).at(0), "YY");
+    ASSERT_EQ(
+        SqlRows(demo(), "SELECT QryGroup1 || QryGroup5 FROM OITM WHERE ItemCode = 'A00003'").at(0).at(0),
+        "YY");
     EXPECT_TRUE(Has(ItemCard("A00003", "", older), "     <td>כשר, קירור</td>"));
     // The tree's type shows on its first row only.
     const auto lines = ItemCard("A00292");
@@ -177,7 +194,9 @@ TEST_F(SBOInfoTest, UnknownCodesGiveTheHeadOnly) {
     EXPECT_EQ(item, std::vector<std::string>(golden.begin(), golden.begin() + kHeadLines));
     const auto card = Card("NO-SUCH");
     ASSERT_EQ(card.size(), kHeadLines);
-    EXPECT_EQ(card.back(), "<tr valign='top'><td class=Title1 align='right' colspan=2>כרטיס לקוח/ספק - Sap Business One</td></tr>");
+    EXPECT_EQ(card.back(),
+              "<tr valign='top'><td class=Title1 align='right' colspan=2>כרטיס לקוח/ספק - Sap Business "
+              "One</td></tr>");
     EXPECT_EQ(card[2], "<TITLE>BP Card</TITLE>");
 }
 
@@ -201,8 +220,8 @@ TEST_F(SBOInfoTest, SmallServices) {
         SBOInfo::WriteTD(w, Variant(int32_t{12}), Variant());
         w.Close();
     }
-    EXPECT_EQ(Lines(page("td.htm")),
-              (std::vector<std::string>{"<td>&nbsp;</td>", "<td>a&lt;b</td>", "<td class=Cap>x</td>", "<td>12</td>"}));
+    EXPECT_EQ(Lines(page("td.htm")), (std::vector<std::string>{"<td>&nbsp;</td>", "<td>a&lt;b</td>",
+                                                               "<td class=Cap>x</td>", "<td>12</td>"}));
 }
 
 TEST_F(SBOInfoTest, VersionTest) {
@@ -227,7 +246,8 @@ TEST_F(SBOInfoTest, VersionTest) {
 TEST_F(SBOInfoTest, PageWindowCalls) {
     const std::string card = page("orvicrd1.htm").string();
     const std::string wait = page("orvicrd0.htm").string();
-    const std::vector<std::string> properties = {"FullScreen=False", "MenuBar=True", "AddressBar=False", "Visible=True"};
+    const std::vector<std::string> properties = {"FullScreen=False", "MenuBar=True", "AddressBar=False",
+                                                 "Visible=True"};
 
     // Item card: no wait page; the code is trimmed; the cursor is restored.
     SBOInfo().OpenItemHTML("  IP'01 ", Conn(demo()), 2, "");
@@ -282,7 +302,8 @@ TEST_F(SBOInfoTest, UnreachableCompanyShowsNoEarlierCard) {
     ui_.queueAnswer(forms::MsgAnswer::OK);
     SBOInfo().OpenCardHTML("C0001", Conn(noVersion), 2);
     EXPECT_EQ(windows.created, 2);
-    EXPECT_EQ(windows.pages, (std::vector<std::string>{page("orvicrd1.htm").string(), page("orvicrd0.htm").string()}));
+    EXPECT_EQ(windows.pages,
+              (std::vector<std::string>{page("orvicrd1.htm").string(), page("orvicrd0.htm").string()}));
     EXPECT_EQ(ui_.messages().size(), 3u);
 }
 

@@ -191,6 +191,26 @@ TEST_F(SelectItems, AScannedBarcodeIsListedTickedAndStampedAloneEnterBeingTheSca
               static_cast<int32_t>(barcode.size()));
 }
 
+TEST_F(SelectItems, EnterInTheSearchBoxOfTheShownFormRunsTheSearchAndNoButton) {
+    const std::string barcode = Value(Items(), "SELECT BarCode FROM tItems WHERE ItemKey = 'A00020'");
+    show();
+    // The form on the screen, as the user sees it: Enter in a text box must
+    // not also press a button of the form.
+    form->show();
+    QWidget* box = controls().control("txtToItemKey").widget();
+    box->activateWindow();
+    box->setFocus();
+    controls().control("cmbFindKey").setProperty("ListIndex", Variant(int16_t{1}));
+    controls().control("txtToItemKey").setText(barcode);
+    QTest::keyClick(box, Qt::Key_Return);
+    forms::Grid& g = form->VSSelectItems();
+    EXPECT_TRUE(form->isVisible());
+    // The searched list: the item found and the ticked items, not every item.
+    EXPECT_EQ(g.Rows(), 1 + 4);
+    EXPECT_EQ(g.TextMatrix(g.Row(), 1), "A00020");
+    form->hide();
+}
+
 TEST_F(SelectItems, SearchTextIsNeverSqlAndKeepsItsWildcards) {
     show();
     const struct {
@@ -227,6 +247,26 @@ TEST_F(SelectItems, AnEditOfATickedRowStampsItEvenWithAnApostropheInItsKey) {
     ASSERT_TRUE(g.Model().setData(g.Model().index(row - 1, 3), QString("4"), Qt::EditRole));
     EXPECT_EQ(Value(Items(), "SELECT Copies FROM tItems WHERE ItemKey = 'TK''02'"), "4");
     EXPECT_NE(Value(Items(), "SELECT LastUpdate FROM tItems WHERE ItemKey = 'TK''02'"), "<null>");
+}
+
+TEST_F(SelectItems, TheRowJustTickedStaysCurrentWhereverTheRefreshedListPutsIt) {
+    show();
+    forms::Grid& g = form->VSSelectItems();
+    // An unticked item well below the ticked ones, made current and ticked
+    // as the mouse or the space bar does; the ticked rows come first, so the
+    // refreshed list moves it up.
+    const int row = 12;
+    ASSERT_LT(row, g.Rows());
+    const std::string key = g.TextMatrix(row, 1);
+    ASSERT_EQ(Value(Items(), "SELECT PrintLabel FROM tItems WHERE ItemKey = '" + quoted(key) + "'"), "0");
+    g.SetRow(row);
+    ASSERT_TRUE(g.Model().setData(g.Model().index(row - 1, 2), Qt::Checked, Qt::CheckStateRole));
+    EXPECT_EQ(Value(Items(), "SELECT PrintLabel FROM tItems WHERE ItemKey = '" + quoted(key) + "'"), "-1");
+    ASSERT_NE(g.TextMatrix(row, 1), key);  // the list did move
+    EXPECT_EQ(g.TextMatrix(g.Row(), 1), key);
+    // The next keyboard edit of the current row goes to that item.
+    ASSERT_TRUE(g.Model().setData(g.Model().index(g.Row() - 1, 3), QString("7"), Qt::EditRole));
+    EXPECT_EQ(Value(Items(), "SELECT Copies FROM tItems WHERE ItemKey = '" + quoted(key) + "'"), "7");
 }
 
 TEST_F(SelectItems, ThePrintOrderIsLeftByPreviewPrintCloseAndTheCloseButton) {

@@ -1,0 +1,90 @@
+#include "control/card/LabelProgramCommands.h"
+
+#include "control/card/CardCommands.h"
+#include "control/card/LabelQueryReader.h"
+#include "control/card/MainCard.h"
+#include "control/card/SoundAndWait.h"
+#include "control/data/LangText.h"
+#include "control/data/Shared.h"
+
+namespace orvi {
+
+namespace {
+
+using O = LabelProgramRunOptions;
+
+// The start-of-run settings typed into text boxes, as typed.
+struct TextSetting {
+    const char* control;
+    std::string O::*member;
+    bool O::*askedFor;  // read only when this flag is set; null: always
+};
+constexpr TextSetting kTexts[] = {
+    {"txtPrintDelay", &O::printDelay, nullptr},
+    {"txtMaxChars", &O::maxChars, nullptr},
+    {"txtPriceFormat", &O::priceFormat, nullptr},
+    {"txtLabelNameHead", &O::headLabelFile, &O::headLabel},
+    {"txtLabelNameLine", &O::lineLabelFile, &O::lineLabel},
+};
+
+// The printer options: chosen or not. (Option 1, the thermal printer, gives
+// the query's sort; see below.)
+struct OptionSetting {
+    const char* control;
+    int index;
+    bool O::*member;
+};
+constexpr OptionSetting kOptions[] = {
+    {"OptPrinter", 0, &O::a4},
+};
+
+bool Chosen(const forms::Form& card, const char* name, int index) {
+    return card.has(name, index) && card.control(name, index).property("Value").toBool();
+}
+
+}  // namespace
+
+LabelProgramRunOptions ReadLabelProgramOptions(const forms::Form& card, const PrintLabelsByOLEArgs& args) {
+    O o;
+    o.labelFile = args.labelFile;
+    o.copies = args.copies;
+    o.labelSoftware = args.labelSoftware;
+    o.dbPath = args.dbPath;
+    o.headLabel = args.headLabel;
+    o.lineLabel = args.lineLabel;
+    o.blankLineLabel = args.blankLineLabel;
+    o.newPagePerItem = args.newPagePerItem;
+    o.separator = args.separator;
+    o.headCopies = args.headCopies;
+    for (const TextSetting& t : kTexts)
+        if (!t.askedFor || o.*t.askedFor) o.*t.member = card.control(t.control).text();
+    for (const OptionSetting& s : kOptions) o.*s.member = Chosen(card, s.control, s.index);
+    for (int i : card.indexes("ChkFldSend")) {
+        if (card.control("ChkFldSend", i).property("Value").toInteger() != 1) continue;
+        const forms::Control name = card.control("LblFldName", i);
+        o.fields.push_back({card.control("LblFldDesc", i).tag(), name.caption(), name.tag()});
+    }
+    // The thermal printer sorts the query the other way round.
+    const uint8_t order = Chosen(card, "OptPrinter", 1) ? 2 : 1;
+    o.query = ReadLabelQueryInputs(card, args.queryType, order);
+    return o;
+}
+
+bool PrintLabelsByOLE(MainCard& card, const PrintLabelsByOLEArgs& args) {
+    bool printed = false;
+    RunOperation(card, LangText(1), [&](Progress& progress) {
+        progress.Reset();
+        const LabelProgramRunOptions options = ReadLabelProgramOptions(card.Controls(), args);
+        const LabelProgramRunServices services{shared().Classes, progress, [](int16_t s) { WaitSeconds(s); }};
+        printed = orvi::PrintLabelsByOLE(options, services);
+    });
+    return printed;
+}
+
+void ConnectLabelProgramCommands(MainCard& card) {
+    card.Services().PrintLabelsByOLE = [](MainCard& c, const PrintLabelsByOLEArgs& a) {
+        PrintLabelsByOLE(c, a);
+    };
+}
+
+}  // namespace orvi
