@@ -7,7 +7,10 @@ namespace orvi {
 
 class MainCard;
 
-// Puts the packing form into the card's services.
+// Puts the packing and delivery log forms into the card's services and
+// connects cmdDLog.
 void ConnectDLogCommands(MainCard& card);
+// Sets DBPath and shows the delivery log form.
+void cmdDLog_Click(MainCard& card);
 
 }  // namespace orvi

@@ -6,3 +6,9 @@ orvi_add_test(test_doc_packing_form SOURCES ${CMAKE_CURRENT_LIST_DIR}/dlog/test_
   LIBS orvilab orvi_ado orvi_jet Qt6::Test SQLite::SQLite3)
 add_dependencies(test_doc_packing_form democompany orvilab_vdb)
 orvi_add_test(test_pack_doc_file SOURCES ${CMAKE_CURRENT_LIST_DIR}/dlog/test_pack_doc_file.cpp LIBS orvilab)
+orvi_add_test(test_dlog_pages SOURCES ${CMAKE_CURRENT_LIST_DIR}/dlog/test_dlog_pages.cpp
+  LIBS orvilab orvi_jet SQLite::SQLite3)
+add_dependencies(test_dlog_pages orvilab_vdb)
+orvi_add_test(test_dlog_forms SOURCES ${CMAKE_CURRENT_LIST_DIR}/dlog/test_dlog_forms.cpp
+  LIBS orvilab orvi_jet orvi_ado SQLite::SQLite3)
+add_dependencies(test_dlog_forms orvilab_vdb)
