@@ -208,6 +208,12 @@ TEST_F(SelectItems, EnterInTheSearchBoxOfTheShownFormRunsTheSearchAndNoButton) {
     // The searched list: the item found and the ticked items, not every item.
     EXPECT_EQ(g.Rows(), 1 + 4);
     EXPECT_EQ(g.TextMatrix(g.Row(), 1), "A00020");
+    // Enter on a button that has the focus presses that button.
+    QWidget* showAll = controls().control("cmdShowAll").widget();
+    showAll->setFocus();
+    QTest::keyClick(showAll, Qt::Key_Return);
+    EXPECT_GT(g.Rows(), 1 + 4);
+    EXPECT_TRUE(form->isVisible());
     form->hide();
 }
 
