@@ -50,7 +50,10 @@ DocPrepReaders CompanyDocReaders(MainCard& card) {
         read.KeepScanPos = keepScanPosition;
         bool gaveUp = false;
         const OnError ask = [&gaveUp](const std::string& title, const std::string& text) {
-            if (CurrentUi().ask(text, title)) return ErrorAnswer::Continue;
+            // Yes or No under the stop icon: an error has interrupted the read.
+            if (CurrentUi().msgBox(text, forms::MsgButtons::YesNo, forms::MsgIcon::Critical, title) ==
+                forms::MsgAnswer::Yes)
+                return ErrorAnswer::Continue;
             gaveUp = true;
             return ErrorAnswer::GiveUp;
         };

@@ -5,9 +5,10 @@
 #include <filesystem>
 
 #include "control/card/CardCommands.h"
+#include "control/card/CardServices.h"
+#include "control/card/CompanyLists.h"
 #include "control/card/FieldHelpers.h"
 #include "control/card/MainCard.h"
-#include "control/card/CompanyLists.h"
 #include "control/card/SettingsGroups.h"
 #include "control/data/ConnString.h"
 #include "control/data/CtrlSetting.h"
@@ -85,6 +86,11 @@ void cmdRanges_Click(MainCard& card, int /*index: both buttons open the same for
     kept<frmEditRanges>(card).Show();
 }
 
+void cmdDLog_Click(MainCard& card) {
+    copyDBPath(card);
+    CallService(card.Services().frmDLog, "frmDLog", card);
+}
+
 void cmdDocDefs_Click(MainCard& card) {
     card.Controls().control("MainTab").setProperty("Tab", Variant(int16_t{6}));
 }
@@ -134,7 +140,8 @@ void CmdDir_Click(MainCard& card, int index) {
 
 void ImgEdit_Click(MainCard& card, int index) {
     const forms::Form f = card.Controls();
-    static const char* const fields[] = {"txtLabelNameHead", "txtLabelName", "txtLabelNameLine", "txtDocLabel"};
+    static const char* const fields[] = {"txtLabelNameHead", "txtLabelName", "txtLabelNameLine",
+                                         "txtDocLabel"};
     std::string labelFile;
     reported([&] {
         if (index >= 0 && index < 4) labelFile = f.control(fields[index]).text();
@@ -148,8 +155,8 @@ void ImgEdit_Click(MainCard& card, int index) {
     QStringList arguments;
     if (fileExists(labelFile)) {
         arguments << QString::fromStdString(labelFile);
-    } else if (CurrentUi().msgBox(LangText(40), forms::MsgButtons::YesNo, forms::MsgIcon::None, LangText(30)) !=
-               forms::MsgAnswer::Yes) {
+    } else if (CurrentUi().msgBox(LangText(40), forms::MsgButtons::YesNo, forms::MsgIcon::None,
+                                  LangText(30)) != forms::MsgAnswer::Yes) {
         return;
     }
     // The file is one argument as it stands: blanks and quotes in its path
@@ -177,8 +184,10 @@ void ConnectEditorCommands(MainCard& card) {
     opener("cmdAlterKeys", cmdAlterKeys_Click);
     opener("cmdEditItems", cmdEditItems_Click);
     opener("cmdDocDefs", cmdDocDefs_Click);
+    opener("cmdDLog", cmdDLog_Click);
     for (int i : {0, 1})
-        OnClick(card, "cmdRanges", i, [c, i] { ReportingErrors(LangText(1), [c, i] { cmdRanges_Click(*c, i); }); });
+        OnClick(card, "cmdRanges", i,
+                [c, i] { ReportingErrors(LangText(1), [c, i] { cmdRanges_Click(*c, i); }); });
     for (int i = 0; i <= 8; ++i)
         OnClick(card, "CmdDir", i, [c, i] { ReportingErrors(LangText(1), [c, i] { CmdDir_Click(*c, i); }); });
     for (int i = 0; i <= 3; ++i) OnClick(card, "ImgEdit", i, [c, i] { ImgEdit_Click(*c, i); });

@@ -46,11 +46,21 @@ void cmdToday_Click(MainCard& card, const QDate& today) {
     copyText(card, "txtToDate", "txtFromDate");
 }
 
-void LblToDate_Click(MainCard& card) { copyText(card, "txtToDate", "txtFromDate"); }
-void LblToRef_Click(MainCard& card) { copyText(card, "txtToDocNum", "txtFromDocNum"); }
-void LblToKey_Click(MainCard& card) { copyText(card, "txtToItem", "txtFromItem"); }
-void Label63_Click(MainCard& card) { copyText(card, "txtPToDate", "txtPFromDate"); }
-void Label61_Click(MainCard& card) { copyText(card, "txtPToDocNum", "txtPFromDocNum"); }
+void LblToDate_Click(MainCard& card) {
+    copyText(card, "txtToDate", "txtFromDate");
+}
+void LblToRef_Click(MainCard& card) {
+    copyText(card, "txtToDocNum", "txtFromDocNum");
+}
+void LblToKey_Click(MainCard& card) {
+    copyText(card, "txtToItem", "txtFromItem");
+}
+void Label63_Click(MainCard& card) {
+    copyText(card, "txtPToDate", "txtPFromDate");
+}
+void Label61_Click(MainCard& card) {
+    copyText(card, "txtPToDocNum", "txtPFromDocNum");
+}
 
 void lblDNumDown_Click(MainCard& card) {
     bool stepped = false;
@@ -69,7 +79,9 @@ void lblToNumUp_Click(MainCard& card) {
     skipOnError([&] { stepField(card, "txtToDocNum", 1); });
 }
 
-void txtFromDocNum_Change(MainCard& card) { copyText(card, "txtToDocNum", "txtFromDocNum"); }
+void txtFromDocNum_Change(MainCard& card) {
+    copyText(card, "txtToDocNum", "txtFromDocNum");
+}
 
 void MainTab_Click(MainCard& card) {
     const forms::Form f = card.Controls();

@@ -157,12 +157,6 @@ void ConnectLabelPageCommands(MainCard& card) {
     CardServices& s = card.Services();
     s.ShowLabFile = [](MainCard& c, const std::string& db, LabelQueryType t) { ShowLabFile(c, db, t); };
     s.ShowListFile = [](MainCard& c, const std::string& db, LabelQueryType t) { ShowListFile(c, db, t); };
-    // Until label programs are driven, choosing one says so plainly.
-    if (!s.PrintLabelsByOLE)
-        s.PrintLabelsByOLE = [](MainCard&, const PrintLabelsByOLEArgs&) {
-            throw VbError(kNotAvailableInVersion,
-                          "Printing through label programs is not available in this version");
-        };
 }
 
 }  // namespace orvi

@@ -22,9 +22,7 @@ struct CheckListOptions;
 int16_t GetLabelSoftwareType(const MainCard& card);
 
 // Fills the card's ShowLabFile and ShowListFile services (the document
-// commands in DocCommands call them), and PrintLabelsByOLE, while no label
-// program part has filled it, with the plain message that label programs are
-// not available in this version.
+// commands in DocCommands call them).
 void ConnectLabelPageCommands(MainCard& card);
 
 // Ticks the used cells' fields, draws the barcode bitmaps, writes the label

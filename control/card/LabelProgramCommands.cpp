@@ -82,7 +82,9 @@ bool PrintLabelsByOLE(MainCard& card, const PrintLabelsByOLEArgs& args) {
 }
 
 void ConnectLabelProgramCommands(MainCard& card) {
-    card.Services().PrintLabelsByOLE = [](MainCard& c, const PrintLabelsByOLEArgs& a) { PrintLabelsByOLE(c, a); };
+    card.Services().PrintLabelsByOLE = [](MainCard& c, const PrintLabelsByOLEArgs& a) {
+        PrintLabelsByOLE(c, a);
+    };
 }
 
 }  // namespace orvi

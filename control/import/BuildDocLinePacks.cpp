@@ -15,7 +15,8 @@ constexpr int32_t kMaxPacks = 32767;
 }  // namespace
 
 void BuildDocLinePacks(jet::Database& tempDb) {
-    // All or nothing: a line that cannot be split leaves the packs as they were.
+    // All or nothing: a line that cannot be split leaves the packs as they
+    // were, however many lines came before it (nothing is committed early).
     jet::BatchTransaction tx(tempDb);
     tempDb.Execute("DELETE FROM tDocLinePacks", jet::dbFailOnError);
     jet::Recordset lines = tempDb.OpenRecordset(
@@ -53,7 +54,6 @@ void BuildDocLinePacks(jet::Database& tempDb) {
                                          std::to_string(kMaxPacks) + " packs.");
         }
         for (int32_t n = 1; n <= count; ++n) add(recId, n, (n == count && rest > 0) ? rest : packUN);
-        tx.Row();
     }
     tx.Commit();
 }

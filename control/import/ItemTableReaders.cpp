@@ -32,6 +32,9 @@ struct Member {
     std::function<bool(const Row& in, Row& out)> map;
     // The error title, from the row being read (empty before the first).
     std::function<std::string(const Row& in)> title;
+    // The position (in columns and in fields alike) of the code whose rows
+    // make one whole, or -1: a whole cut short by a stop is left out.
+    int wholeBy = -1;
 };
 
 std::string code(const Variant& v) {
@@ -131,7 +134,29 @@ const Member kItemTrees{
     [](const Row& in) {
         return "Error while reading trees:" + (in.empty() ? "" : code(in[0])) + "," +
                (in.empty() ? "" : code(in[4]));
-    }};
+    },
+    // The merge replaces every component of a father read: a father read in
+    // part would lose the components after the stop.
+    0};
+
+// After a stop on row `last`: when the next row has the same whole code (or
+// cannot be read), the rows of that code appended so far are taken out.
+void dropCutWhole(const Member& m, jet::Database& db, ado::Recordset& rs, const std::vector<int>& cols,
+                  const Row& last) {
+    const std::string whole = code(last[static_cast<size_t>(m.wholeBy)]);
+    if (whole.empty()) return;
+    bool cut = true;
+    try {
+        rs.moveNext();
+        cut = !rs.eof() && code(rs.field(cols[static_cast<size_t>(m.wholeBy)])) == whole;
+    } catch (const std::exception&) {
+        // Whether the whole was complete cannot be known: it is left out.
+    }
+    if (!cut) return;
+    LocalStatement drop(db, std::string("DELETE FROM ") + m.target + " WHERE " +
+                                m.fields[static_cast<size_t>(m.wholeBy)] + " = ?1");
+    drop.Run({Variant(whole)});
+}
 
 void readTable(const Member& m, const std::string& fromKey, const std::string& toKey,
                const std::string& connString, const std::string& tempItemsPath, Progress& progress,
@@ -168,7 +193,10 @@ void readTable(const Member& m, const std::string& fromKey, const std::string& t
             in.clear();
             for (int c : cols) in.push_back(rs.field(c));
             if (m.map(in, out)) append.RunAll(out);
-            if (rows.Row()) break;
+            if (rows.Row()) {
+                if (m.wholeBy >= 0) dropCutWhole(m, db, rs, cols, in);
+                break;
+            }
         }
         kept.Commit();
     } catch (const std::exception& e) {

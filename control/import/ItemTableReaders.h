@@ -40,7 +40,8 @@ void ImportPriceLists(const std::string& fromKey, const std::string& toKey, cons
 
 // OITT and ITT1 into tTempItemTree: the components of every tree whose father
 // code lies in the range, trees of type T left out; rows without a father or a
-// child code are not written.
+// child code are not written. A stop within a father's components leaves that
+// father out, so that the merge keeps its stored tree whole.
 void ImportItemTrees(const std::string& fromKey, const std::string& toKey, const std::string& connString,
                      const std::string& tempItemsPath, Progress& progress);
 

@@ -42,7 +42,9 @@ public:
         const Args key{Variant(name)};
         document().getObject("Variables", key)->put("Value", raw);
     }
-    void Print(int16_t copies, const LabelSteps&) override { Call(document(), "PrintLabel", {Variant(copies)}); }
+    void Print(int16_t copies, const LabelSteps&) override {
+        Call(document(), "PrintLabel", {Variant(copies)});
+    }
     void PageBreak() override { Call(document(), "FormFeed"); }
     void EndRun() override { Call(document(), "FormFeed"); }
     const char* BlankValue() const override { return ""; }
@@ -102,7 +104,8 @@ private:
 // prints within a session, so a page break ends the session and starts another.
 class NiceLabel final : public LabelProgram {
 public:
-    NiceLabel(std::unique_ptr<Object> app, int16_t& step, bool a4) : app_(std::move(app)), step_(step), a4_(a4) {}
+    NiceLabel(std::unique_ptr<Object> app, int16_t& step, bool a4)
+        : app_(std::move(app)), step_(step), a4_(a4) {}
 
     void Open(const std::string& file, const LabelSteps& s) override {
         step_ = s.open;
@@ -236,10 +239,14 @@ std::unique_ptr<LabelProgram> CreateLabelProgram(int16_t code, const automation:
                           ") does not exist on this system; labels print here through the HTML label page.");
     std::unique_ptr<Object> app = registry.create(p->progId);
     switch (code) {
-        case kCodeSoft: return std::make_unique<CodeSoft>(std::move(app));
-        case kBarTender: return std::make_unique<BarTender>(std::move(app));
-        case kNiceLabel: return std::make_unique<NiceLabel>(std::move(app), step, a4);
-        default: return std::make_unique<FastLabel>(std::move(app), step);
+        case kCodeSoft:
+            return std::make_unique<CodeSoft>(std::move(app));
+        case kBarTender:
+            return std::make_unique<BarTender>(std::move(app));
+        case kNiceLabel:
+            return std::make_unique<NiceLabel>(std::move(app), step, a4);
+        default:
+            return std::make_unique<FastLabel>(std::move(app), step);
     }
 }
 

@@ -25,11 +25,11 @@ inline constexpr int16_t kFastLabel = 7;
 
 // The step numbers an operation sets, by the kind of label it works on.
 struct LabelSteps {
-    int16_t sessionEnd;    // NiceLabel LabelSessionEnd while closing
-    int16_t close;         // NiceLabel LabelClose while closing
-    int16_t closePrint;    // FastLabel LabelPrint while closing
-    int16_t open;          // opening (NiceLabel, FastLabel)
-    int16_t sessionStart;  // NiceLabel LabelSessionStart after opening
+    int16_t sessionEnd;       // NiceLabel LabelSessionEnd while closing
+    int16_t close;            // NiceLabel LabelClose while closing
+    int16_t closePrint;       // FastLabel LabelPrint while closing
+    int16_t open;             // opening (NiceLabel, FastLabel)
+    int16_t sessionStart;     // NiceLabel LabelSessionStart after opening
     int16_t print;            // printing (NiceLabel)
     bool fastLabelPrintStep;  // FastLabel's printing sets the step too
 };

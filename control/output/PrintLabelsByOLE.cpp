@@ -97,8 +97,9 @@ private:
             // The item label, opened only when its file changes.
             const std::string file = ItemLabelFile(rs);
             if (file.empty())
-                throw VbError(kNoLabelFile,
-                              "The record names no label file of its own and no default label file is given.");
+                throw VbError(
+                    kNoLabelFile,
+                    "The record names no label file of its own and no default label file is given.");
             if (file != previousFile) {
                 if (!previousFile.empty()) program_->Close(kItemLabelSteps);
                 program_->Open(file, kItemLabelSteps);
@@ -110,8 +111,7 @@ private:
             Fill(rs, true);
             s_.progress.Pump();
             stopped = s_.progress.StopRequested();
-            const int16_t copies =
-                o_.copies >= 1 ? o_.copies : toInt16Checked(NzLong(rs.Field("Copies")));
+            const int16_t copies = o_.copies >= 1 ? o_.copies : toInt16Checked(NzLong(rs.Field("Copies")));
             program_->Print(copies, kItemLabelSteps);
             fresh = false;
             if (stopped) break;
@@ -176,7 +176,8 @@ private:
 
     // The formatted text of a field's value by its kind.
     std::string Text(const Variant& value, const std::string& kind, bool replaceSlash) const {
-        if (kind == "2") return value.looksNumeric() ? jet::VbFormat(value, priceFormat_).toString() : value.toString();
+        if (kind == "2")
+            return value.looksNumeric() ? jet::VbFormat(value, priceFormat_).toString() : value.toString();
         if (kind == "3") {
             if (value.isNumeric()) return jet::VbFormat(value, "dd/mm/yy").toString();
             if (value.type() == Variant::Type::String && !value.toString().empty()) {

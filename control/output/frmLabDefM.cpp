@@ -191,9 +191,12 @@ double FieldNumber(const FieldRef& f) {
     return std::visit(
         [](auto* p) -> double {
             using T = std::remove_pointer_t<decltype(p)>;
-            if constexpr (std::is_same_v<T, std::string>) return 0;
-            else if constexpr (std::is_same_v<T, bool>) return *p ? -1 : 0;
-            else return static_cast<double>(*p);
+            if constexpr (std::is_same_v<T, std::string>)
+                return 0;
+            else if constexpr (std::is_same_v<T, bool>)
+                return *p ? -1 : 0;
+            else
+                return static_cast<double>(*p);
         },
         f);
 }
@@ -202,10 +205,14 @@ std::string FieldText(const FieldRef& f) {
     return std::visit(
         [](auto* p) -> std::string {
             using T = std::remove_pointer_t<decltype(p)>;
-            if constexpr (std::is_same_v<T, std::string>) return *p;
-            else if constexpr (std::is_same_v<T, bool>) return *p ? "True" : "False";
-            else if constexpr (std::is_same_v<T, float>) return SingleText(*p);
-            else return std::to_string(static_cast<int>(*p));
+            if constexpr (std::is_same_v<T, std::string>)
+                return *p;
+            else if constexpr (std::is_same_v<T, bool>)
+                return *p ? "True" : "False";
+            else if constexpr (std::is_same_v<T, float>)
+                return SingleText(*p);
+            else
+                return std::to_string(static_cast<int>(*p));
         },
         f);
 }
@@ -222,7 +229,8 @@ void SetField(const FieldRef& f, const Variant& v) {
                 *p = v.toBool();
             } else if constexpr (std::is_same_v<T, float>) {
                 const double d = v.toDouble();
-                if (std::fabs(d) > std::numeric_limits<float>::max()) throw VbError(VbError::Overflow, "Overflow");
+                if (std::fabs(d) > std::numeric_limits<float>::max())
+                    throw VbError(VbError::Overflow, "Overflow");
                 *p = static_cast<float>(d);
             } else if constexpr (std::is_same_v<T, uint8_t>) {
                 const double d = roundHalfEven(v.toDouble());
@@ -257,12 +265,16 @@ void GetSetFormLabDef(int mode, forms::Control c, const FieldRef& field) {
             }
             break;
         case CK::OptionButton:
-            if (mode == 1) c.setProperty("Value", Variant(FieldNumber(field) != 0));
-            else SetField(field, c.property("Value"));
+            if (mode == 1)
+                c.setProperty("Value", Variant(FieldNumber(field) != 0));
+            else
+                SetField(field, c.property("Value"));
             break;
         case CK::TextBox:
-            if (mode == 1) c.setText(FieldText(field));
-            else SetField(field, Variant(c.text()));
+            if (mode == 1)
+                c.setText(FieldText(field));
+            else
+                SetField(field, Variant(c.text()));
             break;
         default:
             break;
@@ -378,14 +390,21 @@ void frmLabDefM::controlsToRecord(LabelDefinition& def) {
 
 void frmLabDefM::MoveCell(int from, int to, bool clear) {
     const forms::Form f = form();
-    for (const char* name : {"chkXCell", "cmbXFld", "cmbVType", "CmbFont", "txtFontSize", "CmbWeight", "ChkUL",
-                             "ChkItalic", "CmbAlign", "CmbDirection", "txtPrefix", "txtHeight", "ChkBorder"}) {
+    for (const char* name :
+         {"chkXCell", "cmbXFld", "cmbVType", "CmbFont", "txtFontSize", "CmbWeight", "ChkUL", "ChkItalic",
+          "CmbAlign", "CmbDirection", "txtPrefix", "txtHeight", "ChkBorder"}) {
         const forms::Control src = f.control(name, from);
         forms::Control dst = f.control(name, to);
         switch (src.kind()) {
-            case forms::ControlKind::CheckBox: dst.setProperty("Value", src.property("Value")); break;
-            case forms::ControlKind::ComboBox: dst.setProperty("ListIndex", src.property("ListIndex")); break;
-            default: dst.setText(src.text()); break;
+            case forms::ControlKind::CheckBox:
+                dst.setProperty("Value", src.property("Value"));
+                break;
+            case forms::ControlKind::ComboBox:
+                dst.setProperty("ListIndex", src.property("ListIndex"));
+                break;
+            default:
+                dst.setText(src.text());
+                break;
         }
     }
     if (!clear) return;

@@ -30,7 +30,8 @@ std::string AccDefFieldName(const std::string& expression) {
     return name;
 }
 
-int ReadAccDefSLGR(const std::string& connString, const std::string& itemsPath, const std::string& expression) {
+int ReadAccDefSLGR(const std::string& connString, const std::string& itemsPath,
+                   const std::string& expression) {
     const std::string field = AccDefFieldName(expression);
     jet::Database local = jet::Database::Open(itemsPath);
     ado::Connection company = OpenCompanyConnection(connString, kConnectTimeout);
@@ -40,7 +41,8 @@ int ReadAccDefSLGR(const std::string& connString, const std::string& itemsPath, 
     for (; !rs.eof(); rs.moveNext()) {
         const std::string code = rs.field("CardCode").toString();
         const std::string key = SqlText(code);
-        jet::Recordset found = local.OpenRecordset("SELECT AccountKey FROM tAccountDef WHERE AccountKey = " + key);
+        jet::Recordset found =
+            local.OpenRecordset("SELECT AccountKey FROM tAccountDef WHERE AccountKey = " + key);
         const bool exists = !found.Eof();
         found.Close();
         if (!exists) local.Execute("INSERT INTO tAccountDef (AccountKey) VALUES (" + key + ")");
@@ -48,7 +50,8 @@ int ReadAccDefSLGR(const std::string& connString, const std::string& itemsPath, 
         if (!value.isNull() && value.looksNumeric()) {
             const double number = value.toDouble();
             if (number > 32767)
-                throw OperationError("", "The price list " + value.toString() + " of " + code + " is out of range");
+                throw OperationError(
+                    "", "The price list " + value.toString() + " of " + code + " is out of range");
             local.Execute("UPDATE tAccountDef SET PriceList = " + std::to_string(static_cast<int>(number)) +
                           " WHERE AccountKey = " + key);
         }

@@ -21,6 +21,7 @@ std::string AccDefFieldName(const std::string& expression);
 // value is a complete read. Returns the number of partners read; an error
 // (connection, an unknown field, a value beyond PriceList's range) is
 // thrown, the rows written before it kept.
-int ReadAccDefSLGR(const std::string& connString, const std::string& itemsPath, const std::string& expression);
+int ReadAccDefSLGR(const std::string& connString, const std::string& itemsPath,
+                   const std::string& expression);
 
 }  // namespace orvi

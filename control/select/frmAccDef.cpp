@@ -38,8 +38,12 @@ const ControlDef kDesign[] = {
 };
 // clang-format on
 
+// The row's own number is read as its key (hidden), so that the partner code
+// itself can be corrected in the grid.
 const char* const kSource =
-    "Select AccountKey, PriceList, LabelName, FldID, FldMaxLen, Label2Name From tAccountDef Order By AccountKey";
+    "Select AccountKey, PriceList, LabelName, FldID, FldMaxLen, Label2Name, rowid As RowKey From tAccountDef "
+    "Order By AccountKey";
+constexpr int kRowKeyCol = 7;
 
 }  // namespace
 
@@ -65,7 +69,7 @@ void frmAccDef::build() {
     form().control("DataAccountDef").setProperty("Visible", Variant(false));
     form().control("imgCell").setProperty("Visible", Variant(false));
     VSAccountDef().SetDataSource(&DataAccountDef());
-    DataAccountDef().SetBaseTable("tAccountDef", {"AccountKey"});
+    DataAccountDef().SetBaseTable("tAccountDef", {"RowKey"});
     forms::OnClick(this, "cmdAddAccount", -1, [this] { cmdAddAccount_Click(); });
     forms::OnClick(this, "DelAccountDef", -1, [this] { DelAccountDef_Click(); });
     forms::OnClick(this, "cmdFromSBO", -1, [this] { cmdFromSBO_Click(); });
@@ -81,8 +85,7 @@ void frmAccDef::Show() {
     // Without the items database there is nothing to edit: say so rather
     // than open an empty form.
     const std::string items = LocalDbPath(shared().DBPath, ItemsDBFileName);
-    if (!std::filesystem::is_regular_file(items))
-        throw VbError(3024, "Could not find file '" + items + "'.");
+    if (!std::filesystem::is_regular_file(items)) throw VbError(3024, "Could not find file '" + items + "'.");
     Form_Load();
     CurrentUi().showForm(*this, true);
 }
@@ -114,9 +117,12 @@ void frmAccDef::ReArrangeAccGrid() {
         int alignment;
     };
     const Column columns[] = {
-        {1, LangText(10), 2000, LangGridAlign()}, {2, LangText(25), 2000, LangGridAlign()},
-        {3, LangText(26), 5000, 1},               {4, "שדה בדיקה", 2000, 7},
-        {5, "אורך", 500, 7},                      {6, "קובץ מדבקה חלופי", 5000, 1},
+        {1, LangText(10), 2000, LangGridAlign()},
+        {2, LangText(25), 2000, LangGridAlign()},
+        {3, LangText(26), 5000, 1},
+        {4, "שדה בדיקה", 2000, 7},
+        {5, "אורך", 500, 7},
+        {6, "קובץ מדבקה חלופי", 5000, 1},
     };
     for (const Column& c : columns) {
         IgnoringErrors([&] { g.SetTextMatrix(0, c.col, c.header); });
@@ -133,9 +139,10 @@ void frmAccDef::ReArrangeAccGrid() {
         });
         IgnoringErrors([&] { g.SetColAlignment(c.col, c.alignment); });
     }
+    IgnoringErrors([&] { g.SetColHidden(kRowKeyCol, true); });
     IgnoringErrors([&] {
         g.SetEditable(true);
-        for (int c = 2; c <= 6; ++c) g.SetColEditable(c, true);
+        for (int c = 1; c <= 6; ++c) g.SetColEditable(c, true);
     });
     IgnoringErrors([&] {
         if (g.Rows() > g.FixedRows()) {

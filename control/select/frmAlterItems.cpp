@@ -109,7 +109,8 @@ void frmAlterItems::CmdShowAlterKeys_Click() {
         forms::Form f = form();
         std::array<AltFilter, 2> filters;
         for (int i : {0, 1})
-            filters[i] = {f.control("cmbAltSearchBy", i).listIndex(), f.control("txtAltSearchValue", i).text()};
+            filters[i] = {f.control("cmbAltSearchBy", i).listIndex(),
+                          f.control("txtAltSearchValue", i).text()};
         const std::string q = BuildAlterKeysQuery(filters, f.control("cmbAltSortBy").listIndex(),
                                                   f.control("cmbAltSortOrder").listIndex());
         forms::DataControl& data = DataAlterKeys();

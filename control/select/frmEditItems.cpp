@@ -95,9 +95,9 @@ void frmEditItems::SetEnglishTexts() {
 void frmEditItems::cmdShowItems_Click() {
     ReportingTo(LangText(1), [this] {
         forms::Form f = form();
-        const std::string q =
-            BuildEditItemsQuery(f.control("cmbItmSearchBy").listIndex(), f.control("txtItmSearchValue").text(),
-                                f.control("cmbItmSortBy").listIndex(), f.control("cmbItmSortOrder").listIndex());
+        const std::string q = BuildEditItemsQuery(
+            f.control("cmbItmSearchBy").listIndex(), f.control("txtItmSearchValue").text(),
+            f.control("cmbItmSortBy").listIndex(), f.control("cmbItmSortOrder").listIndex());
         forms::DataControl& data = DataEditItems();
         const std::string previous = data.RecordSource();
         data.SetRecordSource(q);

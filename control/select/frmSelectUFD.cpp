@@ -36,21 +36,31 @@ constexpr int kListTimeout = 15;
 
 std::string UFDTableName(int16_t table) {
     switch (table) {
-        case 1: return "OITM";
-        case 2: return "OCRD";
-        case 3: return "OINV";
-        case 4: return "INV1";
-        default: return "";
+        case 1:
+            return "OITM";
+        case 2:
+            return "OCRD";
+        case 3:
+            return "OINV";
+        case 4:
+            return "INV1";
+        default:
+            return "";
     }
 }
 
 std::string UFDTablePrefix(int16_t table) {
     switch (table) {
-        case 1: return "I";
-        case 2: return "C";
-        case 3: return "H";
-        case 4: return "L";
-        default: return "";
+        case 1:
+            return "I";
+        case 2:
+            return "C";
+        case 3:
+            return "H";
+        case 4:
+            return "L";
+        default:
+            return "";
     }
 }
 
@@ -140,9 +150,9 @@ void frmSelectUFD::FillCmbField(int16_t table) {
     // what was added so far.
     IgnoringErrors([&] {
         ado::Connection company = OpenCompanyConnection(SharedConnString(), kListTimeout);
-        ado::Recordset rs = company.openRecordset(
-            "SELECT TableID, FieldID, AliasID, Descr FROM CUFD WHERE TableID = " +
-            company.textLiteral(UFDTableName(table)) + " ORDER BY FieldID");
+        ado::Recordset rs =
+            company.openRecordset("SELECT TableID, FieldID, AliasID, Descr FROM CUFD WHERE TableID = " +
+                                  company.textLiteral(UFDTableName(table)) + " ORDER BY FieldID");
         if (rs.eof()) return;
         forms::Control fields = form().control("cmbSelectField");
         fields.clear();
@@ -161,7 +171,8 @@ void frmSelectUFD::RefreshFieldName() {
     forms::Form f = form();
     f.control("txtFieldName").setText("");
     const int i = f.control("cmbSelectField").listIndex();
-    if (i >= 0 && i < static_cast<int>(fieldChoices_.size())) f.control("txtFieldName").setText(fieldChoices_[i].FieldName);
+    if (i >= 0 && i < static_cast<int>(fieldChoices_.size()))
+        f.control("txtFieldName").setText(fieldChoices_[i].FieldName);
 }
 
 void frmSelectUFD::cmdOK_Click() {

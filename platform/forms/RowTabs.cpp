@@ -92,6 +92,8 @@ void RowTabBar::paintEvent(QPaintEvent*) {
         opt.rect = rects[i];
         opt.text = DisplayedText(i);
         opt.position = QStyleOptionTab::Middle;
+        // The base bar tracks the mouse over its own single-row places.
+        opt.state &= ~QStyle::State_MouseOver;
         // The shape by the style, the caption by its own rectangle: a style
         // may place the label by the bar's single-row layout.
         painter.drawControl(QStyle::CE_TabBarTabShape, opt);

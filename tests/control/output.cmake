@@ -33,5 +33,5 @@ orvi_add_test(test_orvi_info SOURCES ${CMAKE_CURRENT_LIST_DIR}/output/test_orvi_
               LIBS orvilab SQLite::SQLite3 Qt6::Test)
 add_dependencies(test_orvi_info democompany orvilab_vdb)
 orvi_add_test(test_info_pages_engine SOURCES ${CMAKE_CURRENT_LIST_DIR}/output/test_info_pages_engine.cpp
-              LIBS orvilab SQLite::SQLite3 Qt6::Test)
+              LIBS orvilab SQLite::SQLite3 Qt6::Test ENVIRONMENT ${ORVI_WEBENGINE_TEST_ENV})
 add_dependencies(test_info_pages_engine democompany orvilab_vdb)

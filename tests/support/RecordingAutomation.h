@@ -56,19 +56,26 @@ public:
 
     static std::string Show(const Variant& v) {
         switch (v.type()) {
-            case Variant::Type::Empty: return "Empty";
-            case Variant::Type::Null: return "Null";
-            case Variant::Type::Boolean: return v.toBool() ? "True" : "False";
-            case Variant::Type::Integer: return v.toString() + "%";
-            case Variant::Type::Long: return v.toString() + "&";
-            case Variant::Type::Double: return v.toString() + "#";
+            case Variant::Type::Empty:
+                return "Empty";
+            case Variant::Type::Null:
+                return "Null";
+            case Variant::Type::Boolean:
+                return v.toBool() ? "True" : "False";
+            case Variant::Type::Integer:
+                return v.toString() + "%";
+            case Variant::Type::Long:
+                return v.toString() + "&";
+            case Variant::Type::Double:
+                return v.toString() + "#";
             case Variant::Type::Date: {
                 const CivilDate d = civilFromSerial(v.toDouble());
                 char buf[16];
                 std::snprintf(buf, sizeof buf, "#%02d/%02d/%04d#", d.day, d.month, d.year);
                 return buf;
             }
-            case Variant::Type::String: return "\"" + v.toString() + "\"";
+            case Variant::Type::String:
+                return "\"" + v.toString() + "\"";
         }
         return "?";
     }

@@ -3,8 +3,10 @@
 // driver, and the account definitions form over the imported items database.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "control/card/CompanyLists.h"
 #include "control/data/OperationError.h"
@@ -14,7 +16,9 @@
 #include "control/select/frmSelectUFD.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/GridControl.h"
+#include "platform/forms/GridModel.h"
 #include "platform/settings/SettingsStore.h"
+#include "tests/control/editors/PdfJobs.h"
 #include "tests/control/select/SelectFixture.h"
 
 using namespace orvi;
@@ -46,8 +50,8 @@ std::vector<std::string> comboItems(forms::Control combo) {
 }  // namespace
 
 TEST(UFDTables, NamesAndPrefixes) {
-    const std::pair<const char*, const char*> expected[] = {{"", ""},         {"OITM", "I"}, {"OCRD", "C"},
-                                                            {"OINV", "H"},    {"INV1", "L"}, {"", ""}};
+    const std::pair<const char*, const char*> expected[] = {{"", ""},      {"OITM", "I"}, {"OCRD", "C"},
+                                                            {"OINV", "H"}, {"INV1", "L"}, {"", ""}};
     for (int16_t t = 0; t <= 5; ++t) {
         EXPECT_EQ(UFDTableName(t), expected[t].first);
         EXPECT_EQ(UFDTablePrefix(t), expected[t].second);
@@ -62,8 +66,10 @@ TEST_F(AccountDefs, PickerOffersDescribedFieldsAndReturnsThePick) {
         forms::Form f = form.form();
         EXPECT_EQ(f.control("CmbSelectTable").listIndex(), 1);
         EXPECT_EQ(f.control("CmbSelectTable").property("Enabled"), Variant(false));
-        EXPECT_EQ(comboItems(f.control("cmbSelectField")),
-                  Rows(Demo(), "SELECT Descr FROM CUFD WHERE TableID = 'OCRD' AND trim(Descr) <> '' ORDER BY FieldID"));
+        EXPECT_EQ(
+            comboItems(f.control("cmbSelectField")),
+            Rows(Demo(),
+                 "SELECT Descr FROM CUFD WHERE TableID = 'OCRD' AND trim(Descr) <> '' ORDER BY FieldID"));
         EXPECT_EQ(f.control("txtFieldName").text(), "U_Region");
         f.control("cmbSelectField").setProperty("ListIndex", Variant(int16_t{1}));
         EXPECT_EQ(f.control("txtFieldName").text(), "U_PriceList");
@@ -76,8 +82,10 @@ TEST_F(AccountDefs, PickerOffersDescribedFieldsAndReturnsThePick) {
         auto& form = dynamic_cast<frmSelectUFD&>(w);
         forms::Form f = form.form();
         EXPECT_EQ(f.control("CmbSelectTable").property("Enabled"), Variant(true));
-        EXPECT_EQ(comboItems(f.control("cmbSelectField")),
-                  Rows(Demo(), "SELECT Descr FROM CUFD WHERE TableID = 'OINV' AND trim(Descr) <> '' ORDER BY FieldID"));
+        EXPECT_EQ(
+            comboItems(f.control("cmbSelectField")),
+            Rows(Demo(),
+                 "SELECT Descr FROM CUFD WHERE TableID = 'OINV' AND trim(Descr) <> '' ORDER BY FieldID"));
         f.control("cmbSelectField").setProperty("ListIndex", Variant(int16_t{1}));
         form.cmdOK_Click();
     });
@@ -111,11 +119,13 @@ TEST_F(AccountDefs, CancelCloseAndAnEmptyOkGiveNothing) {
 
 TEST_F(AccountDefs, PriceListsReadFromThePartnersField) {
     // A partner already defined keeps its label file; only its price list changes.
-    test::Exec(Items(), "DELETE FROM tAccountDef; INSERT INTO tAccountDef (AccountKey, PriceList, LabelName) "
-                        "VALUES ('C0005', 9, 'keep.lbl'), ('C0001', 7, NULL)");
+    test::Exec(Items(),
+               "DELETE FROM tAccountDef; INSERT INTO tAccountDef (AccountKey, PriceList, LabelName) "
+               "VALUES ('C0005', 9, 'keep.lbl'), ('C0001', 7, NULL)");
     const auto expected = [&] {
-        auto rows = Rows(Demo(), "SELECT CardCode || '|' || U_PriceList FROM OCRD WHERE U_PriceList > 0 "
-                                 "AND CardCode <> 'C0005'");
+        auto rows = Rows(Demo(),
+                         "SELECT CardCode || '|' || U_PriceList FROM OCRD WHERE U_PriceList > 0 "
+                         "AND CardCode <> 'C0005'");
         rows.push_back("C0001|7");
         rows.push_back("C0005|4");
         std::sort(rows.begin(), rows.end());
@@ -123,9 +133,11 @@ TEST_F(AccountDefs, PriceListsReadFromThePartnersField) {
     }();
     for (const char* expression : {"C.U_PriceList", "X.U_PriceList"}) {
         EXPECT_EQ(ReadAccDefSLGR(SharedConnString(), Items(), expression), 9) << expression;
-        EXPECT_EQ(accountRows(), expected) << expression;  // 0, negative and Null not read; "'" in a code read
+        EXPECT_EQ(accountRows(), expected)
+            << expression;  // 0, negative and Null not read; "'" in a code read
     }
-    EXPECT_EQ(test::Value(Items(), "SELECT LabelName FROM tAccountDef WHERE AccountKey = 'C0005'"), "keep.lbl");
+    EXPECT_EQ(test::Value(Items(), "SELECT LabelName FROM tAccountDef WHERE AccountKey = 'C0005'"),
+              "keep.lbl");
 
     // Only a column name enters the company statement.
     for (const char* expression : {"C", "C.U_PriceList > 0 OR 1=1 --", "C.1abc", "C.U_Price;"})
@@ -166,7 +178,9 @@ TEST_F(AccountDefs, ReadCommandMessages) {
 }
 
 TEST_F(AccountDefs, AddDeleteAndLabelFiles) {
-    test::Exec(Items(), "DELETE FROM tAccountDef; INSERT INTO tAccountDef (AccountKey, LabelName) VALUES ('C0002', 'a.lbl')");
+    test::Exec(
+        Items(),
+        "DELETE FROM tAccountDef; INSERT INTO tAccountDef (AccountKey, LabelName) VALUES ('C0002', 'a.lbl')");
     frmAccDef form;
     form.Show();
     forms::Grid& g = form.VSAccountDef();
@@ -174,8 +188,9 @@ TEST_F(AccountDefs, AddDeleteAndLabelFiles) {
     form.cmdAddAccount_Click();
     form.cmdAddAccount_Click();  // the new row's key is taken: nothing added
     EXPECT_EQ(count(), "2");
-    EXPECT_EQ(test::Value(Items(), "SELECT LabelName || '|' || FldID || '|' || FldMaxLen || '|' || "
-                                   "ifnull(Label2Name, 'null') FROM tAccountDef WHERE AccountKey = '00000000'"),
+    EXPECT_EQ(test::Value(Items(),
+                          "SELECT LabelName || '|' || FldID || '|' || FldMaxLen || '|' || "
+                          "ifnull(Label2Name, 'null') FROM tAccountDef WHERE AccountKey = '00000000'"),
               "c:\\mylabel.lbl|0|0|null");
     EXPECT_EQ(g.TextMatrix(1, 1), "00000000");
     EXPECT_TRUE(ui.messages().empty());
@@ -190,18 +205,23 @@ TEST_F(AccountDefs, AddDeleteAndLabelFiles) {
         ui.queueFile("/labels/" + std::to_string(c.code) + ".x");
         form.VSAccountDef_CellButtonClick(2, 3);
         const std::string filter = ui.fileDialogs().back().filter;
-        if (*c.pattern) EXPECT_NE(filter.find(c.pattern), std::string::npos) << c.code << " " << filter;
-        else EXPECT_EQ(filter, "") << c.code;
+        if (*c.pattern)
+            EXPECT_NE(filter.find(c.pattern), std::string::npos) << c.code << " " << filter;
+        else
+            EXPECT_EQ(filter, "") << c.code;
     }
-    EXPECT_EQ(test::Value(Items(), "SELECT LabelName FROM tAccountDef WHERE AccountKey = 'C0002'"), "/labels/6.x");
+    EXPECT_EQ(test::Value(Items(), "SELECT LabelName FROM tAccountDef WHERE AccountKey = 'C0002'"),
+              "/labels/6.x");
     ui.queueFile(std::nullopt);
     form.VSAccountDef_CellButtonClick(2, 6);
     ui.queueFile("/labels/second.lbl");
     form.VSAccountDef_CellButtonClick(2, 6);
-    EXPECT_EQ(test::Value(Items(), "SELECT Label2Name FROM tAccountDef WHERE AccountKey = 'C0002'"), "/labels/second.lbl");
+    EXPECT_EQ(test::Value(Items(), "SELECT Label2Name FROM tAccountDef WHERE AccountKey = 'C0002'"),
+              "/labels/second.lbl");
     ui.queueFile(std::nullopt);
     form.VSAccountDef_CellButtonClick(2, 6);
-    EXPECT_EQ(test::Value(Items(), "SELECT Label2Name FROM tAccountDef WHERE AccountKey = 'C0002'"), "/labels/second.lbl");
+    EXPECT_EQ(test::Value(Items(), "SELECT Label2Name FROM tAccountDef WHERE AccountKey = 'C0002'"),
+              "/labels/second.lbl");
 
     // Delete: No keeps, Yes deletes the current row.
     g.SetRow(1);
@@ -214,6 +234,7 @@ TEST_F(AccountDefs, AddDeleteAndLabelFiles) {
 }
 
 TEST_F(AccountDefs, LayoutWithAndWithoutTheCompany) {
+    test::Exec(Items(), "DELETE FROM tAccountDef; INSERT INTO tAccountDef (AccountKey) VALUES ('C0002')");
     for (int16_t lang : {0, 1}) {
         shared().LangIndex = lang;
         frmAccDef form;
@@ -221,7 +242,8 @@ TEST_F(AccountDefs, LayoutWithAndWithoutTheCompany) {
         form.Show();
         forms::Grid& g = form.VSAccountDef();
         std::string expected;
-        for (const auto& row : Rows(Demo(), "SELECT ListNum || ';' || ListNum || ' - ' || ListName FROM OPLN ORDER BY ListNum"))
+        for (const auto& row :
+             Rows(Demo(), "SELECT ListNum || ';' || ListNum || ' - ' || ListName FROM OPLN ORDER BY ListNum"))
             expected += "|#" + row;
         EXPECT_EQ(g.ColComboList(2), expected);
         // Fixed Hebrew texts in both languages.
@@ -229,6 +251,12 @@ TEST_F(AccountDefs, LayoutWithAndWithoutTheCompany) {
         EXPECT_EQ(g.TextMatrix(0, 6), "קובץ מדבקה חלופי");
         EXPECT_EQ(g.ColComboList(4), "|#0;ללא|#1;קוד פריט|#2;בר-קוד");
         EXPECT_EQ(g.ColWidth(3), 5000);
+        // The list's number is what the row stores.
+        if (lang == 0) {
+            ASSERT_GT(g.Rows(), 1);
+            g.SetTextMatrix(1, 2, "3");
+            EXPECT_EQ(test::Value(Items(), "SELECT PriceList FROM tAccountDef ORDER BY AccountKey LIMIT 1"), "3");
+        }
     }
     // No company: the list stays empty, the rest of the layout is done.
     shared().ConnServer = (folder.path() / "none.db").string();
@@ -238,4 +266,110 @@ TEST_F(AccountDefs, LayoutWithAndWithoutTheCompany) {
     EXPECT_EQ(form.VSAccountDef().ColComboList(2), "");
     EXPECT_EQ(form.VSAccountDef().ColComboList(3), "...");
     EXPECT_EQ(form.VSAccountDef().TextMatrix(0, 5), "אורך");
+}
+
+TEST_F(AccountDefs, RenamedKeysAndLongPaths) {
+    test::Exec(Items(),
+               "DELETE FROM tAccountDef; INSERT INTO tAccountDef (AccountKey, LabelName) VALUES "
+               "('C0002', 'a.lbl'), ('C0003', 'b.lbl')");
+    frmAccDef form;
+    form.Show();
+    forms::Grid& g = form.VSAccountDef();
+    form.cmdAddAccount_Click();
+    ASSERT_EQ(g.TextMatrix(1, 1), "00000000");
+    // The new row renamed, then another added.
+    g.SetTextMatrix(1, 1, "C0001");
+    form.cmdAddAccount_Click();
+    EXPECT_EQ(Rows(Items(), "SELECT AccountKey FROM tAccountDef ORDER BY 1"),
+              (std::vector<std::string>{"00000000", "C0001", "C0002", "C0003"}));
+    EXPECT_EQ(test::Value(Items(), "SELECT LabelName FROM tAccountDef WHERE AccountKey = 'C0001'"),
+              "c:\\mylabel.lbl");
+
+    // A key that another row holds: the error is shown and the stored key stays.
+    const int row = g.FindRow("C0002", 1, 1, true, true);
+    ASSERT_GT(row, 0);
+    EXPECT_ANY_THROW(g.SetTextMatrix(row, 1, "C0003"));
+    EXPECT_EQ(g.TextMatrix(row, 1), "C0002");
+    EXPECT_EQ(Rows(Items(), "SELECT AccountKey FROM tAccountDef ORDER BY 1"),
+              (std::vector<std::string>{"00000000", "C0001", "C0002", "C0003"}));
+
+    // A label path longer than the field's 50 characters is reported, and the
+    // cell shows the stored path.
+    const std::string longPath = "/labels/" + std::string(70, 'x') + ".lbl";
+    ui.queueFile(longPath);
+    ui.queueAnswer(forms::MsgAnswer::OK);
+    form.VSAccountDef_CellButtonClick(row, 3);
+    const std::string stored =
+        test::Value(Items(), "SELECT LabelName FROM tAccountDef WHERE AccountKey = 'C0002'");
+    EXPECT_EQ(stored, "a.lbl");
+    EXPECT_EQ(g.TextMatrix(row, 3), stored);
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_NE(ui.messages()[0].text.find("too small"), std::string::npos);
+    EXPECT_EQ(ui.messages()[0].icon, forms::MsgIcon::Critical);
+}
+
+TEST_F(AccountDefs, PrintsTheDefinitionsUnderTheirDocumentName) {
+    frmAccDef form;
+    form.Show();
+    const auto since = std::filesystem::file_time_type::clock::now() - std::chrono::seconds(2);
+    ASSERT_TRUE(form.cmdPrintAltKeys_Click(false, "OrvilabPDF"));
+    const std::filesystem::path pdf = test::WaitForPdfJob("Customer_Definitions", since);
+    ASSERT_FALSE(pdf.empty()) << "no PDF in " << test::PdfFolder();
+    std::filesystem::remove(pdf);
+}
+
+TEST_F(AccountDefs, PickerInEnglish) {
+    shared().LangIndex = 1;
+    ui.onShowForm([&](QWidget& w, bool) {
+        auto& form = dynamic_cast<frmSelectUFD&>(w);
+        forms::Form f = form.form();
+        EXPECT_EQ(w.windowTitle().toStdString(), "Select a field");
+        EXPECT_EQ(comboItems(f.control("CmbSelectTable")),
+                  (std::vector<std::string>{"Items", "Biz partners", "Document headers", "Document lines"}));
+        EXPECT_EQ(f.control("CmbSelectTable").listIndex(), 3);
+        form.cmdOK_Click();
+    });
+    EXPECT_EQ(SelectUFDField(owner, 3, true), (UFDFieldChoice{4, "U_LotRemark"}));
+}
+
+TEST_F(AccountDefs, PartnerPageOnlyFromTheFirstColumn) {
+    test::Exec(Items(),
+               "DELETE FROM tAccountDef; INSERT INTO tAccountDef (AccountKey) VALUES ('C0002'), ('C0003')");
+    frmAccDef form;
+    std::vector<std::string> opened;
+    form.OpenCardHTML = [&](const std::string& key) { opened.push_back(key); };
+    form.Show();
+    form.resize(900, 500);
+    form.show();
+    forms::Grid& g = form.VSAccountDef();
+    QApplication::processEvents();
+    for (int col : {1, 3, 0}) {
+        const QPoint at = g.visualRect(g.Model().index(1, col)).center();
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(g.viewport(), Qt::LeftButton, {}, at);
+    }
+    EXPECT_EQ(opened, std::vector<std::string>{"C0003"});
+}
+
+TEST_F(AccountDefs, ReadingWithoutTheCompanyIsReported) {
+    shared().ConnServer = (folder.path() / "none.db").string();
+    test::Exec(Items(), "DELETE FROM tAccountDef");
+    frmAccDef form;
+    form.Show();
+    ui.onShowForm([&](QWidget& w, bool) {
+        forms::Form f(&w);
+        if (!f.has("txtFldExpr")) return;
+        f.control("txtFldExpr").setText("C.U_PriceList");
+        qobject_cast<QPushButton*>(f.control("cmdFromSBO").widget())->click();
+        qobject_cast<QPushButton*>(f.control("cmdCancel").widget())->click();
+    });
+    ui.queueAnswer(forms::MsgAnswer::OK);
+    ui.queueAnswer(forms::MsgAnswer::OK);
+    form.cmdFromSBO_Click();
+    ASSERT_EQ(ui.messages().size(), 2u);
+    EXPECT_EQ(ui.messages()[0].icon, forms::MsgIcon::Critical);
+    EXPECT_EQ(ui.messages()[1].text, "הקריאה הסתיימה");
+    EXPECT_EQ(form.VSAccountDef().Rows(), 1);
+    // Cancel kept the saved expression (none).
+    EXPECT_EQ(GetSetting(shared().AppRegName, "AccDef", "FldExpr", "<none>"), "<none>");
 }

@@ -41,7 +41,7 @@ TEST(StepNumberText, NumbersStepAndOtherTextsStay) {
         int step;
         const char* expected;
     } cases[] = {
-        {"1234", 1, "1235"}, {"1234", -1, "1233"}, {"0", -1, "-1"}, {"-1", 1, "0"},
+        {"1234", 1, "1235"}, {"1234", -1, "1233"}, {"0", -1, "-1"},    {"-1", 1, "0"},
         {"", 1, ""},         {"abc", 1, "abc"},    {"12a", -1, "12a"},
     };
     for (const auto& c : cases) EXPECT_EQ(StepNumberText(c.text, c.step), c.expected) << c.text;

@@ -12,6 +12,7 @@
 #include "platform/forms/CurrentUi.h"
 #include "platform/forms/RowTabs.h"
 #include "platform/forms/ScriptedUi.h"
+#include "platform/forms/Units.h"
 #include "tests/support/QtApplication.h"
 
 using namespace orvi;
@@ -52,7 +53,8 @@ TEST(CardTabs, EveryCaptionWholeAndClickableInBothLanguages) {
             EXPECT_EQ(bar->DisplayedText(i), caption) << lang.captions[i];  // a leading blank kept
             const QRect r = bar->RowTabRect(i);
             EXPECT_GE(r.width(), fm.horizontalAdvance(caption)) << lang.captions[i];
-            EXPECT_TRUE(cardRect.contains(QRect(bar->mapTo(&card, r.topLeft()), r.size()))) << lang.captions[i];
+            EXPECT_TRUE(cardRect.contains(QRect(bar->mapTo(&card, r.topLeft()), r.size())))
+                << lang.captions[i];
         }
         // Hebrew rows run from the right, English ones from the left.
         const QRect first = bar->RowTabRect(0);
@@ -65,6 +67,9 @@ TEST(CardTabs, EveryCaptionWholeAndClickableInBothLanguages) {
             QTest::mouseClick(bar, Qt::LeftButton, {}, bar->RowTabRect(i).center());
             EXPECT_EQ(tabs->currentIndex(), i) << lang.captions[i];
         }
+        // The pages keep the height a single row of tabs leaves them (the tab
+        // frame takes a few pixels).
+        EXPECT_GE(tabs->currentWidget()->height(), forms::twipsToPixels(6600) - bar->RowHeight() - 6);
         // Every control lies inside its page.
         for (const ControlDef& d : CardControls()) {
             if (d.tab < 0 || d.frame) continue;

@@ -13,6 +13,7 @@
 #include "platform/forms/DataControl.h"
 #include "platform/forms/GridControl.h"
 #include "platform/forms/GridModel.h"
+#include "tests/control/editors/PdfJobs.h"
 #include "tests/control/select/SelectFixture.h"
 
 using namespace orvi;
@@ -42,7 +43,8 @@ struct EditForms : test::SelectFormTest {
                    " ('C0002', 'A1003', '50%', '114')");
     }
     void pick(forms::Form f, const char* combo, int index, int listIndex) {
-        (index < 0 ? f.control(combo) : f.control(combo, index)).setProperty("ListIndex", Variant(int16_t(listIndex)));
+        (index < 0 ? f.control(combo) : f.control(combo, index))
+            .setProperty("ListIndex", Variant(int16_t(listIndex)));
     }
 };
 
@@ -54,7 +56,8 @@ TEST_F(EditForms, ItemsListedByFilterAndSort) {
     forms::Form f = form.form();
     const char* fields[] = {"ItemKey", "ItemName", "BarCode"};
     // A part of a name and a part of a code that the demo company's items hold.
-    const std::string nameValue = test::Value(Items(), "SELECT substr(ItemName, 2, 3) FROM tItems ORDER BY ItemKey LIMIT 1");
+    const std::string nameValue =
+        test::Value(Items(), "SELECT substr(ItemName, 2, 3) FROM tItems ORDER BY ItemKey LIMIT 1");
     struct Case {
         int searchBy;
         std::string value;
@@ -62,8 +65,8 @@ TEST_F(EditForms, ItemsListedByFilterAndSort) {
         std::string where, orderBy;
     } cases[] = {
         {-1, "", -1, 0, "", "ItemKey"},
-        {-1, "A1", -1, 0, "", "ItemKey"},                  // a value without a field lists all
-        {1, "", 1, 1, "", "ItemName DESC"},                // an empty value lists all
+        {-1, "A1", -1, 0, "", "ItemKey"},    // a value without a field lists all
+        {1, "", 1, 1, "", "ItemName DESC"},  // an empty value lists all
         {1, nameValue, 1, 0, "ItemName LIKE '%" + nameValue + "%'", "ItemName"},
         {0, "100", 0, 1, "ItemKey LIKE '%100%'", "ItemKey DESC"},
         {2, "0", 2, 0, "BarCode LIKE '%0%'", "BarCode"},
@@ -80,8 +83,8 @@ TEST_F(EditForms, ItemsListedByFilterAndSort) {
         const std::string where = c.where.empty() ? "" : " WHERE " + c.where;
         const int sortCol = c.sortBy < 0 ? 1 : (c.sortBy == 2 ? 4 : c.sortBy + 1);
         const std::string sortField = c.sortBy < 0 ? "ItemKey" : fields[c.sortBy];
-        auto expected = Rows(Items(), "SELECT ifnull(" + sortField + ", '') FROM tItems" + where +
-                                          " ORDER BY " + c.orderBy);
+        auto expected = Rows(
+            Items(), "SELECT ifnull(" + sortField + ", '') FROM tItems" + where + " ORDER BY " + c.orderBy);
         EXPECT_EQ(column(form.VSEditItems(), sortCol), expected) << c.value << " " << c.orderBy;
         EXPECT_EQ(sorted(column(form.VSEditItems(), 1)),
                   sorted(Rows(Items(), "SELECT ItemKey FROM tItems" + where)))
@@ -105,8 +108,9 @@ TEST_F(EditForms, ItemEditsSurviveReopeningAndTheKeyStays) {
     form.Show();
     form.cmdShowItems_Click();
     EXPECT_EQ(form.VSEditItems().TextMatrix(1, 2), "Edited name");
-    EXPECT_EQ(test::Value(Items(), "SELECT ItemName || '|' || BarCode FROM tItems WHERE ItemKey = '" + key + "'"),
-              "Edited name|7290000000001");
+    EXPECT_EQ(
+        test::Value(Items(), "SELECT ItemName || '|' || BarCode FROM tItems WHERE ItemKey = '" + key + "'"),
+        "Edited name|7290000000001");
 }
 
 TEST_F(EditForms, AlternateKeysByExactValues) {
@@ -141,7 +145,8 @@ TEST_F(EditForms, AlternateKeysByExactValues) {
         form.CmdShowAlterKeys_Click();
         const std::string where = c.where.empty() ? "" : " WHERE " + c.where;
         std::string keys = "AccountKey || ',' || ItemKey";
-        auto expected = Rows(Items(), "SELECT " + keys + " FROM tAlterKeys" + where + " ORDER BY " + c.orderBy);
+        auto expected =
+            Rows(Items(), "SELECT " + keys + " FROM tAlterKeys" + where + " ORDER BY " + c.orderBy);
         std::vector<std::string> shown;
         forms::Grid& g = form.VSAlterKeys();
         for (int r = 1; r < g.Rows(); ++r) shown.push_back(g.TextMatrix(r, 1) + "," + g.TextMatrix(r, 2));
@@ -149,8 +154,8 @@ TEST_F(EditForms, AlternateKeysByExactValues) {
         // In the order asked for (rows equal in the sort fields in any order).
         const std::string sortField = c.sortBy < 0 ? "AccountKey" : fields[c.sortBy];
         EXPECT_EQ(column(g, c.sortBy < 0 ? 1 : c.sortBy + 1),
-                  Rows(Items(), "SELECT ifnull(" + sortField + ", '') FROM tAlterKeys" + where + " ORDER BY " +
-                                    c.orderBy))
+                  Rows(Items(), "SELECT ifnull(" + sortField + ", '') FROM tAlterKeys" + where +
+                                    " ORDER BY " + c.orderBy))
             << c.where;
     }
     EXPECT_TRUE(ui.messages().empty());
@@ -163,7 +168,8 @@ TEST_F(EditForms, AlternateBarcodeOnTheSelectedRowsOnly) {
     pick(f, "cmbAltSortBy", -1, -1);
     form.CmdShowAlterKeys_Click();  // C0001/A1000, C0001/A1001, C0002/A1000, C0002/A1003, C0003/A1002
     forms::Grid& g = form.VSAlterKeys();
-    const auto before = Rows(Items(), "SELECT ifnull(AlterBar, '') FROM tAlterKeys ORDER BY AccountKey, ItemKey");
+    const auto before =
+        Rows(Items(), "SELECT ifnull(AlterBar, '') FROM tAlterKeys ORDER BY AccountKey, ItemKey");
 
     // An empty box or no selection changes nothing.
     g.clearSelection();
@@ -172,14 +178,18 @@ TEST_F(EditForms, AlternateBarcodeOnTheSelectedRowsOnly) {
     g.selectRow(0);
     f.control("txtAltBarCode").setText("");
     form.cmdSetAltBar_Click();
-    EXPECT_EQ(Rows(Items(), "SELECT ifnull(AlterBar, '') FROM tAlterKeys ORDER BY AccountKey, ItemKey"), before);
+    EXPECT_EQ(Rows(Items(), "SELECT ifnull(AlterBar, '') FROM tAlterKeys ORDER BY AccountKey, ItemKey"),
+              before);
 
     g.clearSelection();
-    g.selectionModel()->select(g.Model().index(1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    g.selectionModel()->select(g.Model().index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    g.selectionModel()->select(g.Model().index(1, 0),
+                               QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    g.selectionModel()->select(g.Model().index(2, 0),
+                               QItemSelectionModel::Select | QItemSelectionModel::Rows);
     f.control("txtAltBarCode").setText("999");
     form.cmdSetAltBar_Click();
-    EXPECT_EQ(Rows(Items(), "SELECT AccountKey || '/' || ItemKey FROM tAlterKeys WHERE AlterBar = '999' ORDER BY 1"),
+    EXPECT_EQ(Rows(Items(),
+                   "SELECT AccountKey || '/' || ItemKey FROM tAlterKeys WHERE AlterBar = '999' ORDER BY 1"),
               (std::vector<std::string>{"C0001/A1001", "C0002/A1000"}));
 }
 
@@ -197,7 +207,8 @@ TEST_F(EditForms, DeleteAsksFirst) {
     ui.queueAnswer(forms::MsgAnswer::Yes);
     form.DelAccountDef_Click();
     EXPECT_EQ(count(), "4");
-    EXPECT_EQ(test::Value(Items(), "SELECT count(*) FROM tAlterKeys WHERE AccountKey || '/' || ItemKey = '" + key + "'"),
+    EXPECT_EQ(test::Value(Items(), "SELECT count(*) FROM tAlterKeys WHERE AccountKey || '/' || ItemKey = '" +
+                                       key + "'"),
               "0");
     ASSERT_EQ(ui.messages().size(), 2u);
     EXPECT_EQ(ui.messages()[0].text, "למחוק את השורה?");
@@ -231,4 +242,77 @@ TEST(EditQueries, TypedValuesAreQuoted) {
     EXPECT_EQ(BuildAlterKeysQuery({AltFilter{0, "O'Neil"}, AltFilter{1, ""}}, 1, 1),
               "Select AccountKey, ItemKey, AlterNum, AlterBar From tAlterKeys Where (1>0) And AccountKey = "
               "'O''Neil' Order By ItemKey DESC, ItemKey");
+}
+
+TEST_F(EditForms, AfterInitializeAllTheImportReadsEveryKindFromTheStart) {
+    const std::string perKind =
+        "SELECT WizFileID || ':' || count(*) FROM tTempDocHeaders GROUP BY WizFileID ORDER BY 1";
+    const auto expected = Rows(TempDoc(), perKind);
+    ASSERT_EQ(expected.size(), 2u);
+    const auto readKinds = [&] {
+        test::Exec(TempDoc(), "DELETE FROM tTempDocLines; DELETE FROM tTempDocHeaders");
+        jet::Database tempDb = jet::Database::Open(TempDoc());
+        ado::Connection company;
+        company.open(test::companyConnString(Demo()), 60);
+        test::RecordingProgress progress;
+        for (int16_t kind : {2, 3}) {
+            DocReadArgs a;
+            a.DocKind = kind;
+            a.FromDate = 46296;
+            a.ToDate = 46387;
+            a.SBOVer = 4;
+            a.AddressFrom = 3;
+            a.KeepScanPos = true;
+            ReadSBODocuments(tempDb, company, a, DocImportOptions{}, progress, progress.Answers({}));
+        }
+        tempDb.Close();
+        return Rows(TempDoc(), perKind);
+    };
+    // Every kind's scan has passed the last document: nothing is read.
+    test::Exec(Main(), "UPDATE tWizFileRanges SET FromIndx = 1000000000");
+    EXPECT_TRUE(readKinds().empty());
+    frmEditRanges form;
+    form.Show();
+    form.cmdNoneItems_Click();
+    form.cmdClose_Click();
+    EXPECT_EQ(readKinds(), expected);
+}
+
+TEST_F(EditForms, PrintsTheListUnderItsDocumentName) {
+    frmAlterItems form;
+    form.Show();
+    form.CmdShowAlterKeys_Click();
+    const auto since = std::filesystem::file_time_type::clock::now() - std::chrono::seconds(2);
+    ASSERT_TRUE(form.cmdPrintAltKeys_Click(false, "OrvilabPDF"));
+    const std::filesystem::path pdf = test::WaitForPdfJob("Alternate_items", since);
+    ASSERT_FALSE(pdf.empty()) << "no PDF in " << test::PdfFolder();
+    std::filesystem::remove(pdf);
+}
+
+TEST_F(EditForms, EnglishTexts) {
+    shared().LangIndex = 1;
+    frmEditItems items;
+    items.Show();
+    items.cmdShowItems_Click();
+    EXPECT_EQ(items.windowTitle().toStdString(), "Edit items");
+    EXPECT_EQ(items.VSEditItems().TextMatrix(0, 1), "Item Code");
+    EXPECT_EQ(items.VSEditItems().TextMatrix(0, 5), "Price");
+    EXPECT_EQ(items.form().control("cmbItmSearchBy").list(2), "Bar-code");
+    EXPECT_EQ(items.form().control("cmdShowItems").caption(), "Show lines");
+
+    frmAlterItems keys;
+    keys.Show();
+    keys.CmdShowAlterKeys_Click();
+    EXPECT_EQ(keys.windowTitle().toStdString(), "Alternate items");
+    EXPECT_EQ(keys.VSAlterKeys().TextMatrix(0, 1), "Biz Partner");
+    EXPECT_EQ(keys.form().control("cmbAltSearchBy", 1).list(3), "Alt.Barcode");
+    EXPECT_EQ(keys.form().control("cmbAltSortOrder").list(1), "Down");
+    EXPECT_EQ(keys.form().control("cmdSetAltBar").caption(), "Set Alt. Barcode");
+
+    frmEditRanges ranges;
+    ranges.Show();
+    EXPECT_EQ(ranges.windowTitle().toStdString(), "Documents special numerators");
+    EXPECT_EQ(ranges.VSEditRange().TextMatrix(0, 3), "Next scan start");
+    EXPECT_EQ(ranges.form().control("cmdNoneItems").caption(), "Initialize all");
+    EXPECT_TRUE(ui.messages().empty());
 }

@@ -11,6 +11,8 @@
 #include "control/card/CardCommands.h"
 #include "control/card/EditorCommands.h"
 #include "control/card/MainCard.h"
+#include "control/card/ReadUfdLabelFieldRows.h"
+#include "control/data/UfdLabelFields.h"
 #include "control/select/frmAccDef.h"
 #include "control/select/frmAlterItems.h"
 #include "control/select/frmEditItems.h"
@@ -30,8 +32,10 @@ struct EditorCommands : test::SelectFormTest {
     }
     void click(const char* name, int index = -1) {
         QWidget* w = ctl(name, index).widget();
-        if (auto* b = qobject_cast<QAbstractButton*>(w)) b->click();
-        else QTest::mouseClick(w, Qt::LeftButton);
+        if (auto* b = qobject_cast<QAbstractButton*>(w))
+            b->click();
+        else
+            QTest::mouseClick(w, Qt::LeftButton);
     }
     // A stand-in label program: writes each argument it gets on a line of
     // its record file.
@@ -115,10 +119,14 @@ TEST_F(EditorCommands, BrowseFillsTheFieldOfItsIndex) {
         int captionIndex;
         const char* pattern;  // in the dialog's filter
     } cases[] = {
-        {0, "txtLabelNameHead", -1, nullptr, -1, "*.lab"}, {1, "txtLabelName", -1, "lblLabelName", 1, "*.lab"},
-        {5, "txtLabelName", -1, "lblLabelName", 1, "*.lab"}, {2, "txtLabelSoftware", -1, nullptr, -1, ""},
-        {3, "txtDocLabel", -1, "lblLabelName", 0, "*.lab"}, {6, "txtDocLabel", -1, "lblLabelName", 0, "*.lab"},
-        {4, "txtLabelNameLine", -1, nullptr, -1, "*.lab"},  {7, "txtPackingWav", 1, nullptr, -1, "*.wav"},
+        {0, "txtLabelNameHead", -1, nullptr, -1, "*.lab"},
+        {1, "txtLabelName", -1, "lblLabelName", 1, "*.lab"},
+        {5, "txtLabelName", -1, "lblLabelName", 1, "*.lab"},
+        {2, "txtLabelSoftware", -1, nullptr, -1, ""},
+        {3, "txtDocLabel", -1, "lblLabelName", 0, "*.lab"},
+        {6, "txtDocLabel", -1, "lblLabelName", 0, "*.lab"},
+        {4, "txtLabelNameLine", -1, nullptr, -1, "*.lab"},
+        {7, "txtPackingWav", 1, nullptr, -1, "*.wav"},
         {8, "txtPackingWav", 0, nullptr, -1, "*.wav"},
     };
     for (const auto& c : cases) {
@@ -226,4 +234,60 @@ TEST_F(EditorCommands, StopEndsARunningOperationAndOtherCommandsWait) {
     EXPECT_TRUE(ui.shownForms().empty());
     click("cmdEditItems");  // after the operation the command works again
     EXPECT_EQ(ui.shownForms().size(), 1u);
+}
+
+TEST_F(EditorCommands, DeliveryLogOpensWhenItsFormIsThere) {
+    ui.queueAnswer(forms::MsgAnswer::OK);
+    click("cmdDLog");
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_NE(ui.messages()[0].text.find("not available in this version"), std::string::npos);
+    std::vector<std::string> opened;
+    card.Services().frmDLog = [&](MainCard&) { opened.push_back(shared().DBPath); };
+    shared().DBPath.clear();
+    click("cmdDLog");
+    EXPECT_EQ(opened, std::vector<std::string>{folder.path().string()});
+}
+
+TEST_F(EditorCommands, PickedFieldsReachTheImportsUserFieldList) {
+    forms::Form f = card.Controls();
+    std::vector<int> params, others;
+    for (int i : f.indexes("LblFldName"))
+        (f.control("LblFldName", i).tag() == "7" ? params : others).push_back(i);
+    ASSERT_GE(params.size(), 5u);
+    ASSERT_GE(params.front(), 55);
+    const int picked = params[0];
+    for (int i : f.indexes("ChkFldSend"))
+        f.control("ChkFldSend", i).setProperty("Value", Variant(int16_t{0}));
+    ui.onShowForm([](QWidget& w, bool) { dynamic_cast<frmSelectUFD&>(w).cmdOK_Click(); });
+    click("ImgPRM", picked);
+    ASSERT_EQ(ctl("txtFldExpr", picked).text(), "I.U_Color");
+
+    struct Case {
+        int index;
+        bool ticked;
+        std::string expression;
+    } cases[] = {
+        {picked, true, "I.U_Color"},
+        {params[1], false, "I.U_Size"},                                 // unticked
+        {params[2], true, "i.U_Lower"},                                 // lower-case prefix
+        {params[3], true, "I.(Select " + std::string(300, 'x') + ")"},  // cut at 250
+        {params[4], true, "H.U_Driver"},                                // another table
+    };
+    for (const auto& c : cases) {
+        f.control("ChkFldSend", c.index).setProperty("Value", Variant(int16_t(c.ticked ? 1 : 0)));
+        f.control("txtFldExpr", c.index).setText(c.expression);
+    }
+    // A ticked field that is not a parameter field, and one below 55.
+    for (int i : others) {
+        if (!f.has("txtFldExpr", i)) continue;
+        f.control("ChkFldSend", i).setProperty("Value", Variant(int16_t{1}));
+        f.control("txtFldExpr", i).setText("I.U_Other");
+        break;
+    }
+    const auto fields = CollectUFDLabelFields(ReadUfdLabelFieldRows(f), 'I');
+    ASSERT_EQ(fields.size(), 2u);
+    EXPECT_EQ(fields[0].Expression, "U_Color");
+    EXPECT_EQ(fields[0].Caption, f.control("LblFldName", picked).caption());
+    EXPECT_EQ(fields[1].Expression, ("(Select " + std::string(300, 'x') + ")").substr(0, 250));
+    EXPECT_TRUE(CollectUFDLabelFields(ReadUfdLabelFieldRows(f), 'L').empty());  // none
 }

@@ -170,5 +170,24 @@ TEST_F(DocImportCard, ShippingTypesFromACompanyOutOfReachAreReportedAndThePrepar
     EXPECT_EQ(Temp("SELECT count(*) FROM tTransports"), std::vector<std::string>{"0"});
 }
 
+// The card's question after an error of the document import: Yes and No with
+// the stop icon; No ends the preparation's reads.
+TEST_F(DocImportCard, TheCardAsksAboutAnErrorWithTheStopIcon) {
+    shared().ConnServer = test::demoCompanyFile();
+    shared().ConnUID = "manager";
+    shared().ConnDataBase = "SBODemo";
+    for (const char* date : {"txtFromDate", "txtToDate"}) card.Controls().control(date).setText("01/10/2026");
+    tempDb.Execute("DELETE FROM tWizFileRanges WHERE WizFileID = 3", jet::dbFailOnError);
+    const DocPrepReaders readers = CompanyDocReaders(card);
+    ui.queueAnswer(forms::MsgAnswer::No);
+    EXPECT_FALSE(readers.readDocuments(tempDb, DocPrepFiles{}, 3, false, false).has_value());
+    ASSERT_EQ(ui.messages().size(), 1u);
+    const forms::ScriptedUi::Message& m = ui.messages()[0];
+    EXPECT_EQ(m.title, "Error while reading documents");
+    EXPECT_EQ(m.buttons, forms::MsgButtons::YesNo);
+    EXPECT_EQ(m.icon, forms::MsgIcon::Critical);
+    EXPECT_NE(m.text.find(". Continue reading documents?"), std::string::npos) << m.text;
+}
+
 }  // namespace
 }  // namespace orvi

@@ -166,5 +166,25 @@ TEST_F(DocLineTools, TooManyPacksIsAClearErrorAndChangesNothing) {
     EXPECT_EQ(Temp("SELECT LineRecID FROM tDocLinePacks"), Rows{"99"});
 }
 
+// However many lines come before the one that cannot be split, the packs
+// stay as they were.
+TEST_F(DocLineTools, TooManyPacksAfterManyLinesStillChangesNothing) {
+    tempDb.Execute("INSERT INTO tTempDocHeaders (WizFileID, Number, Include) VALUES (3, 1, -1), (3, 2, -1)",
+                   jet::dbFailOnError);
+    tempDb.Execute(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 12000) "
+        "INSERT INTO tTempDocLines (RecID, WizFileID, HeadNumber, Number, Quantity, PackUN, Include) "
+        "SELECT i, 3, 1, 1, 1, 1, -1 FROM n",
+        jet::dbFailOnError);
+    tempDb.Execute(
+        "INSERT INTO tTempDocLines (RecID, WizFileID, HeadNumber, Number, Quantity, PackUN, Include) "
+        "VALUES (20000, 3, 2, 2, 40000, 1, -1)",
+        jet::dbFailOnError);
+    tempDb.Execute("INSERT INTO tDocLinePacks (LineRecID, PackNum, PackQty) VALUES (99999, 1, 1)",
+                   jet::dbFailOnError);
+    EXPECT_THROW(BuildDocLinePacks(tempDb), OperationError);
+    EXPECT_EQ(Temp("SELECT LineRecID FROM tDocLinePacks"), Rows{"99999"});
+}
+
 }  // namespace
 }  // namespace orvi

@@ -348,6 +348,32 @@ TEST_F(MergeTest, ListsBeyondTheBoundStayOut) {
               (Rows{{"1"}, {"2"}, {"3"}, {"4"}}));
 }
 
+TEST_F(MergeTest, ATreeReadStoppedWithinAFatherLeavesThatFathersStoredTree) {
+    readAll(demoConn(), 6);
+    const Rows stored = SqlRows(items(), kMerged[3].local);
+    // The father read first, and the rows of its components the read meets.
+    const std::string join = " FROM OITT t JOIN ITT1 c ON c.Father = t.Code WHERE t.TreeType <> 'T'";
+    const std::string father = SqlRows(demo(), "SELECT min(t.Code)" + join)[0][0];
+    const int rows = static_cast<int>(SqlCount(demo(), "SELECT *" + join + " AND t.Code = '" + father + "'"));
+    ASSERT_GT(rows, 1);
+    struct Case {
+        int stopAt;
+        Rows fathersRead;
+    };
+    // Stopped within the first father: it is left out. Stopped on its last
+    // component: it came in whole and stays.
+    for (const Case& c : {Case{1, {}}, Case{rows - 1, {}}, Case{rows, {{father}}}}) {
+        SCOPED_TRACE(c.stopAt);
+        scratch();
+        RecordingProgress progress;
+        progress.StopAtPump(c.stopAt);
+        ImportItemTrees("", "", demoConn(), tempItems(), progress);
+        EXPECT_EQ(SqlRows(tempItems(), "SELECT DISTINCT FatherKey FROM tTempItemTree"), c.fathersRead);
+        MergeImportedTables(tempItems(), 6);
+        EXPECT_EQ(SqlRows(items(), kMerged[3].local), stored);
+    }
+}
+
 TEST_F(MergeTest, ALockedItemsDatabaseMergesNothingAndSaysWhichFile) {
     RecordingProgress progress;
     ReadSBOAlterKeys("", "", demoConn(), tempItems(), progress);

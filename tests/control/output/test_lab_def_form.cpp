@@ -23,24 +23,28 @@ namespace {
 std::string Dump(const LabelDefinition& d) {
     std::string s;
     for (const LabelCell& c : d.Cells)
-        s += std::to_string(c.UseCell) + "," + std::to_string(c.FldID) + "," + std::to_string(c.ViewType) + "," +
-             std::to_string(c.Font) + "," + std::to_string(c.FontSize) + "," + std::to_string(c.FontWeight) + "," +
-             std::to_string(c.FontUL) + "," + std::to_string(c.FontItalic) + "," + std::to_string(c.Align) + "," +
+        s += std::to_string(c.UseCell) + "," + std::to_string(c.FldID) + "," + std::to_string(c.ViewType) +
+             "," + std::to_string(c.Font) + "," + std::to_string(c.FontSize) + "," +
+             std::to_string(c.FontWeight) + "," + std::to_string(c.FontUL) + "," +
+             std::to_string(c.FontItalic) + "," + std::to_string(c.Align) + "," +
              std::to_string(c.Direction) + "," + c.Prefix + "," + std::to_string(c.Height) + "," +
              std::to_string(c.Border) + "\n";
     const LabelBarDef& b = d.Bar;
     s += std::to_string(b.BarType) + "," + b.LeftPrefix + "," + std::to_string(b.LeftLen) + "," +
-         std::to_string(b.DimX) + "," + std::to_string(b.WideBarRatio) + "," + std::to_string(b.BarHeight) + "," +
-         std::to_string(b.C128User) + "," + std::to_string(b.C39Ascii) + "," + std::to_string(b.UserResoX) + "," +
-         std::to_string(b.UserResoY) + "," + std::to_string(b.CheckDigit) + "," + std::to_string(b.ShowDesc) + "\n";
-    s += std::to_string(d.PageRows) + "," + std::to_string(d.PageCols) + "," + std::to_string(d.PageAutoPrint) +
-         "," + std::to_string(d.MaxTextLen) + "," + std::to_string(d.LabTop) + "," + std::to_string(d.LabBottom);
+         std::to_string(b.DimX) + "," + std::to_string(b.WideBarRatio) + "," + std::to_string(b.BarHeight) +
+         "," + std::to_string(b.C128User) + "," + std::to_string(b.C39Ascii) + "," +
+         std::to_string(b.UserResoX) + "," + std::to_string(b.UserResoY) + "," +
+         std::to_string(b.CheckDigit) + "," + std::to_string(b.ShowDesc) + "\n";
+    s += std::to_string(d.PageRows) + "," + std::to_string(d.PageCols) + "," +
+         std::to_string(d.PageAutoPrint) + "," + std::to_string(d.MaxTextLen) + "," +
+         std::to_string(d.LabTop) + "," + std::to_string(d.LabBottom);
     return s;
 }
 
 class LabDefFormTest : public ::testing::Test {
 protected:
-    LabDefFormTest() : ui([](const std::string& what) { ADD_FAILURE() << "unexpected dialog: " << what; }), scope(ui) {
+    LabDefFormTest()
+        : ui([](const std::string& what) { ADD_FAILURE() << "unexpected dialog: " << what; }), scope(ui) {
         shared() = SharedState{};
         card = std::make_unique<MainCard>();
         LabelDefinition& d = shared().CurrentLabelDef;
@@ -190,24 +194,28 @@ TEST_F(LabDefFormTest, RowCommands) {
         for (int i = 0; i < 7; ++i)
             r.push_back(std::to_string(C(f, "chkXCell", i).property("Value").toInteger()) + " " +
                         std::to_string(C(f, "cmbXFld", i).listIndex()) + " " +
-                        std::to_string(C(f, "cmbVType", i).listIndex()) + " " + C(f, "txtFontSize", i).text());
+                        std::to_string(C(f, "cmbVType", i).listIndex()) + " " +
+                        C(f, "txtFontSize", i).text());
         return r;
     };
     using R = std::vector<std::string>;
     Open([&](frmLabDefM& f) {
         const R start = rows(f);
-        EXPECT_EQ(start, (R{"1 3 0 8", "0 4 1 9", "1 5 0 10", "0 6 0 11", "1 7 0 12", "0 8 0 13", "1 9 0 14"}));
+        EXPECT_EQ(start,
+                  (R{"1 3 0 8", "0 4 1 9", "1 5 0 10", "0 6 0 11", "1 7 0 12", "0 8 0 13", "1 9 0 14"}));
         f.lblAdd_Click(6);
         f.lblDel_Click(6);
         EXPECT_EQ(rows(f), start);
         f.lblAdd_Click(0);
-        EXPECT_EQ(rows(f), (R{"0 -1 0 8", "1 3 0 8", "0 4 1 9", "1 5 0 10", "0 6 0 11", "1 7 0 12", "0 8 0 13"}));
+        EXPECT_EQ(rows(f),
+                  (R{"0 -1 0 8", "1 3 0 8", "0 4 1 9", "1 5 0 10", "0 6 0 11", "1 7 0 12", "0 8 0 13"}));
         f.cmdCancel_Click();
     });
     EXPECT_EQ(Dump(shared().CurrentLabelDef), Dump(before));
     Open([&](frmLabDefM& f) {
         f.lblDel_Click(2);
-        EXPECT_EQ(rows(f), (R{"1 3 0 8", "0 4 1 9", "0 6 0 11", "1 7 0 12", "0 8 0 13", "1 9 0 14", "0 -1 0 14"}));
+        EXPECT_EQ(rows(f),
+                  (R{"1 3 0 8", "0 4 1 9", "0 6 0 11", "1 7 0 12", "0 8 0 13", "1 9 0 14", "0 -1 0 14"}));
         f.cmdCancel_Click();
     });
 }

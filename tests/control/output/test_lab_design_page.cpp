@@ -58,7 +58,8 @@ fs::path WaitForPdf(const std::set<fs::path>& before) {
 }  // namespace
 
 TEST_F(LabelRunTest, DesignedLabelsPrintAsDesigned) {
-    if (QPrinterInfo::printerInfo("OrvilabPDF").isNull()) GTEST_SKIP() << "no PDF queue (scripts/services.sh)";
+    if (QPrinterInfo::printerInfo("OrvilabPDF").isNull())
+        GTEST_SKIP() << "no PDF queue (scripts/services.sh)";
     TempConfigHome config;
     TempFolder home;
     const std::string oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
@@ -134,13 +135,15 @@ TEST_F(LabelRunTest, DesignedLabelsPrintAsDesigned) {
     ASSERT_TRUE(done.at(0).at(0).toBool()) << done.at(0).at(1).toString().toStdString();
 
     // The cells as the engine lays them out.
-    const QStringList names = Js(w, "Array.from(document.querySelectorAll('td.L0')).map(t => t.textContent)").toStringList();
+    const QStringList names =
+        Js(w, "Array.from(document.querySelectorAll('td.L0')).map(t => t.textContent)").toStringList();
     ASSERT_EQ(names.size(), 2);
     for (int i = 0; i < 2; ++i) EXPECT_EQ(names[i].toStdString(), chosen[size_t(i)][1]);
     EXPECT_EQ(Js(w, "getComputedStyle(document.querySelector('td.L0')).direction").toString(), "rtl");
     EXPECT_GE(Js(w, "Number(getComputedStyle(document.querySelector('td.L0')).fontWeight)").toInt(), 600);
     EXPECT_EQ(Js(w, "getComputedStyle(document.querySelector('td.L0')).textAlign").toString(), "right");
-    const QStringList prices = Js(w, "Array.from(document.querySelectorAll('td.L1')).map(t => t.textContent)").toStringList();
+    const QStringList prices =
+        Js(w, "Array.from(document.querySelectorAll('td.L1')).map(t => t.textContent)").toStringList();
     ASSERT_EQ(prices.size(), 2);
     EXPECT_TRUE(prices[0].startsWith(QString::fromStdString(chosen[0][3]) + " ")) << prices[0].toStdString();
     EXPECT_EQ(Js(w, "document.querySelectorAll('td.L2 img').length").toInt(), 2);

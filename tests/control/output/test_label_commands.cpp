@@ -109,12 +109,11 @@ TEST_F(LabelRunTest, FailuresAreToldInOneBoxAndNothingIsShown) {
                  }).empty());
     card->Controls().control("ChkFldSend", 43).setProperty("Value", Variant(int16_t{0}));
 
-    // The label programs do not exist on this system: the run says so at its
-    // second step and points to the HTML label page.
+    // No label program exists on this system.
     card->Controls().control("OptOLE", 1).setProperty("Value", Variant(true));
-    const std::string labelProgram = run([] {});
-    EXPECT_NE(labelProgram.find("does not exist on this system"), std::string::npos) << labelProgram;
-    EXPECT_NE(labelProgram.find("In Line 2"), std::string::npos) << labelProgram;
+    EXPECT_EQ(run([] {}),
+              "The label program CodeSoft (LPPX.Application) does not exist on this system; labels print here "
+              "through the HTML label page. In Line 2, LabelID = 0, Var = , Value = ");
 }
 
 TEST_F(LabelRunTest, RefusedBarcodesAreToldOnceAndThePageStillShows) {

@@ -10,6 +10,7 @@
 #include <map>
 
 #include "control/card/DocCommands.h"
+#include "control/card/LabelProgramCommands.h"
 #include "control/data/LabelFields.h"
 #include "control/data/LangText.h"
 #include "control/data/OperationError.h"
@@ -58,7 +59,8 @@ std::vector<std::string> Calls(int16_t code, bool a4, const std::vector<Event>& 
         const std::string c = std::to_string(e.copies);
         switch (code) {
             case kCodeSoft:
-                if (e.kind == Event::Open) add({"app.Visible = False", "app.ActiveDocument", "doc.Open(" + q(e.file) + ")"});
+                if (e.kind == Event::Open)
+                    add({"app.Visible = False", "app.ActiveDocument", "doc.Open(" + q(e.file) + ")"});
                 if (e.kind == Event::Close) add({"doc.FormFeed()", "doc.Close(0%)"});
                 if (e.kind == Event::Vars)
                     for (const Var& v : e.vars)
@@ -69,12 +71,14 @@ std::vector<std::string> Calls(int16_t code, bool a4, const std::vector<Event>& 
                 break;
             case kBarTender:
                 if (e.kind == Event::Open)
-                    add({"app.Visible = False", "app.Formats", "formats.Open(" + q(e.file) + ", False, \"\")"});
+                    add({"app.Visible = False", "app.Formats",
+                         "formats.Open(" + q(e.file) + ", False, \"\")"});
                 if (e.kind == Event::Close) add({"format.Close(1%)"});
                 if (e.kind == Event::Vars)
                     for (const Var& v : e.vars)
                         add({"format.SetNamedSubStringValue(" + q(v.name) + ", " + q(v.text) + ")"});
-                if (e.kind == Event::Print) add({"format.IdenticalCopiesOfLabel = " + c + "%", "format.PrintOut(True, False)"});
+                if (e.kind == Event::Print)
+                    add({"format.IdenticalCopiesOfLabel = " + c + "%", "format.PrintOut(True, False)"});
                 if (e.kind == Event::EndRun) add({"app.Quit(1%)"});
                 break;
             case kNiceLabel:
@@ -91,15 +95,18 @@ std::vector<std::string> Calls(int16_t code, bool a4, const std::vector<Event>& 
                     for (const Var& v : e.vars)
                         add({"app.LabelSetVar(7%, " + q(v.name) + ", " + q(v.text) + ", -9999%, -9999%)"});
                 if (e.kind == Event::Print)
-                    add({std::string(a4 ? "app.LabelSessionPrint" : "app.LabelPrint") + "(7%, \"" + c + ",0\")"});
-                if (e.kind == Event::PageBreak && a4) add({"app.LabelSessionEnd(7%)", "app.LabelSessionStart(7%)"});
+                    add({std::string(a4 ? "app.LabelSessionPrint" : "app.LabelPrint") + "(7%, \"" + c +
+                         ",0\")"});
+                if (e.kind == Event::PageBreak && a4)
+                    add({"app.LabelSessionEnd(7%)", "app.LabelSessionStart(7%)"});
                 break;
             case kFastLabel:
                 if (e.kind == Event::Open) add({"app.LabelOpen(" + q(e.file) + ", \"\")"});
                 if (e.kind == Event::Close || e.kind == Event::PageBreak || e.kind == Event::EndRun)
                     add({"app.LabelPrint()"});
                 if (e.kind == Event::Vars)
-                    for (const Var& v : e.vars) add({"app.LabelSetVar(" + q(v.name) + ", " + q(v.text) + ")"});
+                    for (const Var& v : e.vars)
+                        add({"app.LabelSetVar(" + q(v.name) + ", " + q(v.text) + ")"});
                 if (e.kind == Event::Print) add({"app.LabelQty = " + c + "%"});
                 if (e.kind == Event::AddRecord) add({"app.AddRecord()"});
                 break;
@@ -126,10 +133,11 @@ protected:
             ReadSBODocuments(temp, company, a, {}, progress, progress.Answers({}));
         }
         // Document A: the first with two lines or more; document B: the next one.
-        const Rows docs = SqlRows(tempDoc(),
-                                  "SELECT H.WizFileID, H.Number, count(*) FROM tTempDocHeaders H JOIN tTempDocLines "
-                                  "L ON L.WizFileID = H.WizFileID AND L.HeadNumber = H.Number GROUP BY "
-                                  "H.WizFileID, H.Number ORDER BY H.WizFileID, H.Number");
+        const Rows docs =
+            SqlRows(tempDoc(),
+                    "SELECT H.WizFileID, H.Number, count(*) FROM tTempDocHeaders H JOIN tTempDocLines "
+                    "L ON L.WizFileID = H.WizFileID AND L.HeadNumber = H.Number GROUP BY "
+                    "H.WizFileID, H.Number ORDER BY H.WizFileID, H.Number");
         size_t a = 0;
         while (a < docs.size() && std::stoi(docs[a][2]) < 2) ++a;
         ASSERT_LT(a + 1, docs.size());
@@ -149,18 +157,19 @@ protected:
         const int copies[] = {2, 1, 3};
         for (int i = 0; i < 3; ++i) {
             const auto& [where, nth] = lines[i];
-            const std::string rec = SqlRows(tempDoc(), "SELECT RecID FROM tTempDocLines WHERE " + where +
-                                                           " ORDER BY LineNum LIMIT 1 OFFSET " +
-                                                           std::to_string(nth))[0][0];
+            const std::string rec =
+                SqlRows(tempDoc(), "SELECT RecID FROM tTempDocLines WHERE " + where +
+                                       " ORDER BY LineNum LIMIT 1 OFFSET " + std::to_string(nth))[0][0];
             SqlExec(tempDoc(), "UPDATE tTempDocLines SET Include = -1, ItemKey = '" + keys[i][0] +
                                    "', Price = " + prices[i] + ", Copies = " + std::to_string(copies[i]) +
                                    " WHERE RecID = " + rec);
             keys_.push_back(keys[i][0]);
         }
         SqlExec(items(), "UPDATE tItems SET ItemName = 'Box 10/20 big' WHERE ItemKey = '" + keys_[0] + "'");
-        SqlExec(items(), "INSERT INTO tAccountDef (AccountKey, PriceList, LabelName, Include, FldID, FldMaxLen, "
-                         "Label2Name) VALUES ('CUSTA', 1, 'a.lbl', -1, 0, 0, NULL), ('CUSTB', 1, 'b.lbl', -1, 0, "
-                         "0, NULL)");
+        SqlExec(items(),
+                "INSERT INTO tAccountDef (AccountKey, PriceList, LabelName, Include, FldID, FldMaxLen, "
+                "Label2Name) VALUES ('CUSTA', 1, 'a.lbl', -1, 0, 0, NULL), ('CUSTB', 1, 'b.lbl', -1, 0, "
+                "0, NULL)");
         // Due dates through the engine, as dates.
         jet::Database temp = jet::Database::Open(tempDoc());
         for (const auto& [doc, day] : {std::pair{docA_, 5}, std::pair{docB_, 17}}) {
@@ -192,7 +201,8 @@ protected:
     // Runs the options against the double; the failure's text, or "" on success.
     std::string RunWith(const LabelProgramRunOptions& o, bool* result = nullptr) {
         try {
-            const bool r = PrintLabelsByOLE(o, {registry, progress, [this](int16_t s) { waits.push_back(s); }});
+            const bool r =
+                PrintLabelsByOLE(o, {registry, progress, [this](int16_t s) { waits.push_back(s); }});
             if (result) *result = r;
             return "";
         } catch (const OperationError& e) {
@@ -218,7 +228,9 @@ protected:
     }
     std::vector<Var> Blank(int16_t code) const {
         const std::string v = code == kCodeSoft ? "" : ".";
-        return {{"ItemKey", Variant(v), v}, {"ItemName", Variant(v), v}, {"Price", Variant(v), v},
+        return {{"ItemKey", Variant(v), v},
+                {"ItemName", Variant(v), v},
+                {"Price", Variant(v), v},
                 {"DocDueDate", Variant(v), v}};
     }
 
@@ -293,7 +305,8 @@ namespace {
 using Log = std::vector<std::string>;
 
 long Count(const std::vector<std::string>& log, const std::string& part) {
-    return std::count_if(log.begin(), log.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+    return std::count_if(log.begin(), log.end(),
+                         [&](const std::string& l) { return l.find(part) != std::string::npos; });
 }
 
 std::vector<std::string> Matching(const std::vector<std::string>& log, const std::string& part) {
@@ -310,7 +323,8 @@ TEST_F(LabelProgramRunTest, EdgeCases) {
         SqlExec(items(), "UPDATE tAccountDef SET " + set + " WHERE AccountKey = 'CUSTA'");
     };
     const auto barCode = [this](int r, const std::string& code) {
-        SqlExec(items(), "UPDATE tItems SET BarCode = '" + code + "' WHERE ItemKey = '" + keys_[size_t(r)] + "'");
+        SqlExec(items(),
+                "UPDATE tItems SET BarCode = '" + code + "' WHERE ItemKey = '" + keys_[size_t(r)] + "'");
     };
     const struct Case {
         const char* name;
@@ -370,7 +384,8 @@ TEST_F(LabelProgramRunTest, EdgeCases) {
          [](auto& o) { o.headLabel = o.lineLabel = o.blankLineLabel = false; },
          [](const Log& log, const std::string&, bool) {
              EXPECT_EQ(Matching(log, "LabelPrint"),
-                       (Log{"app.LabelPrint(7%, \"2,0\")", "app.LabelPrint(7%, \"1,0\")", "app.LabelPrint(7%, \"0,0\")"}));
+                       (Log{"app.LabelPrint(7%, \"2,0\")", "app.LabelPrint(7%, \"1,0\")",
+                            "app.LabelPrint(7%, \"0,0\")"}));
          }},
         {"price pattern, wrapping, head copies not a number", kFastLabel, [] {},
          [](auto& o) {
@@ -390,8 +405,8 @@ TEST_F(LabelProgramRunTest, EdgeCases) {
              EXPECT_NE(names[0].find("\r\n"), std::string::npos);
              EXPECT_NE(names[0].find("10-20"), std::string::npos);
              EXPECT_EQ(Matching(log, "LabelQty"),
-                       (Log{"app.LabelQty = 1%", "app.LabelQty = 2%", "app.LabelQty = 1%", "app.LabelQty = 1%",
-                            "app.LabelQty = 3%"}));
+                       (Log{"app.LabelQty = 1%", "app.LabelQty = 2%", "app.LabelQty = 1%",
+                            "app.LabelQty = 1%", "app.LabelQty = 3%"}));
              // The second record adds to the open label.
              EXPECT_EQ(Count(log, "AddRecord"), 1);
          }},
@@ -463,10 +478,12 @@ TEST_F(LabelProgramRunTest, EdgeCases) {
          }},
         {"more records than a 16-bit count holds", kFastLabel,
          [&] {
-             SqlExec(tempDoc(), "INSERT INTO tTempDocLines (WizFileID, HeadNumber, LineNum, ItemKey, Copies, Include) "
-                                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 32800) "
-                                "SELECT L.WizFileID, L.HeadNumber, 100 + n.i % 20000, L.ItemKey, 1, -1 FROM n, "
-                                "(SELECT * FROM tTempDocLines WHERE Include <> 0 AND " + lineB_ + ") L");
+             SqlExec(tempDoc(),
+                     "INSERT INTO tTempDocLines (WizFileID, HeadNumber, LineNum, ItemKey, Copies, Include) "
+                     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 32800) "
+                     "SELECT L.WizFileID, L.HeadNumber, 100 + n.i % 20000, L.ItemKey, 1, -1 FROM n, "
+                     "(SELECT * FROM tTempDocLines WHERE Include <> 0 AND " +
+                         lineB_ + ") L");
          },
          [](auto& o) { o.headLabel = o.lineLabel = o.blankLineLabel = false; },
          [](const Log& log, const std::string& f, bool r) {
@@ -506,13 +523,21 @@ TEST_F(LabelProgramRunTest, AFailureNamesItsStepAndPrintsNothingMore) {
         Log after;            // the calls after it
         const char* where;
     } cases[] = {
-        {kNiceLabel, "app.LabelSetVar(7%, \"ItemName\", \"Box 10-20 big\", -9999%, -9999%)",
-         {"app.LabelClose(7%)", "app.Quit()"}, " In Line 7, LabelID = 7, Var = ItemName, Value = Box 10-20 big"},
-        {kBarTender, "format.SetNamedSubStringValue(\"ItemName\", \"Box 10-20 big\")",
-         {"format.Close(1%)", "app.Quit(1%)"}, " In Line 7, LabelID = 0, Var = ItemName, Value = Box 10-20 big"},
-        {kCodeSoft, "Variables(\"ItemName\").Value = \"Box 10/20 big\"", {"doc.Close(0%)"},
+        {kNiceLabel,
+         "app.LabelSetVar(7%, \"ItemName\", \"Box 10-20 big\", -9999%, -9999%)",
+         {"app.LabelClose(7%)", "app.Quit()"},
+         " In Line 7, LabelID = 7, Var = ItemName, Value = Box 10-20 big"},
+        {kBarTender,
+         "format.SetNamedSubStringValue(\"ItemName\", \"Box 10-20 big\")",
+         {"format.Close(1%)", "app.Quit(1%)"},
          " In Line 7, LabelID = 0, Var = ItemName, Value = Box 10-20 big"},
-        {kFastLabel, "app.LabelSetVar(\"ItemName\", \"Box 10-20 big\")", {},
+        {kCodeSoft,
+         "Variables(\"ItemName\").Value = \"Box 10/20 big\"",
+         {"doc.Close(0%)"},
+         " In Line 7, LabelID = 0, Var = ItemName, Value = Box 10-20 big"},
+        {kFastLabel,
+         "app.LabelSetVar(\"ItemName\", \"Box 10-20 big\")",
+         {},
          " In Line 7, LabelID = 0, Var = ItemName, Value = Box 10-20 big"},
     };
     for (const auto& c : cases) {
@@ -558,7 +583,8 @@ TEST_F(LabelProgramRunTest, StopEndsTheRunAfterTheLabelInHand) {
     EXPECT_EQ(progress.messages, std::vector<std::string>{LangText(89)});
     // The second record's item label prints; no line label follows; the run ends.
     const std::vector<std::string> tail(programs.log.end() - 3, programs.log.end());
-    EXPECT_EQ(tail, (std::vector<std::string>{"app.LabelPrint(7%, \"1,0\")", "app.LabelClose(7%)", "app.Quit()"}));
+    EXPECT_EQ(tail,
+              (std::vector<std::string>{"app.LabelPrint(7%, \"1,0\")", "app.LabelClose(7%)", "app.Quit()"}));
     EXPECT_EQ(Count(programs.log, "LabelOpen(\"b.lbl\""), 0);
 }
 
@@ -567,12 +593,15 @@ TEST_F(LabelProgramRunTest, NoLabelProgramExistsOnThisSystem) {
         int16_t code;
         const char* says;
     } cases[] = {
-        {kCodeSoft, "The label program CodeSoft (LPPX.Application) does not exist on this system; labels print "
-                    "here through the HTML label page. In Line 2, LabelID = 0, Var = , Value = "},
-        {kNiceLabel, "The label program NiceLabel (NiceLabel.Application) does not exist on this system; labels "
-                     "print here through the HTML label page. In Line 2, LabelID = 0, Var = , Value = "},
-        {6, "The label output code 6 names no label program; labels print here through the HTML label page. In "
-            "Line 2, LabelID = 0, Var = , Value = "},
+        {kCodeSoft,
+         "The label program CodeSoft (LPPX.Application) does not exist on this system; labels print "
+         "here through the HTML label page. In Line 2, LabelID = 0, Var = , Value = "},
+        {kNiceLabel,
+         "The label program NiceLabel (NiceLabel.Application) does not exist on this system; labels "
+         "print here through the HTML label page. In Line 2, LabelID = 0, Var = , Value = "},
+        {6,
+         "The label output code 6 names no label program; labels print here through the HTML label page. In "
+         "Line 2, LabelID = 0, Var = , Value = "},
     };
     for (const auto& c : cases) {
         bool result = true;
@@ -625,4 +654,49 @@ TEST_F(LabelProgramRunTest, StopOnTheCardEndsTheRunAndOtherCommandsWaitMeanwhile
     EXPECT_EQ(f.control("Message1").caption(), LangText(89));
     EXPECT_FALSE(card->OperationRunning());
     shared().Classes.remove("NiceLabel.Application");
+}
+
+TEST_F(LabelProgramRunTest, TheCardsControlsGiveTheRunsOptionsAsTyped) {
+    const forms::Form f = card->Controls();
+    f.control("txtPrintDelay").setText("soon");
+    f.control("txtMaxChars").setText(" 12");
+    f.control("txtPriceFormat").setText(" 0.0 ");
+    f.control("txtLabelNameHead").setText("head.lbl");
+    f.control("txtLabelNameLine").setText("line.lbl");
+    f.control("OptPrinter", 0).setProperty("Value", Variant(true));
+    for (int i : f.indexes("ChkFldSend"))
+        f.control("ChkFldSend", i).setProperty("Value", Variant(int16_t{0}));
+    for (int i : {28, 6, 0}) f.control("ChkFldSend", i).setProperty("Value", Variant(int16_t{1}));
+    PrintLabelsByOLEArgs args;
+    args.labelFile = "item.lbl";
+    args.copies = 2;
+    args.queryType = LabelQueryType::DocLines;
+    args.labelSoftware = kNiceLabel;
+    args.dbPath = tempDoc();
+    args.lineLabel = true;
+    args.separator = "-";
+    args.headCopies = "x";
+    const LabelProgramRunOptions o = ReadLabelProgramOptions(f, args);
+    EXPECT_EQ(o.printDelay, "soon");
+    EXPECT_EQ(o.maxChars, " 12");
+    EXPECT_EQ(o.priceFormat, " 0.0 ");
+    EXPECT_EQ(o.headLabelFile, "");  // no head labels asked for
+    EXPECT_EQ(o.lineLabelFile, "line.lbl");
+    EXPECT_TRUE(o.a4);
+    EXPECT_EQ(o.headCopies, "x");
+    EXPECT_EQ(o.copies, 2);
+    EXPECT_EQ(o.query.type, LabelQueryType::DocLines);
+    using F = LabelProgramRunOptions::Field;
+    EXPECT_EQ(o.fields,
+              (std::vector<F>{
+                  {"ItemKey", "ItemKey", "1"}, {"Price", "Price", "2"}, {"DocDueDate", "DocDueDate", "3"}}));
+    EXPECT_TRUE(o.query.ticked[6] && o.query.ticked[28] && !o.query.ticked[1]);
+    // The options run as typed: the delay fails at the start.
+    RecordingProgress p;
+    try {
+        PrintLabelsByOLE(o, {registry, p, {}});
+        ADD_FAILURE() << "ran";
+    } catch (const OperationError& e) {
+        EXPECT_NE(std::string(e.what()).find(" In Line 0,"), std::string::npos) << e.what();
+    }
 }
