@@ -1,11 +1,9 @@
 #include "control/card/DLogCommands.h"
 
-#include "control/card/CardCommands.h"
 #include "control/card/CardServices.h"
 #include "control/card/DocCommands.h"
 #include "control/card/MainCard.h"
 #include "control/card/SoundAndWait.h"
-#include "control/data/Shared.h"
 #include "control/dlog/frmDLog.h"
 #include "control/dlog/frmDocPacking.h"
 
@@ -29,16 +27,6 @@ void ConnectDLogCommands(MainCard& card) {
         form.Show();
     };
     card.Services().frmDLog = [](MainCard& c) { kept<frmDLog>(c).Show(); };
-    OnClick(card, "cmdDLog", -1, [&card] { cmdDLog_Click(card); });
-}
-
-void cmdDLog_Click(MainCard& card) {
-    // The log form's own errors are its own; opening it ignores any.
-    try {
-        shared().DBPath = card.Controls().control("txtDBPath").text();
-        CallService(card.Services().frmDLog, "frmDLog", card);
-    } catch (const std::exception&) {
-    }
 }
 
 }  // namespace orvi

@@ -7,10 +7,7 @@ namespace orvi {
 
 class MainCard;
 
-// Puts the packing and delivery log forms into the card's services and
-// connects cmdDLog.
+// Puts the packing and delivery log forms into the card's services.
 void ConnectDLogCommands(MainCard& card);
-// Sets DBPath and shows the delivery log form.
-void cmdDLog_Click(MainCard& card);
 
 }  // namespace orvi
