@@ -467,8 +467,11 @@ void Database::CommitTrans() {
     if (s.transDepth == 0)
         throw JetError(
             3034, "You tried to commit or rollback a transaction without first beginning a transaction.");
-    --s.transDepth;
-    s.exec(s.transDepth == 0 ? std::string("COMMIT") : "RELEASE jet_t" + std::to_string(s.transDepth));
+    // The depth drops only once the engine has committed: a COMMIT refused
+    // (a busy file) leaves the transaction open, and a Rollback can still end it.
+    const int inner = s.transDepth - 1;
+    s.exec(inner == 0 ? std::string("COMMIT") : "RELEASE jet_t" + std::to_string(inner));
+    s.transDepth = inner;
 }
 
 void Database::Rollback() {

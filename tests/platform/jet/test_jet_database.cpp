@@ -1,5 +1,6 @@
 // Files, schema, links, saved queries, record sets and transactions.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <fstream>
@@ -516,6 +517,24 @@ TEST(JetDatabase, TransactionsRollBack) {
     }  // ended without Commit
     EXPECT_EQ(db.OpenRecordset("tLines").RecordCount(), 1);
     EXPECT_EQ(test::errorNumberOf([&] { db.CommitTrans(); }), 3034);
+}
+
+// A COMMIT the engine refuses (here a deferred foreign-key check) leaves the
+// transaction open, so that Rollback can still end it and the file stays as it was.
+TEST(JetDatabase, ARefusedCommitLeavesTheTransactionToRollBack) {
+    test::TempFolder folder;
+    auto db = Database::Create(folder / "a.vdb");
+    sqlite3_exec(db.handle(),
+                 "CREATE TABLE tHead (Id INTEGER PRIMARY KEY);"
+                 "CREATE TABLE tChild (Id INTEGER, HeadId INTEGER REFERENCES tHead(Id) DEFERRABLE INITIALLY "
+                 "DEFERRED); PRAGMA foreign_keys = ON;",
+                 nullptr, nullptr, nullptr);
+    db.BeginTrans();
+    db.Execute("INSERT INTO tChild (Id, HeadId) VALUES (1, 99)", dbFailOnError);
+    EXPECT_ANY_THROW(db.CommitTrans());
+    EXPECT_NO_THROW(db.Rollback());
+    EXPECT_EQ(db.OpenRecordset("SELECT * FROM tChild").RecordCount(), 0);
+    EXPECT_EQ(test::errorNumberOf([&] { db.Rollback(); }), 3034);
 }
 
 TEST(JetDatabase, BatchTransactionCommitsEveryBatch) {
