@@ -264,3 +264,22 @@ TEST_F(DocPacking, ADocumentOfAnotherKindWithTheSameNumberIsLeftOut) {
     EXPECT_EQ(Value(TempDoc(), "SELECT group_concat(WizFileID) FROM tTempDocHeaders WHERE Include <> 0"),
               std::to_string(kind));
 }
+
+TEST_F(DocPacking, ALockedFileChangesNothingAndKeepsTheCode) {
+    const auto [kind, number] = someDocument();
+    const auto lines = DocLines(kind, number);
+    open(kind, number);
+    const std::string before = supplied(kind, number);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(TempDoc().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    ui.queueAnswer(forms::MsgAnswer::OK);
+    scan(keyOf(lines[0]));
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    ASSERT_FALSE(ui.messages().empty());
+    EXPECT_EQ(ui.messages().back().title, "תקלה");
+    EXPECT_EQ(keyBox()->text().toStdString(), keyOf(lines[0]));
+    EXPECT_EQ(supplied(kind, number), before);
+    EXPECT_TRUE(events.empty());
+}
