@@ -1,4 +1,5 @@
-# orvi_add_test(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>] [ENVIRONMENT <VAR=value...>])
+# orvi_add_test(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>] [ENVIRONMENT <VAR=value...>]
+#               [RESOURCE_LOCK <names...>])
 # Builds one GoogleTest executable and registers each of its tests with CTest.
 # The shared test entry point (tests/support/TestMain.cpp) selects Qt's
 # offscreen platform so that real widgets work without a display.
@@ -9,17 +10,36 @@ add_library(orvi_test_main STATIC ${CMAKE_SOURCE_DIR}/tests/support/TestMain.cpp
 target_link_libraries(orvi_test_main PUBLIC GTest::gtest GTest::gmock)
 
 function(orvi_add_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS;ENVIRONMENT;RESOURCE_LOCK" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} orvi_test_main)
   target_compile_definitions(${name} PRIVATE
     ORVI_SOURCE_DIR="${CMAKE_SOURCE_DIR}" ORVI_BINARY_DIR="${CMAKE_BINARY_DIR}")
   set(props TIMEOUT 300)
+  # Tests that print to the PDF queue find their job among the queue's output
+  # files; two such programs at once would take each other's files, so they
+  # run one at a time.
+  set(prints OFF)
+  foreach(src ${T_SOURCES})
+    if(EXISTS ${src})
+      file(STRINGS ${src} hits REGEX "OrvilabPDF" LIMIT_COUNT 1)
+      if(hits)
+        set(prints ON)
+      endif()
+    endif()
+  endforeach()
+  if(prints)
+    list(APPEND props RESOURCE_LOCK pdf_queue)
+  endif()
   if(T_LABELS)
     list(APPEND props LABELS "${T_LABELS}")
   endif()
   if(T_ENVIRONMENT)
     list(APPEND props ENVIRONMENT "${T_ENVIRONMENT}")
+  endif()
+  # Tests that share something outside themselves (a printer queue) never run at once.
+  if(T_RESOURCE_LOCK)
+    list(APPEND props RESOURCE_LOCK "${T_RESOURCE_LOCK}")
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST

@@ -5,7 +5,6 @@
 #include <filesystem>
 
 #include "control/card/CardCommands.h"
-#include "control/card/CardServices.h"
 #include "control/card/CompanyLists.h"
 #include "control/card/FieldHelpers.h"
 #include "control/card/MainCard.h"
@@ -84,11 +83,6 @@ void cmdEditItems_Click(MainCard& card) {
 void cmdRanges_Click(MainCard& card, int /*index: both buttons open the same form*/) {
     copyDBPath(card);
     kept<frmEditRanges>(card).Show();
-}
-
-void cmdDLog_Click(MainCard& card) {
-    copyDBPath(card);
-    CallService(card.Services().frmDLog, "frmDLog", card);
 }
 
 void cmdDocDefs_Click(MainCard& card) {
@@ -184,7 +178,6 @@ void ConnectEditorCommands(MainCard& card) {
     opener("cmdAlterKeys", cmdAlterKeys_Click);
     opener("cmdEditItems", cmdEditItems_Click);
     opener("cmdDocDefs", cmdDocDefs_Click);
-    opener("cmdDLog", cmdDLog_Click);
     for (int i : {0, 1})
         OnClick(card, "cmdRanges", i,
                 [c, i] { ReportingErrors(LangText(1), [c, i] { cmdRanges_Click(*c, i); }); });

@@ -14,8 +14,6 @@ void cmdAccDef_Click(MainCard& card);
 void cmdAlterKeys_Click(MainCard& card);
 void cmdEditItems_Click(MainCard& card);
 void cmdRanges_Click(MainCard& card, int index);
-// Shows the delivery log form, or says it is not available in this version.
-void cmdDLog_Click(MainCard& card);
 // Shows the document settings tab.
 void cmdDocDefs_Click(MainCard& card);
 // Browses for a label file, a label program or a sound file into the field

@@ -123,6 +123,15 @@ jet::Database& DataControl::Database() {
     return db_;
 }
 
+void DataControl::Close() {
+    db_ = jet::Database();
+    openPath_.clear();
+}
+
+void CloseDataControls(QWidget* form) {
+    for (DataControl* data : form->findChildren<DataControl*>()) data->Close();
+}
+
 long DataControl::Execute(std::string_view sql) {
     return Database().Execute(sql, jet::dbFailOnError);
 }

@@ -43,6 +43,9 @@ public:
     void Refresh();
     // The open database (opened when needed).
     jet::Database& Database();
+    // Lets go of the database file, so that a closed form does not hold it;
+    // the rows read stay, and the file is opened again when next needed.
+    void Close();
     // Runs an action statement on the database, failing on error.
     long Execute(std::string_view sql);
     // A record set over the record source, read now.
@@ -109,5 +112,9 @@ private:
     std::list<Page> pages_;          // most recently used first
     int peakHeld_ = 0;
 };
+
+// Closes the data controls of the form and of the forms it holds (see
+// DataControl::Close): the form's unload, once it no longer shows its rows.
+void CloseDataControls(QWidget* form);
 
 }  // namespace orvi::forms

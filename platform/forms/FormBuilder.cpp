@@ -27,14 +27,8 @@ QWidget* createWidget(const ControlDef& d, QWidget* parent) {
     switch (d.kind) {
         case K::Label:
             return new Label(parent);
-        case K::Button: {
-            // A form's button is pressed by a click or its own keys only:
-            // Enter in a text box of a dialog form belongs to the box's key
-            // handler and must not press a button as well.
-            auto* w = new QPushButton(parent);
-            w->setAutoDefault(false);
-            return w;
-        }
+        case K::Button:
+            return new CommandButton(parent);
         case K::Check:
             return new QCheckBox(parent);
         case K::Option:

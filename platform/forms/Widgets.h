@@ -1,10 +1,11 @@
-// The control kinds of the forms that Qt has no direct widget for: a label and
-// an image that can be clicked, a line, a shape and the common dialog (the
+// The control kinds of the forms that Qt has no direct widget for: a command
+// button, a label and an image that can be clicked, a line, a shape and the common dialog (the
 // data control is in DataControl.h). The other kinds are plain Qt widgets (see Control.h).
 #pragma once
 
 #include <QColor>
 #include <QLabel>
+#include <QPushButton>
 #include <QWidget>
 #include <cstdint>
 
@@ -27,6 +28,18 @@ class Label : public ClickableLabel {
     Q_OBJECT
 public:
     explicit Label(QWidget* parent = nullptr);
+};
+
+// A command button: pressed by a click, or by Space or Enter while it has the
+// focus. It is never a dialog's default button, so that Enter in another
+// control of the form goes to that control's key handler only.
+class CommandButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit CommandButton(QWidget* parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // A picture that acts as a small button.

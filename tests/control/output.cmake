@@ -19,7 +19,7 @@ orvi_add_test(test_label_commands SOURCES ${CMAKE_CURRENT_LIST_DIR}/output/test_
 add_dependencies(test_label_commands democompany orvilab_vdb VostBC)
 orvi_add_test(test_label_print SOURCES ${CMAKE_CURRENT_LIST_DIR}/output/test_label_print.cpp
               LIBS orvilab SQLite::SQLite3 Qt6::Test
-              ENVIRONMENT ${ORVI_WEBENGINE_TEST_ENV})
+              ENVIRONMENT ${ORVI_WEBENGINE_TEST_ENV} RESOURCE_LOCK OrvilabPDF)
 add_dependencies(test_label_print democompany orvilab_vdb VostBC)
 orvi_add_test(test_doc_labels_engine SOURCES ${CMAKE_CURRENT_LIST_DIR}/output/test_doc_labels_engine.cpp
               LIBS orvilab orvi_ado vostbc_testkit SQLite::SQLite3 Qt6::Test

@@ -236,18 +236,6 @@ TEST_F(EditorCommands, StopEndsARunningOperationAndOtherCommandsWait) {
     EXPECT_EQ(ui.shownForms().size(), 1u);
 }
 
-TEST_F(EditorCommands, DeliveryLogOpensWhenItsFormIsThere) {
-    ui.queueAnswer(forms::MsgAnswer::OK);
-    click("cmdDLog");
-    ASSERT_EQ(ui.messages().size(), 1u);
-    EXPECT_NE(ui.messages()[0].text.find("not available in this version"), std::string::npos);
-    std::vector<std::string> opened;
-    card.Services().frmDLog = [&](MainCard&) { opened.push_back(shared().DBPath); };
-    shared().DBPath.clear();
-    click("cmdDLog");
-    EXPECT_EQ(opened, std::vector<std::string>{folder.path().string()});
-}
-
 TEST_F(EditorCommands, PickedFieldsReachTheImportsUserFieldList) {
     forms::Form f = card.Controls();
     std::vector<int> params, others;

@@ -14,6 +14,7 @@
 #include "platform/forms/DataControl.h"
 #include "platform/forms/GridControl.h"
 #include "platform/forms/GridModel.h"
+#include "platform/jet/Database.h"
 #include "tests/control/select/SelectFixture.h"
 
 using namespace orvi;
@@ -378,4 +379,22 @@ TEST_F(DocTypes, EnglishTexts) {
     EXPECT_EQ(form.VSDocTypes().TextMatrix(0, 1), "Doc. type");
     EXPECT_EQ(form.VSDocTypes().TextMatrix(0, 3), "Draft?");
     EXPECT_EQ(form.form().control("cmdNoDocTypes").caption(), "Select none");
+}
+
+TEST_F(SelectDocs, ClosedFormsLeaveTheirFilesFreeForTheNextPreparation) {
+    // The forms are kept by the card; closed, they must not hold the files
+    // that the next import or document preparation deletes and builds anew.
+    show();
+    ASSERT_GT(heads().Rows(), 1);
+    form->cmdClose_Click();
+    frmSerials serials;
+    serials.Show();
+    serials.cmdClose_Click();
+    frmDocType types;
+    types.Show();
+    ASSERT_GT(types.VSDocTypes().Rows(), 1);
+    types.cmdClose_Click();
+    EXPECT_FALSE(jet::DatabaseInUse(Main()));
+    EXPECT_NO_THROW(DeleteOldDatabase(TempDoc()));
+    EXPECT_FALSE(std::filesystem::exists(TempDoc()));
 }

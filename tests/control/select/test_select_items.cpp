@@ -15,6 +15,7 @@
 #include "platform/forms/DataControl.h"
 #include "platform/forms/GridControl.h"
 #include "platform/forms/GridModel.h"
+#include "platform/jet/Database.h"
 #include "platform/settings/SettingsStore.h"
 #include "tests/control/select/SelectFixture.h"
 #include "tests/platform/ado_test_servers.h"
@@ -208,6 +209,12 @@ TEST_F(SelectItems, EnterInTheSearchBoxOfTheShownFormRunsTheSearchAndNoButton) {
     // The searched list: the item found and the ticked items, not every item.
     EXPECT_EQ(g.Rows(), 1 + 4);
     EXPECT_EQ(g.TextMatrix(g.Row(), 1), "A00020");
+    // Enter on a button that has the focus presses that button.
+    QWidget* showAll = controls().control("cmdShowAll").widget();
+    showAll->setFocus();
+    QTest::keyClick(showAll, Qt::Key_Return);
+    EXPECT_GT(g.Rows(), 1 + 4);
+    EXPECT_TRUE(form->isVisible());
     form->hide();
 }
 
@@ -267,6 +274,20 @@ TEST_F(SelectItems, TheRowJustTickedStaysCurrentWhereverTheRefreshedListPutsIt) 
     // The next keyboard edit of the current row goes to that item.
     ASSERT_TRUE(g.Model().setData(g.Model().index(g.Row() - 1, 3), QString("7"), Qt::EditRole));
     EXPECT_EQ(Value(Items(), "SELECT Copies FROM tItems WHERE ItemKey = '" + quoted(key) + "'"), "7");
+}
+
+TEST_F(SelectItems, AClosedFormLeavesTheItemsFileFreeAndShowsItsRowsWhenOpenedAgain) {
+    // The card keeps the form; closed, it must not hold the file that an
+    // import with cleaning deletes and builds anew.
+    show();
+    const int rows = form->VSSelectItems().Rows();
+    ASSERT_GT(rows, 1);
+    form->cmdClose_Click();
+    EXPECT_FALSE(jet::DatabaseInUse(Items()));
+    form->Show();
+    EXPECT_EQ(form->VSSelectItems().Rows(), rows);
+    form->cmdClose_Click();
+    EXPECT_NO_THROW(DeleteOldDatabase(Items()));
 }
 
 TEST_F(SelectItems, ThePrintOrderIsLeftByPreviewPrintCloseAndTheCloseButton) {
