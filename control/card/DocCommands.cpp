@@ -196,6 +196,7 @@ void cmdPackingDoc_Click(MainCard& card) {
         s.DBPath = control(card, "txtDBPath").text();
         s.MarkedDocRef = documents.text();
         s.PackDocNumber = documents.itemData(documents.listIndex());
+        s.MarkedDocKind = card.DocKindAt(documents.listIndex());
         s.PackKeyKind = static_cast<int16_t>(control(card, "cmbMatchField").listIndex());
         s.SoundFiles[0] = control(card, "txtPackingWav", 0).text();
         s.SoundFiles[1] = control(card, "txtPackingWav", 1).text();

@@ -2,31 +2,32 @@
 
 #include <QFont>
 #include <QTabWidget>
+#include <algorithm>
 #include <filesystem>
 
 #include "control/card/CardCommands.h"
 #include "control/card/CardDesign.h"
 #include "control/card/CompanyLists.h"
+#include "control/card/DLogCommands.h"
 #include "control/card/DocCommands.h"
 #include "control/card/EditorCommands.h"
+#include "control/card/ItemCommands.h"
+#include "control/card/LabDesignCommand.h"
 #include "control/card/LabelPageCommands.h"
 #include "control/card/LabelProgramCommands.h"
-#include "control/card/LabDesignCommand.h"
-#include "control/card/ItemCommands.h"
-#include "control/data/LangText.h"
 #include "control/card/PrinterChoice.h"
-#include "platform/forms/RightToLeft.h"
 #include "control/card/SelectCommands.h"
-#include "control/card/DLogCommands.h"
 #include "control/card/SettingsCommands.h"
 #include "control/card/SettingsGroups.h"
 #include "control/data/CmdLine.h"
 #include "control/data/Convert.h"
 #include "control/data/CtrlSetting.h"
 #include "control/data/DataFolder.h"
+#include "control/data/LangText.h"
 #include "control/data/Shared.h"
 #include "control/data/UpdateDocTypeDescs.h"
 #include "control/output/LabelDefStore.h"
+#include "platform/forms/RightToLeft.h"
 #include "platform/forms/Units.h"
 #include "platform/jet/Database.h"
 
@@ -65,12 +66,13 @@ MainCard::MainCard(QWidget* parent) : QWidget(parent), progress_(forms::Form(thi
     hooks_.UpdateDocTypeDescs = [](const std::string& folder) { UpdateDocTypeDescs(folder); };
     hooks_.LoadLabelDefinition = [] { GetSetRegLabDef(RegMode::Load); };
     hooks_.ReadDocReferences = [](const std::string& path) {
-        std::vector<std::pair<Variant, Variant>> rows;
+        std::vector<DocReference> rows;
         jet::Database db = jet::Database::Open(path);
         jet::Recordset rs = db.OpenRecordset(
-            "Select tTempDocHeaders.Reference1, tTempDocHeaders.Number From tTempDocHeaders Order By "
-            "Reference1");
-        for (; !rs.Eof(); rs.MoveNext()) rows.emplace_back(rs.Field("Reference1"), rs.Field("Number"));
+            "Select tTempDocHeaders.Reference1, tTempDocHeaders.Number, tTempDocHeaders.WizFileID From "
+            "tTempDocHeaders Order By Reference1");
+        for (; !rs.Eof(); rs.MoveNext())
+            rows.push_back({rs.Field("Reference1"), rs.Field("Number"), rs.Field("WizFileID")});
         rs.Close();
         return rows;
     };
@@ -102,7 +104,9 @@ MainCard::MainCard(QWidget* parent) : QWidget(parent), progress_(forms::Form(thi
 
 MainCard::~MainCard() = default;
 
-void MainCard::cmdStop_Click() { progress_.RequestStop(); }
+void MainCard::cmdStop_Click() {
+    progress_.RequestStop();
+}
 
 std::string MainCard::ReadStartupOption(const std::string& key, const std::string& commandLine) const {
     std::string value;
@@ -219,21 +223,32 @@ void MainCard::FillCmbDocNumber() {
     const forms::Form card = Controls();
     forms::Control combo = card.control("cmbDocNumber");
     combo.clear();
-    std::vector<std::pair<Variant, Variant>> rows;
+    docKinds_.clear();
+    std::vector<DocReference> rows;
     skipOnError([&] {
         const std::filesystem::path folder = card.control("txtDBPath").text();
         rows = hooks_.ReadDocReferences((folder / "vovurodo.tmp").string());
     });
     for (const auto& entry : rows) {
         skipOnError([&] {
-            const auto& [reference, number] = entry;
+            const auto& [reference, number, kind] = entry;
             if (reference.isNull()) return;
             const std::string text = reference.toString();
             if (text.empty()) return;
+            const int32_t value = number.toLong();
+            std::optional<int32_t> kindValue;
+            if (!kind.isNull() && !kind.isEmpty()) kindValue = kind.toLong();
             const int row = combo.addItem(text);
-            combo.setItemData(row, number.toLong());
+            combo.setItemData(row, value);
+            docKinds_.insert(docKinds_.begin() + std::clamp<int>(row, 0, static_cast<int>(docKinds_.size())),
+                             kindValue);
         });
     }
+}
+
+std::optional<int32_t> MainCard::DocKindAt(int row) const {
+    if (row < 0 || row >= static_cast<int>(docKinds_.size())) return {};
+    return docKinds_[static_cast<size_t>(row)];
 }
 
 void MainCard::CopyPriceFieldLists() {

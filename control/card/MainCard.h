@@ -30,6 +30,13 @@ class frmLogon;
 // system, one hook each. The card wires every one that exists; a hook left
 // empty skips its step (the company steps and the label definition are
 // wired where they are written). Tests replace hooks.
+// One header of the temporary document database as the document list shows it.
+struct DocReference {
+    Variant reference;
+    Variant number;
+    Variant kind;  // WizFileID
+};
+
 struct CardStartupHooks {
     // Step 1: lists the installed printers in cmbPrinter (FillCmbPrinters).
     std::function<void(forms::Control printerCombo)> FillCmbPrinters;
@@ -46,9 +53,9 @@ struct CardStartupHooks {
     std::function<void(const std::string& folder)> UpdateDocTypeDescs;
     // Step 15: loads the label definition (GetSetRegLabDef, load).
     std::function<void()> LoadLabelDefinition;
-    // FillCmbDocNumber: (Reference1, Number) of every header of the temporary
-    // document database at the path, ordered by Reference1.
-    std::function<std::vector<std::pair<Variant, Variant>>(const std::string& path)> ReadDocReferences;
+    // FillCmbDocNumber: Reference1, Number and WizFileID of every header of
+    // the temporary document database at the path, ordered by Reference1.
+    std::function<std::vector<DocReference>(const std::string& path)> ReadDocReferences;
 };
 
 class MainCard : public QWidget {
@@ -62,6 +69,8 @@ public:
     Variant CommandLine() const { return Variant(commandLine_); }
     void SetCommandLine(const Variant& value) { commandLine_ = value.toString(); }
     void FillCmbDocNumber();
+    // The kind (WizFileID) of the document at a row of cmbDocNumber, when known.
+    std::optional<int32_t> DocKindAt(int row) const;
     void FillComboDefaultTab();
     // The Stop command: asks the running operation to stop.
     void cmdStop_Click();
@@ -106,6 +115,8 @@ private:
     CardProgress progress_;
     bool operationRunning_ = false;
     CardServices services_;
+    // Beside each row of cmbDocNumber: its document's kind.
+    std::vector<std::optional<int32_t>> docKinds_;
 };
 
 }  // namespace orvi

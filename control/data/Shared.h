@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -52,10 +53,12 @@ struct SharedState {
     int16_t DocLinesOrder = 0;
     std::string DocLinesPRM;
     // The card's ChkPackSplit, for the document selection form; the document
-    // chosen for packing: its reference text and its Number.
+    // chosen for packing: its reference text, its Number and its kind
+    // (WizFileID; documents of different kinds share numbers and references).
     bool PackSplit = false;
     std::string MarkedDocRef;
     int32_t PackDocNumber = 0;
+    std::optional<int32_t> MarkedDocKind;
 
     // Item selection handed to the label query.
     std::string ItemsFilter;

@@ -173,6 +173,7 @@ void frmDocPacking::Show() {
 
 std::optional<int32_t> frmDocPacking::findKind() const {
     if (WizFileID) return WizFileID;
+    if (shared().MarkedDocKind) return shared().MarkedDocKind;
     // Documents of different kinds share numbers; the reference the card
     // showed tells them apart when it is unique for the number.
     const std::string& ref = shared().MarkedDocRef;
@@ -180,8 +181,9 @@ std::optional<int32_t> frmDocPacking::findKind() const {
     std::optional<int32_t> kind;
     try {
         jet::Database db = jet::Database::Open(LocalDbPath(shared().DBPath, TempDocDBFileName));
-        jet::Recordset rs = db.OpenRecordset("SELECT WizFileID FROM tTempDocHeaders WHERE Number = " +
-                                             std::to_string(shared().PackDocNumber) + " AND Reference1 = " + ref);
+        jet::Recordset rs = db.OpenRecordset(
+            "SELECT WizFileID FROM tTempDocHeaders WHERE Number = " + std::to_string(shared().PackDocNumber) +
+            " AND Reference1 = " + ref);
         for (; !rs.Eof(); rs.MoveNext()) {
             if (kind) return {};
             kind = rs.Field("WizFileID").toLong();
@@ -210,8 +212,8 @@ void frmDocPacking::Form_Load() {
                                    "תקלה בסימון המסמך להדפסה");
             });
         };
-        session_ = std::make_unique<PackingSession>(DataDocLines().Database(),
-                                                    PackDocumentFromShared(kind_), std::move(ports));
+        session_ = std::make_unique<PackingSession>(DataDocLines().Database(), PackDocumentFromShared(kind_),
+                                                    std::move(ports));
     });
 }
 

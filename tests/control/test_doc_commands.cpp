@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -151,6 +152,36 @@ TEST_F(DocCommandsTest, PackingImportOpensTheFormOnlyForOneDocument) {
     }
     EXPECT_TRUE(ui.messages().empty());
     EXPECT_FALSE(qobject_cast<QComboBox*>(ctl("cmbDocNumber").widget())->isEditable());
+}
+
+TEST_F(DocCommandsTest, PackingHandsOnTheKindOfTheChosenDocument) {
+    makeTempDoc();
+    {
+        // An invoice and a delivery note under the same number and reference,
+        // and a header without a reference, which the list leaves out.
+        jet::Database db = jet::Database::Open(file(TempDocDBFileName));
+        for (const char* row : {"(3, 5, 905, -1)", "(1, 5, 905, -1)", "(5, 6, Null, -1)"})
+            db.Execute(
+                std::string("INSERT INTO tTempDocHeaders (WizFileID, Number, Reference1, Include) VALUES ") +
+                    row,
+                jet::dbFailOnError);
+    }
+    card->FillCmbDocNumber();
+    forms::Control documents = ctl("cmbDocNumber");
+    ASSERT_EQ(documents.listCount(), 2);
+    std::vector<int32_t> kinds;
+    for (int row = 0; row < 2; ++row) {
+        documents.setProperty("ListIndex", Variant(static_cast<int16_t>(row)));
+        cmdPackingDoc_Click(*card);
+        EXPECT_EQ(shared().MarkedDocRef, "905");
+        EXPECT_EQ(shared().PackDocNumber, 5);
+        ASSERT_TRUE(shared().MarkedDocKind.has_value());
+        kinds.push_back(*shared().MarkedDocKind);
+    }
+    std::sort(kinds.begin(), kinds.end());
+    EXPECT_EQ(kinds, (std::vector<int32_t>{1, 3}));
+    EXPECT_FALSE(card->DocKindAt(2).has_value());
+    EXPECT_TRUE(ui.messages().empty());
 }
 
 TEST_F(DocCommandsTest, DocumentImportOpensTheSelectionAndSavesTheFirstNumberOnlyWhenAsked) {

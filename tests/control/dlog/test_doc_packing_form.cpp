@@ -52,7 +52,7 @@ protected:
         shared().PackKeyKind = 0;
         shared().SoundFiles = {"alert.wav", "notfound.wav"};
         form = std::make_unique<frmDocPacking>();
-        form->WizFileID = kind;
+        if (kind >= 0) form->WizFileID = kind;  // a kind below 0: the form finds it
         form->PrintByDoc = [this](int16_t index, int16_t copies) {
             events.push_back("print " + std::to_string(index) + " " + std::to_string(copies));
             if (typeWhilePrinting) QTest::keyClicks(keyBox(), typeWhilePrinting);
@@ -263,6 +263,51 @@ TEST_F(DocPacking, ADocumentOfAnotherKindWithTheSameNumberIsLeftOut) {
     form->cmdPrintDocButt_Click();
     EXPECT_EQ(Value(TempDoc(), "SELECT group_concat(WizFileID) FROM tTempDocHeaders WHERE Include <> 0"),
               std::to_string(kind));
+}
+
+TEST_F(DocPacking, TheKindTheCardChoseTellsApartDocumentsWithTheSameNumberAndReference) {
+    const auto [kind, number] = someDocument();
+    const auto lines = DocLines(kind, number);
+    const std::string ref =
+        Value(TempDoc(), "SELECT Reference1 FROM tTempDocHeaders WHERE WizFileID = " + std::to_string(kind) +
+                             " AND Number = " + std::to_string(number));
+    // Another kind's document under the same number and the same reference,
+    // with a line of the same item.
+    Exec(TempDoc(),
+         "INSERT INTO tTempDocHeaders (WizFileID, Number, Reference1, DocDate, Include) VALUES (99, " +
+             std::to_string(number) + ", " + ref + ", 46300, 0)");
+    Exec(TempDoc(),
+         "INSERT INTO tTempDocLines (WizFileID, HeadNumber, LineNum, ItemKey, ItemName, Quantity, "
+         "SuppliedQty, BalanceQty, Include) VALUES (99, " +
+             std::to_string(number) + ", 0, '" + keyOf(lines[0]) + "', 'x', 5, 0, 5, 0)");
+    for (const int chosen : {kind, 99}) {
+        SCOPED_TRACE(chosen);
+        shared().MarkedDocRef = ref;
+        shared().MarkedDocKind = chosen;  // as the card's document list keeps it
+        open(-1, number);
+        const int expectedLines =
+            chosen == 99
+                ? 1
+                : std::stoi(Value(TempDoc(), "SELECT count(*) FROM tTempDocLines WHERE WizFileID = " +
+                                                 std::to_string(kind) +
+                                                 " AND HeadNumber = " + std::to_string(number)));
+        EXPECT_EQ(form->VSDocLines().Rows() - 1, expectedLines);
+        const std::string otherBefore =
+            Value(TempDoc(), "SELECT group_concat(SuppliedQty) FROM tTempDocLines WHERE WizFileID = " +
+                                 std::to_string(chosen == 99 ? kind : 99) +
+                                 " AND HeadNumber = " + std::to_string(number));
+        scan(keyOf(lines[0]));
+        EXPECT_EQ(Value(TempDoc(), "SELECT group_concat(SuppliedQty) FROM tTempDocLines WHERE WizFileID = " +
+                                       std::to_string(chosen == 99 ? kind : 99) +
+                                       " AND HeadNumber = " + std::to_string(number)),
+                  otherBefore);
+        Exec(TempDoc(), "UPDATE tTempDocHeaders SET Include = 0");
+        form->cmdPrintDocButt_Click();
+        EXPECT_EQ(Value(TempDoc(), "SELECT group_concat(WizFileID) FROM tTempDocHeaders WHERE Include <> 0"),
+                  std::to_string(chosen));
+        form.reset();
+    }
+    shared().MarkedDocKind.reset();
 }
 
 TEST_F(DocPacking, ALockedFileChangesNothingAndKeepsTheCode) {
