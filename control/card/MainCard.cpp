@@ -8,26 +8,26 @@
 #include "control/card/CardCommands.h"
 #include "control/card/CardDesign.h"
 #include "control/card/CompanyLists.h"
-#include "control/card/DLogCommands.h"
 #include "control/card/DocCommands.h"
 #include "control/card/EditorCommands.h"
-#include "control/card/ItemCommands.h"
-#include "control/card/LabDesignCommand.h"
 #include "control/card/LabelPageCommands.h"
 #include "control/card/LabelProgramCommands.h"
+#include "control/card/LabDesignCommand.h"
+#include "control/card/ItemCommands.h"
+#include "control/data/LangText.h"
 #include "control/card/PrinterChoice.h"
+#include "platform/forms/RightToLeft.h"
 #include "control/card/SelectCommands.h"
+#include "control/card/DLogCommands.h"
 #include "control/card/SettingsCommands.h"
 #include "control/card/SettingsGroups.h"
 #include "control/data/CmdLine.h"
 #include "control/data/Convert.h"
 #include "control/data/CtrlSetting.h"
 #include "control/data/DataFolder.h"
-#include "control/data/LangText.h"
 #include "control/data/Shared.h"
 #include "control/data/UpdateDocTypeDescs.h"
 #include "control/output/LabelDefStore.h"
-#include "platform/forms/RightToLeft.h"
 #include "platform/forms/Units.h"
 #include "platform/jet/Database.h"
 
@@ -104,9 +104,7 @@ MainCard::MainCard(QWidget* parent) : QWidget(parent), progress_(forms::Form(thi
 
 MainCard::~MainCard() = default;
 
-void MainCard::cmdStop_Click() {
-    progress_.RequestStop();
-}
+void MainCard::cmdStop_Click() { progress_.RequestStop(); }
 
 std::string MainCard::ReadStartupOption(const std::string& key, const std::string& commandLine) const {
     std::string value;
@@ -240,8 +238,8 @@ void MainCard::FillCmbDocNumber() {
             if (!kind.isNull() && !kind.isEmpty()) kindValue = kind.toLong();
             const int row = combo.addItem(text);
             combo.setItemData(row, value);
-            docKinds_.insert(docKinds_.begin() + std::clamp<int>(row, 0, static_cast<int>(docKinds_.size())),
-                             kindValue);
+            const int at = std::clamp(row, 0, static_cast<int>(docKinds_.size()));
+            docKinds_.insert(docKinds_.begin() + at, kindValue);
         });
     }
 }

@@ -181,9 +181,8 @@ std::optional<int32_t> frmDocPacking::findKind() const {
     std::optional<int32_t> kind;
     try {
         jet::Database db = jet::Database::Open(LocalDbPath(shared().DBPath, TempDocDBFileName));
-        jet::Recordset rs = db.OpenRecordset(
-            "SELECT WizFileID FROM tTempDocHeaders WHERE Number = " + std::to_string(shared().PackDocNumber) +
-            " AND Reference1 = " + ref);
+        jet::Recordset rs = db.OpenRecordset("SELECT WizFileID FROM tTempDocHeaders WHERE Number = " +
+                                             std::to_string(shared().PackDocNumber) + " AND Reference1 = " + ref);
         for (; !rs.Eof(); rs.MoveNext()) {
             if (kind) return {};
             kind = rs.Field("WizFileID").toLong();
@@ -212,8 +211,8 @@ void frmDocPacking::Form_Load() {
                                    "תקלה בסימון המסמך להדפסה");
             });
         };
-        session_ = std::make_unique<PackingSession>(DataDocLines().Database(), PackDocumentFromShared(kind_),
-                                                    std::move(ports));
+        session_ = std::make_unique<PackingSession>(DataDocLines().Database(),
+                                                    PackDocumentFromShared(kind_), std::move(ports));
     });
 }
 
