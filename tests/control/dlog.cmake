@@ -15,3 +15,8 @@ add_dependencies(test_dlog_forms orvilab_vdb)
 orvi_add_test(test_packing_kill SOURCES ${CMAKE_CURRENT_LIST_DIR}/dlog/test_packing_kill.cpp
   LIBS orvilab orvi_jet SQLite::SQLite3)
 add_dependencies(test_packing_kill orvilab_vdb)
+# The route and report pages read back in Qt WebEngine (its address-sanitizer
+# switch as the other engine tests set it).
+orvi_add_test(test_dlog_pages_engine SOURCES ${CMAKE_CURRENT_LIST_DIR}/dlog/test_dlog_pages_engine.cpp
+  LIBS orvilab orvi_jet SQLite::SQLite3 Qt6::Test ENVIRONMENT "ASAN_OPTIONS=new_delete_type_mismatch=0")
+add_dependencies(test_dlog_pages_engine orvilab_vdb)
