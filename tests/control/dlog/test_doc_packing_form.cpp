@@ -47,9 +47,9 @@ protected:
         return rows;
     }
 
-    frmDocPacking& open(int kind, int number) {
+    frmDocPacking& open(int kind, int number, int16_t keyKind = 0) {
         shared().PackDocNumber = number;
-        shared().PackKeyKind = 0;
+        shared().PackKeyKind = keyKind;
         shared().SoundFiles = {"alert.wav", "notfound.wav"};
         form = std::make_unique<frmDocPacking>();
         if (kind >= 0) form->WizFileID = kind;  // a kind below 0: the form finds it
@@ -308,6 +308,31 @@ TEST_F(DocPacking, TheKindTheCardChoseTellsApartDocumentsWithTheSameNumberAndRef
         form.reset();
     }
     shared().MarkedDocKind.reset();
+}
+
+TEST_F(DocPacking, ShowLineByKeyWithTheReferenceAsKeyTakesLeadingZeros) {
+    const auto [kind, number] = someDocument();
+    const std::string ref =
+        Value(TempDoc(), "SELECT Reference1 FROM tTempDocHeaders WHERE WizFileID = " + std::to_string(kind) +
+                             " AND Number = " + std::to_string(number));
+    const long other = std::stol(ref) + 1;
+    open(kind, number, 3);  // the document reference as key
+    forms::Grid& grid = form->VSDocLines();
+    ASSERT_GT(grid.Rows(), grid.FixedRows() + 1);
+    struct Case {
+        std::string key;
+        bool found;
+    };
+    for (const Case& c : std::vector<Case>{{ref, true},
+                                           {"00" + ref, true},
+                                           {"0" + std::to_string(other), false},
+                                           {ref + "x", false},
+                                           {"", false}}) {
+        SCOPED_TRACE(c.key);
+        grid.SetRow(grid.Rows() - 1);
+        form->ShowLineByKey(c.key);
+        EXPECT_EQ(grid.Row(), c.found ? grid.FixedRows() : grid.Rows() - 1);
+    }
 }
 
 TEST_F(DocPacking, ALockedFileChangesNothingAndKeepsTheCode) {
