@@ -269,8 +269,7 @@ TEST_F(AccountDefs, LayoutWithAndWithoutTheCompany) {
         if (lang == 0) {
             ASSERT_GT(g.Rows(), 1);
             g.SetTextMatrix(1, 2, "3");
-            EXPECT_EQ(test::Value(Items(), "SELECT PriceList FROM tAccountDef ORDER BY AccountKey LIMIT 1"),
-                      "3");
+            EXPECT_EQ(test::Value(Items(), "SELECT PriceList FROM tAccountDef ORDER BY AccountKey LIMIT 1"), "3");
         }
     }
     // No company: the list stays empty, the rest of the layout is done.
