@@ -10,25 +10,25 @@ namespace orvi {
 
 namespace {
 
-// The window's client area and the card's place in it, in twips.
-constexpr int32_t kClientWidth = 10590;
-constexpr int32_t kClientHeight = 7530;
-constexpr int32_t kCardWidth = 10575;
-constexpr int32_t kCardHeight = 7515;
+// The window's client area is the card's size and this margin, in twips.
+constexpr int32_t kClientMargin = 15;
 
 }  // namespace
 
 MainForm::MainForm(const std::string& commandLine) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Orvilab"));
-    setFixedSize(forms::twipsToPixels(kClientWidth), forms::twipsToPixels(kClientHeight));
 
     RegisterClasses(classes_);
     card_ = classes_.create(kMainCardProgId);
     QWidget* view = card_->window();
     view->setParent(this);
     view->setObjectName(QStringLiteral("MainCard1"));
-    view->setGeometry(0, 0, forms::twipsToPixels(kCardWidth), forms::twipsToPixels(kCardHeight));
+    // The card is as large as its design, and taller when its tab captions
+    // need more than one row; the window fits it.
+    view->setGeometry(0, 0, view->width(), view->height());
+    const int margin = forms::twipsToPixels(kClientMargin);
+    setFixedSize(view->width() + margin, view->height() + margin);
 
     // Start-up errors are the card's business: the window is shown all the same.
     try {
