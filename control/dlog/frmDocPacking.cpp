@@ -171,7 +171,29 @@ void frmDocPacking::Show() {
     CurrentUi().showForm(*this, true);
 }
 
+std::optional<int32_t> frmDocPacking::findKind() const {
+    if (WizFileID) return WizFileID;
+    // Documents of different kinds share numbers; the reference the card
+    // showed tells them apart when it is unique for the number.
+    const std::string& ref = shared().MarkedDocRef;
+    if (ref.empty() || ref.find_first_not_of("0123456789") != std::string::npos || ref.size() > 9) return {};
+    std::optional<int32_t> kind;
+    try {
+        jet::Database db = jet::Database::Open(LocalDbPath(shared().DBPath, TempDocDBFileName));
+        jet::Recordset rs = db.OpenRecordset("SELECT WizFileID FROM tTempDocHeaders WHERE Number = " +
+                                             std::to_string(shared().PackDocNumber) + " AND Reference1 = " + ref);
+        for (; !rs.Eof(); rs.MoveNext()) {
+            if (kind) return {};
+            kind = rs.Field("WizFileID").toLong();
+        }
+    } catch (const std::exception&) {
+        return {};
+    }
+    return kind;
+}
+
 void frmDocPacking::Form_Load() {
+    kind_ = findKind();
     ignoring([&] { GetSetPackingParams(9, kLoadFromStore); });
     loadedDocNumber_ = GetDocument(shared().PackDocNumber);
     ignoring([&] { DataDocLines().SetDatabaseName(LocalDbPath(shared().DBPath, TempDocDBFileName)); });
@@ -189,7 +211,7 @@ void frmDocPacking::Form_Load() {
             });
         };
         session_ = std::make_unique<PackingSession>(DataDocLines().Database(),
-                                                    PackDocumentFromShared(WizFileID), std::move(ports));
+                                                    PackDocumentFromShared(kind_), std::move(ports));
     });
 }
 
@@ -205,7 +227,7 @@ int32_t frmDocPacking::GetDocument(int32_t number) {
             "Select tTempDocHeaders.Number, tTempDocHeaders.Reference1, tTempDocHeaders.CardName, "
             "tTempDocHeaders.DocDate From tTempDocHeaders Where tTempDocHeaders.Number = " +
             std::to_string(number);
-        if (WizFileID) sql += " And tTempDocHeaders.WizFileID = " + std::to_string(*WizFileID);
+        if (kind_) sql += " And tTempDocHeaders.WizFileID = " + std::to_string(*kind_);
         jet::Recordset rs = db.OpenRecordset(sql);
         if (rs.Eof()) return;
         forms::Form f = form();
@@ -227,7 +249,7 @@ int32_t frmDocPacking::GetDocument(int32_t number) {
 void frmDocPacking::RearrangeDocLines() {
     forms::Grid& g = VSDocLines();
     ignoring([&] {
-        PackDocument doc = PackDocumentFromShared(WizFileID);
+        PackDocument doc = PackDocumentFromShared(kind_);
         doc.number = loadedDocNumber_;
         DataDocLines().SetRecordSource(BuildDocLinesQuery(doc));
         DataDocLines().Refresh();

@@ -43,7 +43,8 @@ public:
     // The card's label printing (PrintByDoc) and its sound player.
     std::function<void(int16_t index, int16_t copies)> PrintByDoc;
     std::function<void(const std::string& path)> PlaySound;
-    // The document's kind, when the card knows it.
+    // The document's kind, when the card knows it; otherwise it is found at
+    // load from the number and the reference the card chose (MarkedDocRef).
     std::optional<int32_t> WizFileID;
 
     void Form_Load();
@@ -74,9 +75,11 @@ private:
     void build();
     void rearmBoxes();
     void showPicture(const char* source);
+    std::optional<int32_t> findKind() const;
 
     std::unique_ptr<PackingSession> session_;
     int32_t loadedDocNumber_ = 0;
+    std::optional<int32_t> kind_;
 };
 
 }  // namespace orvi

@@ -12,3 +12,6 @@ add_dependencies(test_dlog_pages orvilab_vdb)
 orvi_add_test(test_dlog_forms SOURCES ${CMAKE_CURRENT_LIST_DIR}/dlog/test_dlog_forms.cpp
   LIBS orvilab orvi_jet orvi_ado SQLite::SQLite3)
 add_dependencies(test_dlog_forms orvilab_vdb)
+orvi_add_test(test_packing_kill SOURCES ${CMAKE_CURRENT_LIST_DIR}/dlog/test_packing_kill.cpp
+  LIBS orvilab orvi_jet SQLite::SQLite3)
+add_dependencies(test_packing_kill orvilab_vdb)

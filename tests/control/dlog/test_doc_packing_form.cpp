@@ -17,8 +17,8 @@
 #include "tests/control/select/SelectFixture.h"
 
 using namespace orvi;
-using test::Rows;
 using test::Exec;
+using test::Rows;
 using test::Value;
 
 namespace {
@@ -235,4 +235,51 @@ TEST_F(DocPacking, ApproveAsksUnlessEverythingIsSupplied) {
     form->cmdApprove_Click();
     EXPECT_EQ(ui.messages().size(), asked);
     EXPECT_EQ(Value(TempDoc(), sql), marked);
+}
+
+TEST_F(DocPacking, ADocumentOfAnotherKindWithTheSameNumberIsLeftOut) {
+    const auto [kind, number] = someDocument();
+    const auto lines = DocLines(kind, number);
+    const std::string ref =
+        Value(TempDoc(), "SELECT Reference1 FROM tTempDocHeaders WHERE WizFileID = " + std::to_string(kind) +
+                             " AND Number = " + std::to_string(number));
+    // Another kind's document under the same number, with a line of the same item.
+    Exec(TempDoc(),
+         "INSERT INTO tTempDocHeaders (WizFileID, Number, Reference1, DocDate, Include) VALUES (99, " +
+             std::to_string(number) + ", 987654, 46300, 0)");
+    Exec(TempDoc(),
+         "INSERT INTO tTempDocLines (WizFileID, HeadNumber, LineNum, ItemKey, ItemName, Quantity, "
+         "SuppliedQty, "
+         "BalanceQty, Include) VALUES (99, " +
+             std::to_string(number) + ", 0, '" + keyOf(lines[0]) + "', 'x', 5, 0, 5, 0)");
+    shared().MarkedDocRef = ref;  // as the card's document list shows it
+    open(kind, number);
+    form->WizFileID.reset();
+    form->Show();
+    EXPECT_EQ(form->VSDocLines().Rows() - 1, static_cast<int>(lines.size()));
+    scan(keyOf(lines[0]));
+    EXPECT_EQ(Value(TempDoc(), "SELECT SuppliedQty FROM tTempDocLines WHERE WizFileID = 99"), "0.0");
+    Exec(TempDoc(), "UPDATE tTempDocHeaders SET Include = 0");
+    form->cmdPrintDocButt_Click();
+    EXPECT_EQ(Value(TempDoc(), "SELECT group_concat(WizFileID) FROM tTempDocHeaders WHERE Include <> 0"),
+              std::to_string(kind));
+}
+
+TEST_F(DocPacking, ALockedFileChangesNothingAndKeepsTheCode) {
+    const auto [kind, number] = someDocument();
+    const auto lines = DocLines(kind, number);
+    open(kind, number);
+    const std::string before = supplied(kind, number);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(TempDoc().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    ui.queueAnswer(forms::MsgAnswer::OK);
+    scan(keyOf(lines[0]));
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    ASSERT_FALSE(ui.messages().empty());
+    EXPECT_EQ(ui.messages().back().title, "תקלה");
+    EXPECT_EQ(keyBox()->text().toStdString(), keyOf(lines[0]));
+    EXPECT_EQ(supplied(kind, number), before);
+    EXPECT_TRUE(events.empty());
 }
