@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <filesystem>
+#include <utility>
 
 #include "control/card/CardCommands.h"
 #include "control/card/CompanyDocReaders.h"
@@ -112,6 +113,23 @@ void printThroughLabelProgram(MainCard& card, const PrintLabelsByOLEArgs& args) 
                           "Printing through label programs is not available in this version");
         card.Services().PrintLabelsByOLE(card, args);
     });
+}
+
+// The labels of the query type over the temporary database: the HTML label
+// page (on the chosen printer) or a run of the chosen label program, whose
+// arguments the caller has filled but for the common ones set here.
+void showOrPrintLabels(MainCard& card, int16_t code, const std::string& tempDoc, LabelQueryType type,
+                       PrintLabelsByOLEArgs args) {
+    if (code == kHtmlLabels) {
+        switchPrinter(card);
+        reported([&] { CallService(card.Services().ShowLabFile, "ShowLabFile", card, tempDoc, type); });
+        return;
+    }
+    args.queryType = type;
+    args.labelSoftware = code;
+    args.dbPath = tempDoc;
+    args.separator = separator(card);
+    printThroughLabelProgram(card, args);
 }
 
 void focus(MainCard& card, const char* button) {
@@ -244,27 +262,15 @@ void PrintByDoc(MainCard& card, int16_t index, int16_t copies) {
         return true;
     });
     if (ready) {
-        CardServices& services = card.Services();
-        if (code == kHtmlLabels) {
-            switchPrinter(card);
-            reported([&] {
-                CallService(services.ShowLabFile, "ShowLabFile", card, p.tempDoc, LabelQueryType::DocLines);
-            });
-        } else {
-            PrintLabelsByOLEArgs args;
-            args.labelFile = control(card, "txtDocLabel").text();
-            args.copies = copies;
-            args.queryType = LabelQueryType::DocLines;
-            args.labelSoftware = code;
-            args.dbPath = p.tempDoc;
-            args.headLabel = ticked(card, "chkPrintHeadLabel");
-            args.lineLabel = ticked(card, "chkPrintLineLabel");
-            args.blankLineLabel = ticked(card, "chkLineLabelBlank");
-            args.newPagePerItem = false;
-            args.separator = separator(card);
-            args.headCopies = control(card, "txtHeadCopies").text();
-            printThroughLabelProgram(card, args);
-        }
+        PrintLabelsByOLEArgs args;
+        args.labelFile = control(card, "txtDocLabel").text();
+        args.copies = copies;
+        args.headLabel = ticked(card, "chkPrintHeadLabel");
+        args.lineLabel = ticked(card, "chkPrintLineLabel");
+        args.blankLineLabel = ticked(card, "chkLineLabelBlank");
+        args.newPagePerItem = false;
+        args.headCopies = control(card, "txtHeadCopies").text();
+        showOrPrintLabels(card, code, p.tempDoc, LabelQueryType::DocLines, std::move(args));
     }
     focus(card, index == 0 ? "cmdSelectDocItems" : "cmdPackingDoc");
 }
@@ -280,24 +286,12 @@ void cmdPrintItmes_Click(MainCard& card) {
         return true;
     });
     if (ready) {
-        CardServices& services = card.Services();
-        if (code == kHtmlLabels) {
-            switchPrinter(card);
-            reported([&] {
-                CallService(services.ShowLabFile, "ShowLabFile", card, p.tempDoc, LabelQueryType::Items);
-            });
-        } else {
-            PrintLabelsByOLEArgs args;
-            args.labelFile = control(card, "txtLabelName").text();
-            args.copies = 0;
-            args.queryType = LabelQueryType::Items;
-            args.labelSoftware = code;
-            args.dbPath = p.tempDoc;
-            args.lineLabel = ticked(card, "chkPrintLineLabel2");
-            args.newPagePerItem = ticked(card, "chkNewPagePerItem2");
-            args.separator = separator(card);
-            printThroughLabelProgram(card, args);
-        }
+        PrintLabelsByOLEArgs args;
+        args.labelFile = control(card, "txtLabelName").text();
+        args.copies = 0;
+        args.lineLabel = ticked(card, "chkPrintLineLabel2");
+        args.newPagePerItem = ticked(card, "chkNewPagePerItem2");
+        showOrPrintLabels(card, code, p.tempDoc, LabelQueryType::Items, std::move(args));
     }
     focus(card, "cmdSelectItems");
 }

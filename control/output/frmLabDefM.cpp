@@ -250,8 +250,13 @@ void GetSetFormLabDef(int mode, forms::Control c, const FieldRef& field) {
         case CK::ComboBox:
         case CK::ListBox:
             if (mode == 1) {
+                // A stored value the list has no entry for leaves the list
+                // without a choice, so OK keeps the field as it is.
                 const double v = FieldNumber(field);
-                if (v >= 0) c.setProperty("ListIndex", Variant(static_cast<int16_t>(v)));
+                if (v >= c.listCount())
+                    c.setProperty("ListIndex", Variant(int16_t{-1}));
+                else if (v >= 0)
+                    c.setProperty("ListIndex", Variant(static_cast<int16_t>(v)));
             } else if (c.listIndex() >= 0) {
                 SetField(field, Variant(static_cast<int16_t>(c.listIndex())));
             }

@@ -39,6 +39,10 @@ int ReadAccDefSLGR(const std::string& connString, const std::string& itemsPath,
                                               " WHERE CardCode > '' AND " + field + " > 0");
     int read = 0;
     for (; !rs.eof(); rs.moveNext()) {
+        const Variant& value = rs.field("PriceList");
+        // The company compares a text field with 0 as text, which lets "00"
+        // or "0.0" through: a number is read only when it is positive.
+        if (!value.isNull() && value.looksNumeric() && value.toDouble() <= 0) continue;
         const std::string code = rs.field("CardCode").toString();
         const std::string key = SqlText(code);
         jet::Recordset found =
@@ -46,7 +50,6 @@ int ReadAccDefSLGR(const std::string& connString, const std::string& itemsPath,
         const bool exists = !found.Eof();
         found.Close();
         if (!exists) local.Execute("INSERT INTO tAccountDef (AccountKey) VALUES (" + key + ")");
-        const Variant& value = rs.field("PriceList");
         if (!value.isNull() && value.looksNumeric()) {
             const double number = value.toDouble();
             if (number > 32767)

@@ -150,6 +150,20 @@ TEST_F(AccountDefs, PriceListsReadFromThePartnersField) {
     EXPECT_EQ(accountRows(), expected);
 }
 
+TEST_F(AccountDefs, ATextFieldGivesOnlyItsPositiveNumbersAndItsWords) {
+    // A text field of the partners, which the company compares with 0 as
+    // text: zero however written, negative and blank values are not read, as
+    // for a number field; a word still gives its partner a row without a
+    // price list.
+    test::Exec(Items(), "DELETE FROM tAccountDef");
+    useChangedCompany(
+        "UPDATE OCRD SET U_Region = CASE CardCode WHEN 'C0001' THEN '5' WHEN 'C0002' THEN '0' "
+        "WHEN 'C0003' THEN '-2' WHEN 'C0004' THEN '' WHEN 'C0006' THEN ' ' WHEN 'C0007' THEN 'North' "
+        "WHEN 'C0008' THEN '0.0' WHEN 'C0009' THEN '00' ELSE NULL END");
+    EXPECT_EQ(ReadAccDefSLGR(SharedConnString(), Items(), "C.U_Region"), 2);
+    EXPECT_EQ(accountRows(), (std::vector<std::string>{"C0001|5", "C0007|"}));
+}
+
 TEST_F(AccountDefs, ReadCommandMessages) {
     test::Exec(Items(), "DELETE FROM tAccountDef");
     frmAccDef form;

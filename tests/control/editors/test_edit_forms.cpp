@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QPushButton>
+#include <functional>
 
 #include "control/data/Shared.h"
 #include "control/select/EditQueries.h"
+#include "control/select/frmAccDef.h"
 #include "control/select/frmAlterItems.h"
 #include "control/select/frmEditItems.h"
 #include "control/select/frmEditRanges.h"
@@ -314,5 +316,61 @@ TEST_F(EditForms, EnglishTexts) {
     EXPECT_EQ(ranges.windowTitle().toStdString(), "Documents special numerators");
     EXPECT_EQ(ranges.VSEditRange().TextMatrix(0, 3), "Next scan start");
     EXPECT_EQ(ranges.form().control("cmdNoneItems").caption(), "Initialize all");
+    EXPECT_TRUE(ui.messages().empty());
+}
+
+TEST_F(EditForms, ClosedEditorsLeaveTheirFilesFreeAndShowTheirRowsWhenOpenedAgain) {
+    // The card keeps the editors; closed, they must not hold the files that
+    // an import with cleaning or a document preparation deletes and builds anew.
+    test::Exec(Items(), "INSERT INTO tAccountDef (AccountKey, LabelName) VALUES ('C0001', 'a.lbl')");
+    frmEditItems items;
+    frmAlterItems keys;
+    frmAccDef accounts;
+    frmEditRanges ranges;
+    struct Case {
+        const char* name;
+        QDialog& form;
+        std::function<forms::Grid&()> show;  // opens the form, returns the grid with its rows
+        std::string file;
+    } cases[] = {
+        {"items", items,
+         [&]() -> forms::Grid& {
+             items.Show();
+             items.cmdShowItems_Click();
+             return items.VSEditItems();
+         },
+         Items()},
+        {"alternate keys", keys,
+         [&]() -> forms::Grid& {
+             keys.Show();
+             keys.CmdShowAlterKeys_Click();
+             return keys.VSAlterKeys();
+         },
+         Items()},
+        {"account definitions", accounts,
+         [&]() -> forms::Grid& {
+             accounts.Show();
+             return accounts.VSAccountDef();
+         },
+         Items()},
+        {"scan positions", ranges,
+         [&]() -> forms::Grid& {
+             ranges.Show();
+             return ranges.VSEditRange();
+         },
+         Main()},
+    };
+    for (const Case& c : cases) {
+        const int rows = c.show().Rows();
+        ASSERT_GT(rows, 1) << c.name;
+        c.form.reject();  // what the close button and the window's button do
+        EXPECT_FALSE(jet::DatabaseInUse(c.file)) << c.name;
+        EXPECT_EQ(c.show().Rows(), rows) << c.name;
+        c.form.reject();
+        EXPECT_FALSE(jet::DatabaseInUse(c.file)) << c.name;
+    }
+    // The items database is built anew by its creator.
+    EXPECT_NO_THROW(DeleteOldDatabase(Items()));
+    EXPECT_FALSE(CreateItemsDB(Items()).empty());
     EXPECT_TRUE(ui.messages().empty());
 }

@@ -138,6 +138,27 @@ TEST_F(LabDefFormTest, ActivationShowsTheRecordAndOkUnchangedKeepsIt) {
     EXPECT_EQ(shared().MainCardRef, nullptr);
 }
 
+// A stored value that a list has no entry for (a view type that prints
+// nothing, a field the card no longer has) leaves that list without a choice;
+// every other control still shows the record, so OK unchanged keeps it whole.
+TEST_F(LabDefFormTest, AStoredValueNoListEntryHoldsStillShowsTheRestOfTheRecord) {
+    const int fields = static_cast<int>(card->Controls().indexes("LblFldDesc").size());
+    LabelDefinition& d = shared().CurrentLabelDef;
+    d.Cells[0].ViewType = 2;
+    d.Cells[3].FldID = static_cast<int16_t>(fields + 5);
+    before = d;
+    Open([&](frmLabDefM& f) {
+        EXPECT_EQ(C(f, "cmbVType", 0).listIndex(), -1);
+        EXPECT_EQ(C(f, "cmbXFld", 3).listIndex(), -1);
+        EXPECT_EQ(C(f, "txtFontSize", 0).text(), "8");
+        EXPECT_EQ(C(f, "txtPrefix", 3).text(), "p3");
+        EXPECT_EQ(C(f, "txtHeight", 6).text(), "60");
+        EXPECT_EQ(C(f, "txtRows").text(), "8");
+        f.cmdClose_Click();
+    });
+    EXPECT_EQ(Dump(shared().CurrentLabelDef), Dump(before));
+}
+
 TEST_F(LabDefFormTest, OkTakesTheControlsButAListWithoutChoiceKeepsItsField) {
     Open([&](frmLabDefM& f) {
         C(f, "cmbXFld", 1).setProperty("ListIndex", Variant(int16_t{-1}));
