@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -305,6 +306,46 @@ TEST_F(DocPacking, TheKindTheCardChoseTellsApartDocumentsWithTheSameNumberAndRef
         form->cmdPrintDocButt_Click();
         EXPECT_EQ(Value(TempDoc(), "SELECT group_concat(WizFileID) FROM tTempDocHeaders WHERE Include <> 0"),
                   std::to_string(chosen));
+        form.reset();
+    }
+    shared().MarkedDocKind.reset();
+}
+
+TEST_F(DocPacking, AnInvoiceAndADeliveryOfTheSameNumberImportedTogetherArePackedApart) {
+    // The demo company's documents of both kinds under one number, as the
+    // import numbers them.
+    const auto pair =
+        Rows(TempDoc(),
+             "SELECT a.Number || ' ' || a.WizFileID || ' ' || b.WizFileID FROM tTempDocHeaders a "
+             "JOIN tTempDocHeaders b ON b.Number = a.Number AND b.WizFileID > a.WizFileID "
+             "ORDER BY a.Number LIMIT 1");
+    ASSERT_EQ(pair.size(), 1u);
+    std::istringstream in(pair[0]);
+    int number = 0, first = 0, second = 0;
+    in >> number >> first >> second;
+    auto supplied = [&](int kind) {
+        return Value(TempDoc(), "SELECT group_concat(SuppliedQty) FROM tTempDocLines WHERE WizFileID = " +
+                                    std::to_string(kind) + " AND HeadNumber = " + std::to_string(number));
+    };
+    for (const auto& [chosen, other] : {std::pair{first, second}, std::pair{second, first}}) {
+        SCOPED_TRACE(chosen);
+        const auto lines = DocLines(chosen, number);
+        ASSERT_FALSE(lines.empty());
+        shared().MarkedDocRef = Value(
+            TempDoc(), "SELECT Reference1 FROM tTempDocHeaders WHERE WizFileID = " + std::to_string(chosen) +
+                           " AND Number = " + std::to_string(number));
+        shared().MarkedDocKind = chosen;
+        open(-1, number);
+        EXPECT_EQ(form->VSDocLines().Rows() - 1, static_cast<int>(lines.size()));
+        const std::string otherBefore = supplied(other);
+        scan(keyOf(lines[0]));
+        EXPECT_EQ(supplied(other), otherBefore);
+        Exec(TempDoc(), "UPDATE tTempDocHeaders SET Include = 0");
+        form->cmdPrintDocButt_Click();
+        EXPECT_EQ(Value(TempDoc(),
+                        "SELECT group_concat(WizFileID || ' ' || Number) FROM tTempDocHeaders "
+                        "WHERE Include <> 0"),
+                  std::to_string(chosen) + " " + std::to_string(number));
         form.reset();
     }
     shared().MarkedDocKind.reset();
