@@ -284,16 +284,21 @@ TEST_F(CardTest, DocumentNumbersFromTheTemporaryDatabase) {
 
     jet::Database db = jet::Database::Create(folder.filePath("vovurodo.tmp").toStdString());
     db.CreateTable(
-        {"tTempDocHeaders", {jet::FieldDef::Long("Number"), jet::FieldDef::Long("Reference1")}, {}});
+        {"tTempDocHeaders",
+         {jet::FieldDef::Long("WizFileID"), jet::FieldDef::Long("Number"), jet::FieldDef::Long("Reference1")},
+         {}});
     card->FillCmbDocNumber();  // empty
     EXPECT_EQ(docs.listCount(), 0);
-    db.Execute("INSERT INTO tTempDocHeaders (Number, Reference1) VALUES (1, NULL), (2, 170), (3, 25)");
+    db.Execute(
+        "INSERT INTO tTempDocHeaders (WizFileID, Number, Reference1) VALUES (3, 1, NULL), (2, 2, 170), (3, 3, 25)");
     card->FillCmbDocNumber();
     ASSERT_EQ(docs.listCount(), 2);
     EXPECT_EQ(docs.list(0), "25");
     EXPECT_EQ(docs.itemData(0), 3);
+    EXPECT_EQ(card->DocKindAt(0), 3);
     EXPECT_EQ(docs.list(1), "170");
     EXPECT_EQ(docs.itemData(1), 2);
+    EXPECT_EQ(card->DocKindAt(1), 2);
 }
 
 TEST_F(CardTest, PriceListsCopiedWithTheirNumbers) {
