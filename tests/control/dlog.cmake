@@ -21,8 +21,9 @@ orvi_add_test(test_dlog_pages_engine SOURCES ${CMAKE_CURRENT_LIST_DIR}/dlog/test
   LIBS orvilab orvi_jet SQLite::SQLite3 Qt6::Test ENVIRONMENT "ASAN_OPTIONS=new_delete_type_mismatch=0")
 add_dependencies(test_dlog_pages_engine orvilab_vdb)
 # A scan printing its pack label to the PDF queue "OrvilabPDF" (run alone
-# among the printing tests).
+# among the printing tests; the engine's address-sanitizer switch as the
+# other engine tests set it).
 orvi_add_test(test_pack_label_print SOURCES ${CMAKE_CURRENT_LIST_DIR}/dlog/test_pack_label_print.cpp
   LIBS orvilab orvi_ado orvi_jet SQLite::SQLite3 Qt6::Test
-  ENVIRONMENT ${ORVI_WEBENGINE_TEST_ENV} RESOURCE_LOCK OrvilabPDF)
+  ENVIRONMENT "ASAN_OPTIONS=new_delete_type_mismatch=0" RESOURCE_LOCK OrvilabPDF)
 add_dependencies(test_pack_label_print democompany orvilab_vdb VostBC)
