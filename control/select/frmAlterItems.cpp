@@ -55,9 +55,6 @@ frmAlterItems::frmAlterItems(QWidget* parent) : QDialog(parent) {
     setProperty("orviForm", true);
     setModal(true);
     forms::setDesignGeometry(this, 0, 0, 9600, 6700);
-    // The card keeps the form: closed, it must not hold the items file that an
-    // import or a document preparation deletes and builds anew.
-    forms::OnUnload(this, [this] { forms::CloseDataControls(this); });
 }
 
 forms::Grid& frmAlterItems::VSAlterKeys() {

@@ -35,9 +35,6 @@ frmDocType::frmDocType(QWidget* parent) : QDialog(parent) {
     setProperty("orviForm", true);
     setModal(true);
     forms::setDesignGeometry(this, 0, 0, 6000, 5100);
-    // A kept form, closed, must not hold the files that the next import or
-    // preparation builds anew.
-    forms::OnUnload(this, [this] { forms::CloseDataControls(this); });
 }
 
 forms::Grid& frmDocType::VSDocTypes() {

@@ -36,9 +36,6 @@ frmEditRanges::frmEditRanges(QWidget* parent) : QDialog(parent) {
     setProperty("orviForm", true);
     setModal(true);
     forms::setDesignGeometry(this, 0, 0, 7300, 4700);
-    // The card keeps the form: closed, it must not hold the main file that an
-    // import or a document preparation deletes and builds anew.
-    forms::OnUnload(this, [this] { forms::CloseDataControls(this); });
 }
 
 forms::Grid& frmEditRanges::VSEditRange() {

@@ -111,9 +111,6 @@ frmSelectDocItem::frmSelectDocItem(QWidget* parent) : QDialog(parent) {
         throw VbError(445, "not available in this version");
     };
     OpenSelectDocPage = [](const std::string&, bool) { throw VbError(445, "not available in this version"); };
-    // A kept form, closed, must not hold the files that the next import or
-    // preparation builds anew.
-    forms::OnUnload(this, [this] { forms::CloseDataControls(this); });
 }
 
 forms::Grid& frmSelectDocItem::VSDocHeaders() {

@@ -175,9 +175,6 @@ void frmSelectItem::Form_Load() {
 void frmSelectItem::Form_Unload() {
     IgnoringErrors([&] { SetPrintOrder(); });
     shared().MainCardRef = nullptr;
-    // The card keeps the form: closed, it must not hold the items file that
-    // an import builds anew.
-    forms::CloseDataControls(this);
 }
 
 void frmSelectItem::ArrangeGrid() {

@@ -43,9 +43,6 @@ frmSerials::frmSerials(QWidget* parent) : QDialog(parent) {
     setProperty("orviForm", true);
     setModal(true);
     forms::setDesignGeometry(this, 0, 0, 9000, 4800);
-    // A kept form, closed, must not hold the files that the next import or
-    // preparation builds anew.
-    forms::OnUnload(this, [this] { forms::CloseDataControls(this); });
 }
 
 forms::Grid& frmSerials::VSDocLines() {

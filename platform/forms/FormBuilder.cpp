@@ -1,6 +1,7 @@
 #include "platform/forms/FormBuilder.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -22,6 +23,20 @@ namespace orvi::forms {
 namespace {
 
 using K = CtlKind;
+
+// A form kept after it closes must not hold its database files: imports and
+// preparations delete and build them anew. A dialog with data controls closes
+// them when it closes (once wired per form, after the form's own unload
+// handlers); they open again when next used.
+void closeDataWhenClosed(QWidget* form, std::span<const ControlDef> design) {
+    auto* dialog = qobject_cast<QDialog*>(form);
+    if (!dialog || dialog->property("orviClosesData").toBool()) return;
+    bool hasData = false;
+    for (const ControlDef& d : design) hasData = hasData || d.kind == K::Data;
+    if (!hasData) return;
+    dialog->setProperty("orviClosesData", true);
+    QObject::connect(dialog, &QDialog::finished, dialog, [dialog] { CloseDataControls(dialog); });
+}
 
 QWidget* createWidget(const ControlDef& d, QWidget* parent) {
     switch (d.kind) {
@@ -97,6 +112,7 @@ void BuildControls(QWidget* form, std::span<const ControlDef> design, QTabWidget
         if (d.list) FillComboFromList(c, d.list);
         w->show();
     }
+    closeDataWhenClosed(form, design);
 }
 
 void ClearControls(QWidget* form) {
