@@ -16,6 +16,7 @@
 #include "control/card/MainCard.h"
 #include "control/import/ImportItemsFromSBO.h"
 #include "platform/browser/PageWindow.h"
+#include "tests/support/PageEngine.h"
 #include "tests/control/import/ItemImportFixture.h"
 #include "tests/support/RecordingPageWindow.h"
 #include "tests/support/RecordingProgress.h"
@@ -76,16 +77,7 @@ protected:
     }
 
     // The value of a script run in the page.
-    static QVariant Js(browser::PageWindow& w, const QString& script) {
-        QVariant result;
-        bool done = false;
-        w.View()->page()->runJavaScript(script, [&](const QVariant& v) {
-            result = v;
-            done = true;
-        });
-        WaitFor([&] { return done; });
-        return result;
-    }
+    static QVariant Js(browser::PageWindow& w, const QString& script) { return RunScript(w, script); }
 
     RecordingPageWindows windows;
     std::unique_ptr<MainCard> card;

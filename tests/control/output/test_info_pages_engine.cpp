@@ -12,6 +12,7 @@
 #include "control/output/SBOInfo.h"
 #include "platform/browser/PageWindow.h"
 #include "tests/control/output/OrviInfoFixture.h"
+#include "tests/support/PageEngine.h"
 #include "tests/support/WebEngineApp.h"
 
 using namespace orvi;
@@ -19,49 +20,7 @@ using namespace orvi::test;
 
 namespace {
 
-class Engine {
-public:
-    explicit Engine(const std::filesystem::path& page) {
-        window_.setAttribute(Qt::WA_DeleteOnClose, false);
-        QSignalSpy loaded(window_.View(), &QWebEngineView::loadFinished);
-        window_.Navigate(page.string());
-        EXPECT_TRUE(WaitFor([&] { return loaded.count() > 0; }));
-        EXPECT_TRUE(loaded.count() > 0 && loaded.at(0).at(0).toBool());
-    }
-
-    QVariant Js(const QString& script) {
-        QVariant result;
-        bool done = false;
-        window_.View()->page()->runJavaScript(script, [&](const QVariant& v) {
-            result = v;
-            done = true;
-        });
-        WaitFor([&] { return done; });
-        return result;
-    }
-    std::string Text(const QString& script) { return Js(script).toString().toStdString(); }
-    // The texts of the elements the selector finds, in document order.
-    std::vector<std::string> Texts(const QString& selector) {
-        std::vector<std::string> out;
-        for (const QVariant& v :
-             Js("Array.from(document.querySelectorAll('" + selector + "')).map(e => e.textContent)").toList())
-            out.push_back(v.toString().toStdString());
-        return out;
-    }
-    // Every kind of element in the body.
-    std::vector<std::string> Tags() {
-        std::vector<std::string> out;
-        for (const QVariant& v :
-             Js("Array.from(new Set(Array.from(document.body.querySelectorAll('*')).map(e => "
-                "e.tagName))).sort()")
-                 .toList())
-            out.push_back(v.toString().toStdString());
-        return out;
-    }
-
-private:
-    browser::PageWindow window_;
-};
+using Engine = orvi::test::PageEngine;
 
 std::string DemoValue(const std::string& sql) {
     return SqlRows(demoCompanyFile(), sql).at(0).at(0);
