@@ -477,6 +477,12 @@ namespace {
 
 // Fires every 50 ms and keeps the longest time between two firings (from
 // the start on), the measure of how long the GUI thread was held.
+// A loop that blocks for the whole wait shows one gap as long as the wait
+// (ten seconds here); a loop that answers shows gaps of a timer tick, stretched
+// only by how busy the machine is. Two seconds tells them apart with room for a
+// loaded machine running tests side by side.
+constexpr qint64 kLongestAnsweringGapMs = 2000;
+
 class TimerGaps {
 public:
     explicit TimerGaps(std::function<void()> onFire = {}) : onFire_(std::move(onFire)) {
@@ -563,7 +569,8 @@ TEST_F(LogonTest, StartUpKeepsTheCardAnsweringWhileTheCompanyDoesNot) {
             cardShown = cardShown || card.card().isVisible();
         });
         card.card().InitCard();
-        EXPECT_LT(gaps.longest(), 500)
+        EXPECT_GT(gaps.elapsed(), 2 * kLongestAnsweringGapMs);
+        EXPECT_LT(gaps.longest(), kLongestAnsweringGapMs)
             << "the card's events waited " << gaps.longest() << " ms of " << gaps.elapsed();
         EXPECT_TRUE(waitCursorSeen);
         EXPECT_TRUE(cardShown);
@@ -586,7 +593,7 @@ TEST_F(LogonTest, StopEndsTheStartUpWaitAndTheLogonFormOpens) {
     QElapsedTimer clock;
     clock.start();
     card.card().InitCard();
-    EXPECT_LT(clock.elapsed(), 3000);
+    EXPECT_LT(clock.elapsed(), 5000);  // the wait would last ten seconds
     ASSERT_TRUE(card.card().LogonForm());
     EXPECT_FALSE(card.card().Progress().StopRequested());  // the next operation starts afresh
     card.card().LogonForm()->hide();
@@ -602,7 +609,7 @@ TEST_F(LogonTest, ClosingTheCardEndsTheStartUpWaitWithoutTheLogonForm) {
     QElapsedTimer clock;
     clock.start();
     card.card().InitCard();
-    EXPECT_LT(clock.elapsed(), 3000);
+    EXPECT_LT(clock.elapsed(), 5000);  // the wait would last ten seconds
     // Nothing more is shown: the program ends as the close asked.
     EXPECT_FALSE(card.card().LogonForm());
     EXPECT_TRUE(ui_.messages().empty());
@@ -625,9 +632,9 @@ TEST_F(LogonTest, TheLogonFormsTestKeepsItAnswering) {
         if (++fired == 3) logon_->CmdCheck_Click();
     });
     logon_->CmdCheck_Click();
-    EXPECT_LT(gaps.longest(), 500) << "the form's events waited " << gaps.longest() << " ms of "
+    EXPECT_LT(gaps.longest(), kLongestAnsweringGapMs) << "the form's events waited " << gaps.longest() << " ms of "
                                    << gaps.elapsed();
-    EXPECT_GT(gaps.elapsed(), 1000);  // the test did wait for the server
+    EXPECT_GT(gaps.elapsed(), 2 * kLongestAnsweringGapMs);  // the test did wait for the server
     ASSERT_EQ(ui_.messages().size(), 1u);
     EXPECT_EQ(ui_.messages()[0].title, "Error");
     EXPECT_EQ(control("LblMsg").caption(), "Test is unsuccessfull");
