@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "control/data/Convert.h"
-#include "control/data/LangText.h"
-#include "control/data/OperationError.h"
+#include "control/output/FormattedText.h"
+#include "control/output/InfoPageLook.h"
 #include "control/output/OrviInfo.h"
 #include "control/output/OrviInfoPage.h"
 #include "control/output/PageWriter.h"
+#include "control/output/WholePage.h"
 #include "platform/jet/Recordset.h"
 
 namespace orvi {
@@ -69,15 +70,7 @@ void WriteItemPage(PageWriter& page, const OrviItemPageOptions& o, jet::Database
     const OrviPageWords& w = o.words;
     const std::string& a = w.align;
     const std::string code = SqlText(o.itemKey);
-    page.Line("<HTML>");
-    page.Line("<HEAD>");
-    page.Line("<TITLE>Item Details</TITLE>");
-    page.Line("<meta http-equiv='Content-Type' content='text/html; charset=" + LangCharset() + "'>");
-    page.Line("<style>");
-    OrviInfo(w).CreateHTMLStyle(page);
-    page.Line("</style>");
-    page.Line("</HEAD>");
-    page.Line("<BODY TEXT='#000000' LINK='#0000FF' VLINK='#800080'>");
+    WritePageHead(page, "Item Details", [&] { OrviInfo(w).CreateHTMLStyle(page); });
     page.Line("<table class=TblClean width='100%' border='0' cellpadding='3' cellspacing='3'>");
     page.Line("<tr valign='top'><td class=Title1 align='" + a + "' colspan=2>" + w(61) + "</td></tr>");
 
@@ -121,7 +114,7 @@ void WriteItemPage(PageWriter& page, const OrviItemPageOptions& o, jet::Database
             code + PriceListFilter(o.exclusion, "PL.PriceList") + " ORDER BY PL.PriceList");
         WriteSection(page, rs, a, a, w(25), {w(25), w(22), w(71)}, [](jet::Recordset& r) {
             return std::vector<std::string>{Cell(r.Field("PriceName")),
-                                            "    <td>" + orviinfo::Money(r.Field("LastPrice")) + "</td>",
+                                            "    <td>" + MoneyText(r.Field("LastPrice")) + "</td>",
                                             Cell(r.Field("LastCurrency"))};
         });
     }
@@ -136,7 +129,7 @@ void WriteItemPage(PageWriter& page, const OrviItemPageOptions& o, jet::Database
             code + " ORDER BY AP.AccountKey");
         WriteSection(page, rs, a, a, w(72), {w(10), w(22), w(71)}, [](jet::Recordset& r) {
             return std::vector<std::string>{Cell(r.Field("AccountKey")),
-                                            "    <td>" + orviinfo::Money(r.Field("Price")) + "</td>",
+                                            "    <td>" + MoneyText(r.Field("Price")) + "</td>",
                                             Cell(r.Field("CurrencyCode"))};
         });
     }
@@ -175,20 +168,14 @@ void WriteItemPage(PageWriter& page, const OrviItemPageOptions& o, jet::Database
     }
     page.Line("</td></tr>");
     page.Line("</table>");
-    page.Line("<p class=Varnok align='center'>Varnok Information Systems LTD</p>");
-    page.Line("</BODY>");
-    page.Line("</HTML>");
+    WritePageFooter(page, kLocalSignature);
 }
 
 }  // namespace
 
 void WriteOrviItemPage(const std::filesystem::path& file, const OrviItemPageOptions& options,
                        jet::Database& db) {
-    orviinfo::WritePageFile(file, options.words, [&] {
-        PageWriter page(file);
-        WriteItemPage(page, options, db);
-        page.Close();
-    });
+    WriteWholePage(file, options.words(1), [&](PageWriter& page) { WriteItemPage(page, options, db); });
 }
 
 }  // namespace orvi

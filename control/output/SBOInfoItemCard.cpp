@@ -2,15 +2,18 @@
 // purchase and sales units, properties, price lists, special prices,
 // alternate keys and the product tree.
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "control/data/Convert.h"
+#include "control/output/FormattedText.h"
 #include "control/output/HtmlText.h"
 #include "control/output/PageWriter.h"
 #include "control/output/SBOInfo.h"
 #include "control/output/SBOInfoPage.h"
+#include "control/output/WholePage.h"
 
 namespace orvi {
 
@@ -146,8 +149,7 @@ void WriteItemCard(PageWriter& page, const SBOItemCardOptions& options, ado::Con
             " AND PL.ItemCode = " +
             code + PriceListFilter(options.exclusion, "PL.PriceList") + " ORDER BY PL.PriceList");
         WriteSection(page, rs, "מחירונים", {"מחירון", "מחיר", "מטבע"}, "    ", [](const ado::Recordset& r) {
-            return std::vector<std::string>{NzHtml(r.field("PriceName")),
-                                            sboinfo::Money(r.field("LastPrice")),
+            return std::vector<std::string>{NzHtml(r.field("PriceName")), MoneyText(r.field("LastPrice")),
                                             NzHtml(r.field("LastCurrency"))};
         });
     }
@@ -164,7 +166,7 @@ void WriteItemCard(PageWriter& page, const SBOItemCardOptions& options, ado::Con
                      [](const ado::Recordset& r) {
                          return std::vector<std::string>{
                              NzHtml(r.field("AccountKey")), NzHtml(r.field("FullName")),
-                             sboinfo::Money(r.field("Price")), NzHtml(r.field("CurrencyCode"))};
+                             MoneyText(r.field("Price")), NzHtml(r.field("CurrencyCode"))};
                      });
     }
     page.Line("</td></tr>");
@@ -210,7 +212,7 @@ void WriteItemCard(PageWriter& page, const SBOItemCardOptions& options, ado::Con
                              NzHtml(r.field("ItemKey")),
                              NzHtml(r.field("ItemName")),
                              sboinfo::TreeQuantity(r.field("SonQuant")),
-                             sboinfo::Money(r.field("Price")),
+                             MoneyText(r.field("Price")),
                              NzHtml(r.field("Currency"))};
                          previousType = type;
                          return cells;
@@ -225,11 +227,7 @@ void WriteItemCard(PageWriter& page, const SBOItemCardOptions& options, ado::Con
 
 void WriteSBOItemCard(const std::filesystem::path& file, const SBOItemCardOptions& options,
                       ado::Connection& company) {
-    sboinfo::WriteCardFile(file, [&] {
-        PageWriter page(file);
-        WriteItemCard(page, options, company);
-        page.Close();
-    });
+    WriteWholePage(file, kSBOInfoTitle, [&](PageWriter& page) { WriteItemCard(page, options, company); });
 }
 
 }  // namespace orvi

@@ -1,34 +1,21 @@
 #include "control/output/SBOInfoPage.h"
 
-#include <exception>
-
-#include "control/data/LangText.h"
-#include "control/data/OperationError.h"
+#include "control/output/FormattedText.h"
+#include "control/output/InfoPageLook.h"
 #include "control/output/PageWriter.h"
 #include "control/output/SBOInfo.h"
-#include "platform/jet/VbFormat.h"
 
 namespace orvi::sboinfo {
 
 void WriteHead(PageWriter& page, const std::string& title, const std::string& titleRow) {
-    page.Line("<HTML>");
-    page.Line("<HEAD>");
-    page.Line("<TITLE>" + title + "</TITLE>");
-    page.Line("<meta http-equiv='Content-Type' content='text/html; charset=" + LangCharset() + "'>");
-    page.Line("<style>");
-    SBOInfo::CreateHTMLStyle(page);
-    page.Line("</style>");
-    page.Line("</HEAD>");
-    page.Line("<BODY TEXT='#000000' LINK='#0000FF' VLINK='#800080'>");
+    WritePageHead(page, title, [&] { SBOInfo::CreateHTMLStyle(page); });
     page.Line("<table class=TblClean width='100%' border='0' cellpadding='3' cellspacing='3'>");
     page.Line("<tr valign='top'><td class=Title1 align='right' colspan=2>" + titleRow + "</td></tr>");
 }
 
 void WriteFooter(PageWriter& page) {
     page.Line("</table>");
-    page.Line("<p class=Varnok align='center'>ורנוק מערכות מידע</p>");
-    page.Line("</BODY>");
-    page.Line("</HTML>");
+    WritePageFooter(page, kCompanySignature);
 }
 
 void WriteInnerTable(PageWriter& page, const std::vector<Column>& columns, const std::string& cellLine,
@@ -85,33 +72,8 @@ std::string PropertyText(ado::Connection& company, const std::string& sql, const
     return text;
 }
 
-namespace {
-
-std::string Formatted(const Variant& value, const char* pattern) {
-    if (value.isNull()) return {};
-    const Variant f = jet::VbFormat(value, pattern);
-    return f.isNull() ? std::string{} : f.toString();
-}
-
-}  // namespace
-
-std::string Money(const Variant& value) {
-    return Formatted(value, "#,##0.00");
-}
-
 std::string TreeQuantity(const Variant& value) {
-    return Formatted(value, "#,##0.0");
-}
-
-void WriteCardFile(const std::filesystem::path& file, const std::function<void()>& write) {
-    try {
-        write();
-    } catch (const std::exception& e) {
-        std::error_code ec;
-        std::filesystem::remove(file, ec);
-        if (const auto* typed = dynamic_cast<const OperationError*>(&e)) throw *typed;
-        throw OperationError(kSBOInfoTitle, e.what());
-    }
+    return FormattedText(value, "#,##0.0");
 }
 
 }  // namespace orvi::sboinfo

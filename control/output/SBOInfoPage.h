@@ -1,10 +1,7 @@
-// What the two company cards write alike: the page head, the inner tables of
-// the general block, the property names, and the run that removes a
-// half-written page and turns any failure into the cards' typed error.
+// What the two company cards write alike: the page head and footer, the inner
+// tables of the general block, the property names and the tree quantities.
 #pragma once
 
-#include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,13 +45,8 @@ std::string PropertyColumns(const std::string& alias);
 std::string PropertyText(ado::Connection& company, const std::string& sql, const std::string& codeField,
                          const std::string& nameField, const std::vector<bool>& flags);
 
-// "#,##0.00" and "#,##0.0" of a number; Null gives "".
-std::string Money(const Variant& value);
+// "#,##0.0" of a number (the product tree's quantities); Null gives "".
 std::string TreeQuantity(const Variant& value);
-
-// Runs write; on any failure the file is removed (it would show a
-// half-collected card) and the failure raised as OperationError "תקלה".
-void WriteCardFile(const std::filesystem::path& file, const std::function<void()>& write);
 
 }  // namespace sboinfo
 }  // namespace orvi
