@@ -126,6 +126,25 @@ const char* const kTabsEnglish[] = {"Fields content and design", "Page and Barco
 
 // A field of the record, of one of the types the record holds.
 using FieldRef = std::variant<bool*, uint8_t*, int16_t*, float*, std::string*>;
+// A field of a row's cell, of the same types.
+using CellField = std::variant<bool LabelCell::*, uint8_t LabelCell::*, int16_t LabelCell::*,
+                               float LabelCell::*, std::string LabelCell::*>;
+
+// The controls of a row and their fields of the row's cell, in the order they
+// are moved (to and from the record, and from row to row).
+struct CellControl {
+    const char* control;
+    CellField field;
+};
+const CellControl kCellControls[] = {
+    {"chkXCell", &LabelCell::UseCell},     {"cmbXFld", &LabelCell::FldID},
+    {"cmbVType", &LabelCell::ViewType},    {"CmbFont", &LabelCell::Font},
+    {"txtFontSize", &LabelCell::FontSize}, {"CmbWeight", &LabelCell::FontWeight},
+    {"ChkUL", &LabelCell::FontUL},         {"ChkItalic", &LabelCell::FontItalic},
+    {"CmbAlign", &LabelCell::Align},       {"CmbDirection", &LabelCell::Direction},
+    {"txtPrefix", &LabelCell::Prefix},     {"txtHeight", &LabelCell::Height},
+    {"ChkBorder", &LabelCell::Border},
+};
 
 struct Binding {
     const char* control;
@@ -138,22 +157,12 @@ struct Binding {
 std::vector<Binding> Bindings() {
     std::vector<Binding> b;
     for (int i = 0; i < kRows; ++i) {
-        const auto cell = [i](auto member) {
-            return [i, member](LabelDefinition& d) -> FieldRef { return &(d.Cells[size_t(i)].*member); };
-        };
-        b.push_back({"chkXCell", i, cell(&LabelCell::UseCell)});
-        b.push_back({"cmbXFld", i, cell(&LabelCell::FldID)});
-        b.push_back({"cmbVType", i, cell(&LabelCell::ViewType)});
-        b.push_back({"CmbFont", i, cell(&LabelCell::Font)});
-        b.push_back({"txtFontSize", i, cell(&LabelCell::FontSize)});
-        b.push_back({"CmbWeight", i, cell(&LabelCell::FontWeight)});
-        b.push_back({"ChkUL", i, cell(&LabelCell::FontUL)});
-        b.push_back({"ChkItalic", i, cell(&LabelCell::FontItalic)});
-        b.push_back({"CmbAlign", i, cell(&LabelCell::Align)});
-        b.push_back({"CmbDirection", i, cell(&LabelCell::Direction)});
-        b.push_back({"txtPrefix", i, cell(&LabelCell::Prefix)});
-        b.push_back({"txtHeight", i, cell(&LabelCell::Height)});
-        b.push_back({"ChkBorder", i, cell(&LabelCell::Border)});
+        for (const CellControl& c : kCellControls) {
+            b.push_back({c.control, i, [i, member = c.field](LabelDefinition& d) {
+                             return std::visit([&](auto m) -> FieldRef { return &(d.Cells[size_t(i)].*m); },
+                                               member);
+                         }});
+        }
     }
     const auto bar = [](auto member) {
         return [member](LabelDefinition& d) -> FieldRef { return &(d.Bar.*member); };
@@ -286,6 +295,15 @@ void GetSetFormLabDef(int mode, forms::Control c, const FieldRef& field) {
     }
 }
 
+// Moves every bound value between the form's controls and the record: 1 to
+// the controls, 2 to the record.
+void MoveBindings(int mode, const forms::Form& f, LabelDefinition& def) {
+    for (const Binding& b : Bindings()) {
+        const forms::Control c = b.index < 0 ? f.control(b.control) : f.control(b.control, b.index);
+        GetSetFormLabDef(mode, c, b.field(def));
+    }
+}
+
 }  // namespace
 
 frmLabDefM::frmLabDefM(QWidget* parent) : QDialog(parent) {
@@ -378,28 +396,18 @@ void frmLabDefM::GetSetFormLabDefs(int mode) {
         shared().CurrentLabelDef = std::move(def);
         return;
     }
-    const forms::Form f = form();
-    for (const Binding& b : Bindings()) {
-        const forms::Control c = b.index < 0 ? f.control(b.control) : f.control(b.control, b.index);
-        GetSetFormLabDef(1, c, b.field(shared().CurrentLabelDef));
-    }
+    MoveBindings(1, form(), shared().CurrentLabelDef);
 }
 
 void frmLabDefM::controlsToRecord(LabelDefinition& def) {
-    const forms::Form f = form();
-    for (const Binding& b : Bindings()) {
-        const forms::Control c = b.index < 0 ? f.control(b.control) : f.control(b.control, b.index);
-        GetSetFormLabDef(2, c, b.field(def));
-    }
+    MoveBindings(2, form(), def);
 }
 
 void frmLabDefM::MoveCell(int from, int to, bool clear) {
     const forms::Form f = form();
-    for (const char* name :
-         {"chkXCell", "cmbXFld", "cmbVType", "CmbFont", "txtFontSize", "CmbWeight", "ChkUL", "ChkItalic",
-          "CmbAlign", "CmbDirection", "txtPrefix", "txtHeight", "ChkBorder"}) {
-        const forms::Control src = f.control(name, from);
-        forms::Control dst = f.control(name, to);
+    for (const CellControl& cell : kCellControls) {
+        const forms::Control src = f.control(cell.control, from);
+        forms::Control dst = f.control(cell.control, to);
         switch (src.kind()) {
             case forms::ControlKind::CheckBox:
                 dst.setProperty("Value", src.property("Value"));
