@@ -1,7 +1,6 @@
 // The business-partner card of the company database: general data and
 // properties, the addresses (kept in the card itself in older company
 // databases, in CRD1 in newer ones) and the contact persons.
-#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -119,21 +118,10 @@ void WriteCardPage(PageWriter& page, const SBOCardPageOptions& options, ado::Con
     const std::string code = company.textLiteral(options.cardCode);
     sboinfo::WriteHead(page, "BP Card", "כרטיס לקוח/ספק - Sap Business One");
 
-    std::vector<bool> flags;
-    {
-        ado::Recordset rs = company.openRecordset("Select C.CardCode" + sboinfo::PropertyColumns("C") +
-                                                  " From OCRD C Where C.CardCode = " + code);
-        if (rs.eof()) return;  // a card the company does not know: head and title row only
-        flags = sboinfo::PropertyFlags(rs);
-    }
-    // The properties table is written when any property is set, even when
-    // none of the set ones has a name.
-    const bool anySet = std::find(flags.begin(), flags.end(), true) != flags.end();
-    std::string properties;
-    if (anySet) {
-        properties = sboinfo::PropertyText(company, "Select OCQG.GroupCode, OCQG.GroupName From OCQG",
-                                           "GroupCode", "GroupName", flags);
-    }
+    const sboinfo::Properties properties = sboinfo::ReadProperties(
+        company, "C", "OCRD C Where C.CardCode = " + code,
+        {"Select OCQG.GroupCode, OCQG.GroupName From OCQG", "GroupCode", "GroupName"});
+    if (!properties.known) return;  // a card the company does not know: head and title row only
 
     {
         ado::Recordset rs = company.openRecordset(
@@ -161,8 +149,8 @@ void WriteCardPage(PageWriter& page, const SBOCardPageOptions& options, ado::Con
                                         {"עוסק מורשה", cell("LicTradNum")},
                                         {"דואל", cell("E_Mail")},
                                         {"הערות", cell("Notes")}});
-        if (anySet)
-            sboinfo::WriteInnerTable(page, {{"מאפיינים", EscapeHtml(properties)}}, "   <td colspan=2>");
+        if (properties.text)
+            sboinfo::WriteInnerTable(page, {{"מאפיינים", EscapeHtml(*properties.text)}}, "   <td colspan=2>");
         page.Line(" </table>");
         page.Line("</td></tr>");
     }

@@ -1,7 +1,6 @@
 // The item card of the company database: general data with the picture,
 // purchase and sales units, properties, price lists, special prices,
 // alternate keys and the product tree.
-#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -108,21 +107,10 @@ void WriteItemCard(PageWriter& page, const SBOItemCardOptions& options, ado::Con
         if (!rs.eof() && !rs.field("BitmapPath").isNull()) pictureFolder = rs.field("BitmapPath").toString();
     }
 
-    std::vector<bool> flags;
-    {
-        ado::Recordset rs = company.openRecordset("Select OITM.CardCode" + sboinfo::PropertyColumns("OITM") +
-                                                  " From OITM Where OITM.ItemCode = " + code);
-        if (rs.eof()) return;  // an item the company does not know: head and title row only
-        flags = sboinfo::PropertyFlags(rs);
-    }
-    // The properties table is written when any property is set, even when
-    // none of the set ones has a name.
-    const bool anySet = std::find(flags.begin(), flags.end(), true) != flags.end();
-    std::optional<std::string> properties;
-    if (anySet) {
-        properties = sboinfo::PropertyText(company, "Select OITG.ItmsTypCod, OITG.ItmsGrpNam From OITG",
-                                           "ItmsTypCod", "ItmsGrpNam", flags);
-    }
+    const sboinfo::Properties properties = sboinfo::ReadProperties(
+        company, "OITM", "OITM Where OITM.ItemCode = " + code,
+        {"Select OITG.ItmsTypCod, OITG.ItmsGrpNam From OITG", "ItmsTypCod", "ItmsGrpNam"});
+    if (!properties.known) return;  // an item the company does not know: head and title row only
 
     {
         ado::Recordset rs = company.openRecordset(
@@ -137,7 +125,7 @@ void WriteItemCard(PageWriter& page, const SBOItemCardOptions& options, ado::Con
             " Where OITM.ItemCode = " +
             code);
         if (rs.eof()) return;
-        WriteGeneralBlock(page, rs, pictureFolder, properties);
+        WriteGeneralBlock(page, rs, pictureFolder, properties.text);
     }
 
     page.Line("<tr valign='top'><td width='50%' colspan=1>");

@@ -1,5 +1,7 @@
 #include "control/output/SBOInfoPage.h"
 
+#include <algorithm>
+
 #include "control/output/FormattedText.h"
 #include "control/output/InfoPageLook.h"
 #include "control/output/PageWriter.h"
@@ -40,6 +42,9 @@ void WriteInnerTable(PageWriter& page, const std::vector<Column>& columns, const
     page.Line("  </tr>");
 }
 
+namespace {
+
+// The flags QryGroup1 to QryGroup64 of the current row, set when "Y".
 std::vector<bool> PropertyFlags(const ado::Recordset& rs) {
     std::vector<bool> flags(65, false);
     for (int n = 1; n <= 64; ++n) {
@@ -49,12 +54,15 @@ std::vector<bool> PropertyFlags(const ado::Recordset& rs) {
     return flags;
 }
 
+// ", QryGroup1" … ", QryGroup64" with the table's alias.
 std::string PropertyColumns(const std::string& alias) {
     std::string columns;
     for (int n = 1; n <= 64; ++n) columns += ", " + alias + ".QryGroup" + std::to_string(n);
     return columns;
 }
 
+// The names of the set properties, joined by ", ", from a query of property
+// numbers and names. Numbers outside 1 to 64 (and Null) are passed over.
 std::string PropertyText(ado::Connection& company, const std::string& sql, const std::string& codeField,
                          const std::string& nameField, const std::vector<bool>& flags) {
     std::string text;
@@ -70,6 +78,24 @@ std::string PropertyText(ado::Connection& company, const std::string& sql, const
     }
     rs.close();
     return text;
+}
+
+}  // namespace
+
+Properties ReadProperties(ado::Connection& company, const std::string& alias, const std::string& from,
+                          const PropertyNames& names) {
+    std::vector<bool> flags;
+    {
+        ado::Recordset rs =
+            company.openRecordset("Select " + alias + ".CardCode" + PropertyColumns(alias) + " From " + from);
+        if (rs.eof()) return {};
+        flags = PropertyFlags(rs);
+    }
+    Properties properties;
+    properties.known = true;
+    if (std::find(flags.begin(), flags.end(), true) != flags.end())
+        properties.text = PropertyText(company, names.sql, names.codeField, names.nameField, flags);
+    return properties;
 }
 
 std::string TreeQuantity(const Variant& value) {

@@ -1,7 +1,8 @@
 // What the two company cards write alike: the page head and footer, the inner
-// tables of the general block, the property names and the tree quantities.
+// tables of the general block, the properties and the tree quantities.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,15 +36,29 @@ struct Column {
 void WriteInnerTable(PageWriter& page, const std::vector<Column>& columns,
                      const std::string& cellLine = "   <td>", bool closeCell = true);
 
-// The flags QryGroup1 to QryGroup64 of the current row, set when "Y".
-std::vector<bool> PropertyFlags(const ado::Recordset& rs);
-// ", QryGroup1" … ", QryGroup64" with the table's alias.
-std::string PropertyColumns(const std::string& alias);
+// Where the names of the properties are: the query of their numbers and
+// names, and the two fields.
+struct PropertyNames {
+    const char* sql;
+    const char* codeField;
+    const char* nameField;
+};
 
-// The names of the set properties, joined by ", ", from a query of property
-// numbers and names. Numbers outside 1 to 64 (and Null) are passed over.
-std::string PropertyText(ado::Connection& company, const std::string& sql, const std::string& codeField,
-                         const std::string& nameField, const std::vector<bool>& flags);
+// The properties of one record of the company.
+struct Properties {
+    // The record was found.
+    bool known = false;
+    // The names of the set properties joined by ", "; no value when none is
+    // set, "" when none of the set ones has a name (the properties table is
+    // still written then).
+    std::optional<std::string> text;
+};
+
+// Reads the flags QryGroup1 to QryGroup64 of the record "From " + from
+// selects (alias is the table's alias there) and, when any is set, the names
+// of the set ones. Numbers outside 1 to 64 (and Null) name nothing.
+Properties ReadProperties(ado::Connection& company, const std::string& alias, const std::string& from,
+                          const PropertyNames& names);
 
 // "#,##0.0" of a number (the product tree's quantities); Null gives "".
 std::string TreeQuantity(const Variant& value);
