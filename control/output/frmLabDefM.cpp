@@ -126,17 +126,22 @@ const char* const kTabsEnglish[] = {"Fields content and design", "Page and Barco
 
 // A field of the record, of one of the types the record holds.
 using FieldRef = std::variant<bool*, uint8_t*, int16_t*, float*, std::string*>;
-// A field of a row's cell, of the same types.
-using CellField = std::variant<bool LabelCell::*, uint8_t LabelCell::*, int16_t LabelCell::*,
-                               float LabelCell::*, std::string LabelCell::*>;
+// A field of a part of the record (a row's cell, the barcode, the page), of
+// the same types.
+template <class Part>
+using PartField =
+    std::variant<bool Part::*, uint8_t Part::*, int16_t Part::*, float Part::*, std::string Part::*>;
 
-// The controls of a row and their fields of the row's cell, in the order they
-// are moved (to and from the record, and from row to row).
-struct CellControl {
+// A control and the field it shows.
+template <class Part>
+struct ControlField {
     const char* control;
-    CellField field;
+    PartField<Part> field;
 };
-const CellControl kCellControls[] = {
+
+// The controls and their fields, part by part, in the order they are moved
+// (to and from the record; a row's also from row to row).
+const ControlField<LabelCell> kCellControls[] = {
     {"chkXCell", &LabelCell::UseCell},     {"cmbXFld", &LabelCell::FldID},
     {"cmbVType", &LabelCell::ViewType},    {"CmbFont", &LabelCell::Font},
     {"txtFontSize", &LabelCell::FontSize}, {"CmbWeight", &LabelCell::FontWeight},
@@ -144,6 +149,21 @@ const CellControl kCellControls[] = {
     {"CmbAlign", &LabelCell::Align},       {"CmbDirection", &LabelCell::Direction},
     {"txtPrefix", &LabelCell::Prefix},     {"txtHeight", &LabelCell::Height},
     {"ChkBorder", &LabelCell::Border},
+};
+const ControlField<LabelBarDef> kBarControls[] = {
+    {"cmbXBarType", &LabelBarDef::BarType},    {"txtXBarH", &LabelBarDef::BarHeight},
+    {"txtXBarLeftLen", &LabelBarDef::LeftLen}, {"txtXLeftPrefix", &LabelBarDef::LeftPrefix},
+    {"txtUserResoX", &LabelBarDef::UserResoX}, {"txtUserResoY", &LabelBarDef::UserResoY},
+    {"chkCDigit", &LabelBarDef::CheckDigit},   {"ChkShowDesc", &LabelBarDef::ShowDesc},
+    {"txtDimX", &LabelBarDef::DimX},           {"txtWideBarRatio", &LabelBarDef::WideBarRatio},
+};
+const ControlField<LabelDefinition> kPageControls[] = {
+    {"txtCols", &LabelDefinition::PageCols},
+    {"txtRows", &LabelDefinition::PageRows},
+    {"chkOpenPrintDlg", &LabelDefinition::PageAutoPrint},
+    {"txtMaxTextLen", &LabelDefinition::MaxTextLen},
+    {"txtLabTop", &LabelDefinition::LabTop},
+    {"txtLabBottom", &LabelDefinition::LabBottom},
 };
 
 struct Binding {
@@ -156,36 +176,18 @@ struct Binding {
 // the barcode and page controls.
 std::vector<Binding> Bindings() {
     std::vector<Binding> b;
-    for (int i = 0; i < kRows; ++i) {
-        for (const CellControl& c : kCellControls) {
-            b.push_back({c.control, i, [i, member = c.field](LabelDefinition& d) {
-                             return std::visit([&](auto m) -> FieldRef { return &(d.Cells[size_t(i)].*m); },
-                                               member);
+    // part gives the part of a record that the controls' fields belong to.
+    const auto bind = [&b](const auto& controls, int index, auto part) {
+        for (const auto& c : controls) {
+            b.push_back({c.control, index, [part, field = c.field](LabelDefinition& d) {
+                             return std::visit([&](auto m) -> FieldRef { return &(part(d).*m); }, field);
                          }});
         }
-    }
-    const auto bar = [](auto member) {
-        return [member](LabelDefinition& d) -> FieldRef { return &(d.Bar.*member); };
     };
-    const auto page = [](auto member) {
-        return [member](LabelDefinition& d) -> FieldRef { return &(d.*member); };
-    };
-    b.push_back({"cmbXBarType", -1, bar(&LabelBarDef::BarType)});
-    b.push_back({"txtXBarH", -1, bar(&LabelBarDef::BarHeight)});
-    b.push_back({"txtXBarLeftLen", -1, bar(&LabelBarDef::LeftLen)});
-    b.push_back({"txtXLeftPrefix", -1, bar(&LabelBarDef::LeftPrefix)});
-    b.push_back({"txtUserResoX", -1, bar(&LabelBarDef::UserResoX)});
-    b.push_back({"txtUserResoY", -1, bar(&LabelBarDef::UserResoY)});
-    b.push_back({"chkCDigit", -1, bar(&LabelBarDef::CheckDigit)});
-    b.push_back({"ChkShowDesc", -1, bar(&LabelBarDef::ShowDesc)});
-    b.push_back({"txtDimX", -1, bar(&LabelBarDef::DimX)});
-    b.push_back({"txtWideBarRatio", -1, bar(&LabelBarDef::WideBarRatio)});
-    b.push_back({"txtCols", -1, page(&LabelDefinition::PageCols)});
-    b.push_back({"txtRows", -1, page(&LabelDefinition::PageRows)});
-    b.push_back({"chkOpenPrintDlg", -1, page(&LabelDefinition::PageAutoPrint)});
-    b.push_back({"txtMaxTextLen", -1, page(&LabelDefinition::MaxTextLen)});
-    b.push_back({"txtLabTop", -1, page(&LabelDefinition::LabTop)});
-    b.push_back({"txtLabBottom", -1, page(&LabelDefinition::LabBottom)});
+    for (int i = 0; i < kRows; ++i)
+        bind(kCellControls, i, [i](LabelDefinition& d) -> LabelCell& { return d.Cells[size_t(i)]; });
+    bind(kBarControls, -1, [](LabelDefinition& d) -> LabelBarDef& { return d.Bar; });
+    bind(kPageControls, -1, [](LabelDefinition& d) -> LabelDefinition& { return d; });
     return b;
 }
 
@@ -405,7 +407,7 @@ void frmLabDefM::controlsToRecord(LabelDefinition& def) {
 
 void frmLabDefM::MoveCell(int from, int to, bool clear) {
     const forms::Form f = form();
-    for (const CellControl& cell : kCellControls) {
+    for (const ControlField<LabelCell>& cell : kCellControls) {
         const forms::Control src = f.control(cell.control, from);
         forms::Control dst = f.control(cell.control, to);
         switch (src.kind()) {
