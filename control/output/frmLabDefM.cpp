@@ -141,21 +141,33 @@ struct ControlField {
 
 // The controls and their fields, part by part, in the order they are moved
 // (to and from the record; a row's also from row to row).
+// clang-format off
 const ControlField<LabelCell> kCellControls[] = {
-    {"chkXCell", &LabelCell::UseCell},     {"cmbXFld", &LabelCell::FldID},
-    {"cmbVType", &LabelCell::ViewType},    {"CmbFont", &LabelCell::Font},
-    {"txtFontSize", &LabelCell::FontSize}, {"CmbWeight", &LabelCell::FontWeight},
-    {"ChkUL", &LabelCell::FontUL},         {"ChkItalic", &LabelCell::FontItalic},
-    {"CmbAlign", &LabelCell::Align},       {"CmbDirection", &LabelCell::Direction},
-    {"txtPrefix", &LabelCell::Prefix},     {"txtHeight", &LabelCell::Height},
+    {"chkXCell", &LabelCell::UseCell},
+    {"cmbXFld", &LabelCell::FldID},
+    {"cmbVType", &LabelCell::ViewType},
+    {"CmbFont", &LabelCell::Font},
+    {"txtFontSize", &LabelCell::FontSize},
+    {"CmbWeight", &LabelCell::FontWeight},
+    {"ChkUL", &LabelCell::FontUL},
+    {"ChkItalic", &LabelCell::FontItalic},
+    {"CmbAlign", &LabelCell::Align},
+    {"CmbDirection", &LabelCell::Direction},
+    {"txtPrefix", &LabelCell::Prefix},
+    {"txtHeight", &LabelCell::Height},
     {"ChkBorder", &LabelCell::Border},
 };
 const ControlField<LabelBarDef> kBarControls[] = {
-    {"cmbXBarType", &LabelBarDef::BarType},    {"txtXBarH", &LabelBarDef::BarHeight},
-    {"txtXBarLeftLen", &LabelBarDef::LeftLen}, {"txtXLeftPrefix", &LabelBarDef::LeftPrefix},
-    {"txtUserResoX", &LabelBarDef::UserResoX}, {"txtUserResoY", &LabelBarDef::UserResoY},
-    {"chkCDigit", &LabelBarDef::CheckDigit},   {"ChkShowDesc", &LabelBarDef::ShowDesc},
-    {"txtDimX", &LabelBarDef::DimX},           {"txtWideBarRatio", &LabelBarDef::WideBarRatio},
+    {"cmbXBarType", &LabelBarDef::BarType},
+    {"txtXBarH", &LabelBarDef::BarHeight},
+    {"txtXBarLeftLen", &LabelBarDef::LeftLen},
+    {"txtXLeftPrefix", &LabelBarDef::LeftPrefix},
+    {"txtUserResoX", &LabelBarDef::UserResoX},
+    {"txtUserResoY", &LabelBarDef::UserResoY},
+    {"chkCDigit", &LabelBarDef::CheckDigit},
+    {"ChkShowDesc", &LabelBarDef::ShowDesc},
+    {"txtDimX", &LabelBarDef::DimX},
+    {"txtWideBarRatio", &LabelBarDef::WideBarRatio},
 };
 const ControlField<LabelDefinition> kPageControls[] = {
     {"txtCols", &LabelDefinition::PageCols},
@@ -165,6 +177,7 @@ const ControlField<LabelDefinition> kPageControls[] = {
     {"txtLabTop", &LabelDefinition::LabTop},
     {"txtLabBottom", &LabelDefinition::LabBottom},
 };
+// clang-format on
 
 struct Binding {
     const char* control;
