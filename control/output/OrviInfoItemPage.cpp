@@ -8,6 +8,7 @@
 #include "control/data/Convert.h"
 #include "control/output/FormattedText.h"
 #include "control/output/InfoPageLook.h"
+#include "control/output/InnerTable.h"
 #include "control/output/OrviInfo.h"
 #include "control/output/OrviInfoPage.h"
 #include "control/output/PageWriter.h"
@@ -26,21 +27,12 @@ struct Column {
     bool bold = false;
 };
 
+// An inner table in the local pages' look, its captions language texts.
 void WriteInnerTable(PageWriter& page, const std::string& a, const OrviPageWords& w,
                      const std::vector<Column>& columns) {
-    page.Line("  <tr align='" + a + "'>");
-    page.Line("   <td>");
-    page.Line("   <table class=TblClean width='100%' border='0'>");
-    page.Line("    <tr align='" + a + "'>");
-    for (const Column& c : columns) page.Line("     <td class=Cap>" + w(c.caption) + "</td>");
-    page.Line("    </tr>");
-    page.Line("    <tr align='" + a + "'>");
-    for (const Column& c : columns)
-        page.Line(c.bold ? "     <td><b>" + c.value + "</b></td>" : "     <td>" + c.value + "</td>");
-    page.Line("    </tr>");
-    page.Line("    </table>");
-    page.Line("   </td>");
-    page.Line("  </tr>");
+    std::vector<InnerColumn> inner;
+    for (const Column& c : columns) inner.push_back({w(c.caption), c.value, c.bold});
+    orvi::WriteInnerTable(page, {a, kLocalInnerTable}, inner);
 }
 
 // A section of rows with its title and caption row; nothing for no rows.

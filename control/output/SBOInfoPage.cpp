@@ -22,24 +22,7 @@ void WriteFooter(PageWriter& page) {
 
 void WriteInnerTable(PageWriter& page, const std::vector<Column>& columns, const std::string& cellLine,
                      bool closeCell) {
-    page.Line("  <tr align='right'>");
-    page.Line(cellLine);
-    page.Line("   <table class=TblClean width='100%' border='0' cellpadding='2' cellspacing='2'>");
-    page.Line("    <tr align='right'>");
-    for (const Column& c : columns) page.Line("     <td class=Cap>" + c.caption + "</td>");
-    page.Line("    </tr>");
-    page.Line("    <tr align='right'>");
-    for (const Column& c : columns)
-        page.Line(c.bold ? "     <td><b>" + c.value + "</b></td>" : "     <td>" + c.value + "</td>");
-    page.Line("    </tr>");
-    if (!closeCell) {
-        page.Line("   </table>");
-        page.Line("   </td>");
-        return;
-    }
-    page.Line("    </table>");
-    page.Line("   </td>");
-    page.Line("  </tr>");
+    orvi::WriteInnerTable(page, {"right", kCompanyInnerTable}, columns, cellLine, closeCell);
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "control/output/InnerTable.h"
 #include "platform/ado/Connection.h"
 #include "platform/variant/Variant.h"
 
@@ -22,17 +23,11 @@ void WriteHead(PageWriter& page, const std::string& title, const std::string& ti
 void WriteFooter(PageWriter& page);
 
 // One column of an inner table of the general block.
-struct Column {
-    std::string caption;
-    // The cell's text as it goes into the markup (already escaped).
-    std::string value;
-    bool bold = false;
-};
+using Column = InnerColumn;
 
-// An inner table: its outer row and cell, the caption row, the value row.
-// cellLine is the line that opens the outer cell ("   <td>", or
-// "   <td colspan=2>" for the properties); closeCell false leaves the outer
-// row open after "   </table>" and "   </td>" (the item's picture follows).
+// An inner table in the cards' look (WriteInnerTable): cellLine is "   <td>",
+// or "   <td colspan=2>" for the properties; closeCell false leaves the outer
+// row open for the item's picture.
 void WriteInnerTable(PageWriter& page, const std::vector<Column>& columns,
                      const std::string& cellLine = "   <td>", bool closeCell = true);
 
