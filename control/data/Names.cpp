@@ -1,8 +1,8 @@
 #include "control/data/Names.h"
 
 #include <cmath>
-#include <cstdio>
 
+#include "control/data/ItemsTableDefs.h"
 #include "control/data/Shared.h"
 #include "platform/variant/Variant.h"
 
@@ -63,9 +63,7 @@ std::string GetDocLinesOrderBy() {
             if (!parseVbNumber(shared().DocLinesPRM, prm)) return "TL.LineNum";
             prm = std::round(prm);
             if (prm < kFirstParam || prm > kLastParam) return "TL.LineNum";
-            char column[16];
-            std::snprintf(column, sizeof column, "TL.PRM%02d", static_cast<int>(prm));
-            return column;
+            return "TL." + PrmFieldName(static_cast<int>(prm));
         }
         default:
             return {};
