@@ -1,5 +1,6 @@
 #include "control/data/ItemsTableDefs.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "platform/variant/Variant.h"
@@ -58,7 +59,8 @@ std::string PrmFieldName(int n) {
 std::string PrmFieldOfText(const std::string& text) {
     double number = 0;
     if (!parseVbNumber(text, number)) return {};
-    number = roundHalfEven(number);
+    // Basic's two-digit format rounds a half away from zero (2.5 gives 03).
+    number = std::round(number);
     if (number < 1 || number > kPrmFields) return {};
     return PrmFieldName(static_cast<int>(number));
 }

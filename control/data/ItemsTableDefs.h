@@ -23,7 +23,8 @@ std::vector<jet::FieldDef> PrmFields();
 std::string PrmFieldName(int n);
 
 // The item parameter that a typed parameter number names: the text read as a
-// Basic number and rounded half to even; "" when the text is no number or the
+// Basic number and rounded as its two-digit format rounds (a half away from
+// zero); "" when the text is no number or the
 // number is not 1 to 12 (only those parameter fields exist).
 std::string PrmFieldOfText(const std::string& text);
 

@@ -29,10 +29,6 @@ constexpr const char* kPackKeyFields[] = {
     "tItems.SuppCatNum",           // 4 supplier catalogue number
 };
 
-// The temporary line tables hold the user parameters PRM01 to PRM12.
-constexpr int kFirstParam = 1;
-constexpr int kLastParam = 12;
-
 }  // namespace
 
 std::string GetPackKeyField() {
@@ -59,11 +55,8 @@ std::string GetDocLinesOrderBy() {
         case 3: {
             // Only a parameter column that exists goes into the SQL; any other
             // text orders by line number.
-            double prm;
-            if (!parseVbNumber(shared().DocLinesPRM, prm)) return "TL.LineNum";
-            prm = std::round(prm);
-            if (prm < kFirstParam || prm > kLastParam) return "TL.LineNum";
-            return "TL." + PrmFieldName(static_cast<int>(prm));
+            const std::string column = PrmFieldOfText(shared().DocLinesPRM);
+            return column.empty() ? "TL.LineNum" : "TL." + column;
         }
         default:
             return {};
