@@ -10,16 +10,14 @@
 #include "control/output/InfoPageLook.h"
 #include "control/output/InnerTable.h"
 #include "control/output/OrviInfo.h"
-#include "control/output/OrviInfoPage.h"
 #include "control/output/PageWriter.h"
 #include "control/output/WholePage.h"
 #include "platform/jet/Recordset.h"
+#include "platform/jet/Schema.h"
 
 namespace orvi {
 
 namespace {
-
-using orviinfo::SqlText;
 
 struct Column {
     int caption;
@@ -61,7 +59,7 @@ std::string Cell(const Variant& v) {
 void WriteItemPage(PageWriter& page, const OrviItemPageOptions& o, jet::Database& db) {
     const OrviPageWords& w = o.words;
     const std::string& a = w.align;
-    const std::string code = SqlText(o.itemKey);
+    const std::string code = jet::QuoteText(o.itemKey);
     WritePageHead(page, "Item Details", [&] { OrviInfo(w).CreateHTMLStyle(page); });
     page.Line("<table class=TblClean width='100%' border='0' cellpadding='3' cellspacing='3'>");
     page.Line("<tr valign='top'><td class=Title1 align='" + a + "' colspan=2>" + w(61) + "</td></tr>");
@@ -152,7 +150,7 @@ void WriteItemPage(PageWriter& page, const OrviItemPageOptions& o, jet::Database
             ", AD.LabelName"
             " FROM tAccountDef AD"
             " WHERE AD.AccountKey = " +
-            SqlText(o.accountKey));
+            jet::QuoteText(o.accountKey));
         WriteSection(page, rs, a, a, w(73), {w(10), w(25), w(26)}, [](jet::Recordset& r) {
             return std::vector<std::string>{Cell(r.Field("AccountKey")), Cell(r.Field("PriceList")),
                                             "    <td dir=ltr>" + NzHtml(r.Field("LabelName")) + "</td>"};
