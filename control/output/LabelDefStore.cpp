@@ -112,10 +112,10 @@ void GetSetRegLabDef(RegMode mode, LabelDefinition& def, const std::string& app)
     const LabelBarDef barDefault;
     const LabelDefinition pageDefault;
     std::exception_ptr firstFailure;
-    // Each key on its own: one that fails is passed over.
-    const auto each = [&](auto&& move) {
+    // Moves one key of a section on its own: one that fails is passed over.
+    const auto key = [&](const std::string& section, const char* name, auto& field, const auto& fallback) {
         try {
-            move();
+            GetSetRegValue(mode, app, section, name, field, fallback);
         } catch (...) {
             if (!firstFailure) firstFailure = std::current_exception();
         }
@@ -124,57 +124,46 @@ void GetSetRegLabDef(RegMode mode, LabelDefinition& def, const std::string& app)
     for (int i = 0; i < LabelDefinition::kCellCount; ++i) {
         const std::string section = std::to_string(i) + "LabelDef";
         LabelCell& c = def.Cells[static_cast<size_t>(i)];
-        const auto key = [&](const char* name, auto& field, const auto& fallback) {
-            each([&] { GetSetRegValue(mode, app, section, name, field, fallback); });
-        };
-        key("UseCell", c.UseCell, cellDefault.UseCell);
-        key("FldID", c.FldID, cellDefault.FldID);
-        key("ViewType", c.ViewType, cellDefault.ViewType);
-        key("Align", c.Align, cellDefault.Align);
-        key("Font", c.Font, cellDefault.Font);
-        key("FontSize", c.FontSize, cellDefault.FontSize);
-        key("FontWeight", c.FontWeight, cellDefault.FontWeight);
-        key("FontUL", c.FontUL, cellDefault.FontUL);
-        key("FontItalic", c.FontItalic, cellDefault.FontItalic);
-        key("Direction", c.Direction, cellDefault.Direction);
-        key("Prefix", c.Prefix, cellDefault.Prefix);
-        key("Height", c.Height, cellDefault.Height);
-        key("Border", c.Border, cellDefault.Border);
+        key(section, "UseCell", c.UseCell, cellDefault.UseCell);
+        key(section, "FldID", c.FldID, cellDefault.FldID);
+        key(section, "ViewType", c.ViewType, cellDefault.ViewType);
+        key(section, "Align", c.Align, cellDefault.Align);
+        key(section, "Font", c.Font, cellDefault.Font);
+        key(section, "FontSize", c.FontSize, cellDefault.FontSize);
+        key(section, "FontWeight", c.FontWeight, cellDefault.FontWeight);
+        key(section, "FontUL", c.FontUL, cellDefault.FontUL);
+        key(section, "FontItalic", c.FontItalic, cellDefault.FontItalic);
+        key(section, "Direction", c.Direction, cellDefault.Direction);
+        key(section, "Prefix", c.Prefix, cellDefault.Prefix);
+        key(section, "Height", c.Height, cellDefault.Height);
+        key(section, "Border", c.Border, cellDefault.Border);
     }
 
     // With no barcode chosen the stored barcode settings are left as they are.
     if (def.Bar.BarType >= 0) {
         const std::string section = "LabelBar";
         LabelBarDef& b = def.Bar;
-        const auto key = [&](const char* name, auto& field, const auto& fallback) {
-            each([&] { GetSetRegValue(mode, app, section, name, field, fallback); });
-        };
-        key("BarType", b.BarType, barDefault.BarType);
-        key("BarHeight", b.BarHeight, barDefault.BarHeight);
-        key("C128User", b.C128User, barDefault.C128User);
-        key("C39Ascii", b.C39Ascii, barDefault.C39Ascii);
-        key("DimX", b.DimX, barDefault.DimX);
-        key("LeftLen", b.LeftLen, barDefault.LeftLen);
-        key("LeftPrefix", b.LeftPrefix, barDefault.LeftPrefix);
-        key("UserResoX", b.UserResoX, barDefault.UserResoX);
-        key("UserResoY", b.UserResoY, barDefault.UserResoY);
-        key("WideBarRatio", b.WideBarRatio, barDefault.WideBarRatio);
-        key("CheckDigit", b.CheckDigit, barDefault.CheckDigit);
-        key("ShowDesc", b.ShowDesc, barDefault.ShowDesc);
+        key(section, "BarType", b.BarType, barDefault.BarType);
+        key(section, "BarHeight", b.BarHeight, barDefault.BarHeight);
+        key(section, "C128User", b.C128User, barDefault.C128User);
+        key(section, "C39Ascii", b.C39Ascii, barDefault.C39Ascii);
+        key(section, "DimX", b.DimX, barDefault.DimX);
+        key(section, "LeftLen", b.LeftLen, barDefault.LeftLen);
+        key(section, "LeftPrefix", b.LeftPrefix, barDefault.LeftPrefix);
+        key(section, "UserResoX", b.UserResoX, barDefault.UserResoX);
+        key(section, "UserResoY", b.UserResoY, barDefault.UserResoY);
+        key(section, "WideBarRatio", b.WideBarRatio, barDefault.WideBarRatio);
+        key(section, "CheckDigit", b.CheckDigit, barDefault.CheckDigit);
+        key(section, "ShowDesc", b.ShowDesc, barDefault.ShowDesc);
     }
 
-    {
-        const std::string section = "DirectLabel";
-        const auto key = [&](const char* name, auto& field, const auto& fallback) {
-            each([&] { GetSetRegValue(mode, app, section, name, field, fallback); });
-        };
-        key("PageCols", def.PageCols, pageDefault.PageCols);
-        key("PageRows", def.PageRows, pageDefault.PageRows);
-        key("PageAutoPrint", def.PageAutoPrint, pageDefault.PageAutoPrint);
-        key("MaxTextLen", def.MaxTextLen, pageDefault.MaxTextLen);
-        key("LabTop", def.LabTop, pageDefault.LabTop);
-        key("LabBottom", def.LabBottom, pageDefault.LabBottom);
-    }
+    const std::string section = "DirectLabel";
+    key(section, "PageCols", def.PageCols, pageDefault.PageCols);
+    key(section, "PageRows", def.PageRows, pageDefault.PageRows);
+    key(section, "PageAutoPrint", def.PageAutoPrint, pageDefault.PageAutoPrint);
+    key(section, "MaxTextLen", def.MaxTextLen, pageDefault.MaxTextLen);
+    key(section, "LabTop", def.LabTop, pageDefault.LabTop);
+    key(section, "LabBottom", def.LabBottom, pageDefault.LabBottom);
 
     if (mode == RegMode::Save && firstFailure) std::rethrow_exception(firstFailure);
 }

@@ -1,26 +1,17 @@
 #include "control/output/OrviInfo.h"
 
 #include <exception>
-#include <memory>
 
 #include "control/data/Convert.h"
 #include "control/data/LangText.h"
 #include "control/data/OperationError.h"
 #include "control/data/Shared.h"
-#include "control/output/PageDisplay.h"
-#include "control/output/PageWriter.h"
-#include "control/output/TempFolder.h"
-#include "platform/forms/CurrentUi.h"
+#include "control/output/InfoPageLook.h"
+#include "control/output/InfoPageWindow.h"
 
 namespace orvi {
 
 namespace {
-
-void ShowFailure(const std::exception& e, const OrviPageWords& words) {
-    const auto* typed = dynamic_cast<const OperationError*>(&e);
-    CurrentUi().msgBox(e.what(), forms::MsgButtons::OK, forms::MsgIcon::Critical,
-                       typed ? typed->Title() : words(1));
-}
 
 // Opens the local database; a missing or damaged file is the page's failure.
 jet::Database OpenLocal(const std::string& dbName, const OrviPageWords& words) {
@@ -49,34 +40,17 @@ void OrviInfo::CreateItemHTML(const std::filesystem::path& file, const std::stri
 }
 
 void OrviInfo::CreateHTMLStyle(PageWriter& page) const {
-    page.Line("  BODY {direction:" + words_.dir +
-              "; background:#FFFFFF ;margin-top:10; margin-left:10; margin-right:10; vertical-align:top;}");
-    page.Line(
-        "  TABLE {border: thin solid #287B00; padding: 2 2 2 2; border-spacing: 2; border-collapse: "
-        "seperate}");
-    page.Line("  TD {font-size : 9pt; color: black; font-family: arial; text-align: " + words_.align + "}");
-    page.Line("  A {text-decoration: none}");
-    page.Line("  .TblClean {border: none}");
-    page.Line(
-        "  .Cap {background:#669999; font-size : 9pt; color: white; font-family: Arial; font-weight: bold}");
-    page.Line("  .GCap {font-size : 9pt; color: #287B00; font-family: Arial; font-weight: bold}");
-    page.Line("  .Title1 {font-size : 10pt; color: #287B00; font-family: arial; font-weight : bold;}");
-    page.Line("  .Varnok {font-size : 8pt; color: black; font-family: arial;}");
+    WriteInfoStyle(page, kLocalPageColours, words_.dir, words_.align);
 }
 
 void OrviInfo::OpenItemHTML(const std::string& itemKey, const std::string& dbName,
                             const std::string& accountKey, const std::string& /*excludePL*/) {
-    try {
-        const std::filesystem::path folder = UserTempFolder();
-        const std::filesystem::path wait = folder / kOrviWaitPage;
-        const std::filesystem::path itemPage = folder / kOrviItemPage;
-        CreateWaitHTML(wait);
-        const std::unique_ptr<automation::Object> window = OpenPageWindow(wait);
-        CreateItemHTML(itemPage, TrimBlanks(itemKey), dbName, accountKey, shared().ExcludePL);
-        NavigatePage(*window, itemPage);
-    } catch (const std::exception& e) {
-        ShowFailure(e, words_);
-    }
+    ShowPageAfterWait([this](const std::filesystem::path& wait) { CreateWaitHTML(wait); }, kOrviItemPage,
+                      [&](const std::filesystem::path& page) {
+                          CreateItemHTML(page, TrimBlanks(itemKey), dbName, accountKey, shared().ExcludePL);
+                          return true;
+                      },
+                      words_(1));
 }
 
 void OrviInfo::CreateSelectDocHTML(const std::filesystem::path& file, const std::string& dbName,
@@ -86,48 +60,16 @@ void OrviInfo::CreateSelectDocHTML(const std::filesystem::path& file, const std:
 }
 
 void OrviInfo::OpenSelectDocHTML(const std::string& dbName, bool onlySelected) {
-    try {
-        const std::filesystem::path folder = UserTempFolder();
-        const std::filesystem::path wait = folder / kOrviWaitPage;
-        const std::filesystem::path list = folder / kOrviSelectDocPage;
-        CreateWaitHTML(wait);
-        const std::unique_ptr<automation::Object> window = OpenPageWindow(wait);
-        CreateSelectDocHTML(list, dbName, onlySelected);
-        NavigatePage(*window, list);
-    } catch (const std::exception& e) {
-        ShowFailure(e, words_);
-    }
+    ShowPageAfterWait([this](const std::filesystem::path& wait) { CreateWaitHTML(wait); }, kOrviSelectDocPage,
+                      [&](const std::filesystem::path& page) {
+                          CreateSelectDocHTML(page, dbName, onlySelected);
+                          return true;
+                      },
+                      words_(1));
 }
 
 void OrviInfo::CreateWaitHTML(const std::filesystem::path& file) const {
-    PageWriter page(file);
-    page.Line("<HTML>");
-    page.Line("<HEAD>");
-    page.Line("<TITLE>Varnok Information Systems</TITLE>");
-    page.Line("<meta http-equiv='Content-Type' content='text/html; charset=" + LangCharset() + "'>");
-    page.Line("<style>");
-    page.Line(
-        "  BODY {direction:rtl; background:#FFFFFF ;margin-top:10; margin-left:10; margin-right:10; "
-        "vertical-align:top;}");
-    page.Line(
-        "  TABLE {border: thin solid #287B00; padding: 2 2 2 2; border-spacing: 2; border-collapse: "
-        "seperate}");
-    page.Line("  TD {font-size : 9pt; color: black; font-family: arial; text-align: center}");
-    page.Line("  A {text-decoration: none}");
-    page.Line("  .TblClean {border: none}");
-    page.Line("  .Title1 {font-size : 12pt; color: #287B00; font-family: arial; font-weight : bold;}");
-    page.Line("  .Varnok {font-size : 8pt; color: black; font-family: arial;}");
-    page.Line("</style>");
-    page.Line("</HEAD>");
-    page.Line("<BODY TEXT='#000000' LINK='#0000FF' VLINK='#800080'>");
-    page.Line("<table height='100%' width='100%' border='0' cellpadding='3' cellspacing='3'>");
-    page.Line("<tr width='100%' valign='middle'>");
-    page.Line("<td width='100%' class=Title1>" + words_(56) + "</td>");
-    page.Line("</tr>");
-    page.Line("</table>");
-    page.Line("</BODY>");
-    page.Line("</HTML>");
-    page.Close();
+    WriteWaitPage(file, kLocalPageColours, words_(56));
 }
 
 }  // namespace orvi

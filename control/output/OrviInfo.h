@@ -23,7 +23,6 @@ namespace orvi {
 class PageWriter;
 
 inline constexpr const char* kOrviInfoProgId = "Orvilab.OrviInfo";
-inline constexpr const char* kOrviWaitPage = "orvicrd0.htm";
 inline constexpr const char* kOrviItemPage = "orvicrd2.htm";
 inline constexpr const char* kOrviSelectDocPage = "orvicrd8.htm";
 

@@ -6,18 +6,18 @@
 #include <vector>
 
 #include "control/data/Convert.h"
-#include "control/data/LangText.h"
-#include "control/data/OperationError.h"
+#include "control/output/FormattedText.h"
+#include "control/output/InfoPageLook.h"
+#include "control/output/InnerTable.h"
 #include "control/output/OrviInfo.h"
-#include "control/output/OrviInfoPage.h"
 #include "control/output/PageWriter.h"
+#include "control/output/WholePage.h"
 #include "platform/jet/Recordset.h"
+#include "platform/jet/Schema.h"
 
 namespace orvi {
 
 namespace {
-
-using orviinfo::SqlText;
 
 struct Column {
     int caption;
@@ -25,21 +25,12 @@ struct Column {
     bool bold = false;
 };
 
+// An inner table in the local pages' look, its captions language texts.
 void WriteInnerTable(PageWriter& page, const std::string& a, const OrviPageWords& w,
                      const std::vector<Column>& columns) {
-    page.Line("  <tr align='" + a + "'>");
-    page.Line("   <td>");
-    page.Line("   <table class=TblClean width='100%' border='0'>");
-    page.Line("    <tr align='" + a + "'>");
-    for (const Column& c : columns) page.Line("     <td class=Cap>" + w(c.caption) + "</td>");
-    page.Line("    </tr>");
-    page.Line("    <tr align='" + a + "'>");
-    for (const Column& c : columns)
-        page.Line(c.bold ? "     <td><b>" + c.value + "</b></td>" : "     <td>" + c.value + "</td>");
-    page.Line("    </tr>");
-    page.Line("    </table>");
-    page.Line("   </td>");
-    page.Line("  </tr>");
+    std::vector<InnerColumn> inner;
+    for (const Column& c : columns) inner.push_back({w(c.caption), c.value, c.bold});
+    orvi::WriteInnerTable(page, {a, kLocalInnerTable}, inner);
 }
 
 // A section of rows with its title and caption row; nothing for no rows.
@@ -68,16 +59,8 @@ std::string Cell(const Variant& v) {
 void WriteItemPage(PageWriter& page, const OrviItemPageOptions& o, jet::Database& db) {
     const OrviPageWords& w = o.words;
     const std::string& a = w.align;
-    const std::string code = SqlText(o.itemKey);
-    page.Line("<HTML>");
-    page.Line("<HEAD>");
-    page.Line("<TITLE>Item Details</TITLE>");
-    page.Line("<meta http-equiv='Content-Type' content='text/html; charset=" + LangCharset() + "'>");
-    page.Line("<style>");
-    OrviInfo(w).CreateHTMLStyle(page);
-    page.Line("</style>");
-    page.Line("</HEAD>");
-    page.Line("<BODY TEXT='#000000' LINK='#0000FF' VLINK='#800080'>");
+    const std::string code = jet::QuoteText(o.itemKey);
+    WritePageHead(page, "Item Details", [&] { OrviInfo(w).CreateHTMLStyle(page); });
     page.Line("<table class=TblClean width='100%' border='0' cellpadding='3' cellspacing='3'>");
     page.Line("<tr valign='top'><td class=Title1 align='" + a + "' colspan=2>" + w(61) + "</td></tr>");
 
@@ -121,7 +104,7 @@ void WriteItemPage(PageWriter& page, const OrviItemPageOptions& o, jet::Database
             code + PriceListFilter(o.exclusion, "PL.PriceList") + " ORDER BY PL.PriceList");
         WriteSection(page, rs, a, a, w(25), {w(25), w(22), w(71)}, [](jet::Recordset& r) {
             return std::vector<std::string>{Cell(r.Field("PriceName")),
-                                            "    <td>" + orviinfo::Money(r.Field("LastPrice")) + "</td>",
+                                            "    <td>" + MoneyText(r.Field("LastPrice")) + "</td>",
                                             Cell(r.Field("LastCurrency"))};
         });
     }
@@ -136,7 +119,7 @@ void WriteItemPage(PageWriter& page, const OrviItemPageOptions& o, jet::Database
             code + " ORDER BY AP.AccountKey");
         WriteSection(page, rs, a, a, w(72), {w(10), w(22), w(71)}, [](jet::Recordset& r) {
             return std::vector<std::string>{Cell(r.Field("AccountKey")),
-                                            "    <td>" + orviinfo::Money(r.Field("Price")) + "</td>",
+                                            "    <td>" + MoneyText(r.Field("Price")) + "</td>",
                                             Cell(r.Field("CurrencyCode"))};
         });
     }
@@ -167,7 +150,7 @@ void WriteItemPage(PageWriter& page, const OrviItemPageOptions& o, jet::Database
             ", AD.LabelName"
             " FROM tAccountDef AD"
             " WHERE AD.AccountKey = " +
-            SqlText(o.accountKey));
+            jet::QuoteText(o.accountKey));
         WriteSection(page, rs, a, a, w(73), {w(10), w(25), w(26)}, [](jet::Recordset& r) {
             return std::vector<std::string>{Cell(r.Field("AccountKey")), Cell(r.Field("PriceList")),
                                             "    <td dir=ltr>" + NzHtml(r.Field("LabelName")) + "</td>"};
@@ -175,20 +158,14 @@ void WriteItemPage(PageWriter& page, const OrviItemPageOptions& o, jet::Database
     }
     page.Line("</td></tr>");
     page.Line("</table>");
-    page.Line("<p class=Varnok align='center'>Varnok Information Systems LTD</p>");
-    page.Line("</BODY>");
-    page.Line("</HTML>");
+    WritePageFooter(page, kLocalSignature);
 }
 
 }  // namespace
 
 void WriteOrviItemPage(const std::filesystem::path& file, const OrviItemPageOptions& options,
                        jet::Database& db) {
-    orviinfo::WritePageFile(file, options.words, [&] {
-        PageWriter page(file);
-        WriteItemPage(page, options, db);
-        page.Close();
-    });
+    WriteWholePage(file, options.words(1), [&](PageWriter& page) { WriteItemPage(page, options, db); });
 }
 
 }  // namespace orvi

@@ -6,12 +6,12 @@
 #include <utility>
 
 #include "control/data/Convert.h"
-#include "control/data/LangText.h"
+#include "control/output/FormattedText.h"
+#include "control/output/InfoPageLook.h"
 #include "control/output/OrviInfo.h"
-#include "control/output/OrviInfoPage.h"
 #include "control/output/PageWriter.h"
+#include "control/output/WholePage.h"
 #include "platform/jet/Recordset.h"
-#include "platform/jet/VbFormat.h"
 
 namespace orvi {
 
@@ -22,9 +22,7 @@ std::string Cell(const Variant& v) {
 }
 
 std::string DateCell(const Variant& v) {
-    if (v.isNull()) return "    <td></td>";
-    const Variant f = jet::VbFormat(v, "dd/mm/yyyy");
-    return "    <td>" + (f.isNull() ? std::string{} : f.toString()) + "</td>";
+    return "    <td>" + FormattedText(v, "dd/mm/yyyy") + "</td>";
 }
 
 // A Yes/No column of the database: true for any value but 0 (and Null).
@@ -34,15 +32,7 @@ bool Ticked(const Variant& v) {
 
 void WriteSelectDocs(PageWriter& page, const SelectDocPageOptions& o, jet::Database& db) {
     const OrviPageWords& w = o.words;
-    page.Line("<HTML>");
-    page.Line("<HEAD>");
-    page.Line("<TITLE>Documents</TITLE>");
-    page.Line("<meta http-equiv='Content-Type' content='text/html; charset=" + LangCharset() + "'>");
-    page.Line("<style>");
-    OrviInfo(w).CreateHTMLStyle(page);
-    page.Line("</style>");
-    page.Line("</HEAD>");
-    page.Line("<BODY TEXT='#000000' LINK='#0000FF' VLINK='#800080'>");
+    WritePageHead(page, "Documents", [&] { OrviInfo(w).CreateHTMLStyle(page); });
 
     std::string sql =
         "SELECT tDocTypes.DocDesc , TH.Reference1, TH.DocDate"
@@ -95,20 +85,14 @@ void WriteSelectDocs(PageWriter& page, const SelectDocPageOptions& o, jet::Datab
         page.Line(" </table>");
     }
     rs.Close();
-    page.Line("<p class=Varnok align='center'>Varnok Information Systems LTD</p>");
-    page.Line("</BODY>");
-    page.Line("</HTML>");
+    WritePageFooter(page, kLocalSignature);
 }
 
 }  // namespace
 
 void WriteSelectDocPage(const std::filesystem::path& file, const SelectDocPageOptions& options,
                         jet::Database& db) {
-    orviinfo::WritePageFile(file, options.words, [&] {
-        PageWriter page(file);
-        WriteSelectDocs(page, options, db);
-        page.Close();
-    });
+    WriteWholePage(file, options.words(1), [&](PageWriter& page) { WriteSelectDocs(page, options, db); });
 }
 
 }  // namespace orvi

@@ -1,12 +1,12 @@
 #include "control/output/SBOInfo.h"
 
 #include <exception>
-#include <memory>
 
 #include "control/data/ConnString.h"
 #include "control/data/Convert.h"
-#include "control/data/LangText.h"
 #include "control/data/OperationError.h"
+#include "control/output/InfoPageLook.h"
+#include "control/output/InfoPageWindow.h"
 #include "control/output/PageDisplay.h"
 #include "control/output/PageWriter.h"
 #include "control/output/TempFolder.h"
@@ -19,10 +19,14 @@ namespace {
 // Login time-out of the cards' connection (the version test has its own 10).
 constexpr int kCardTimeout = 15;
 
-void ShowFailure(const std::exception& e) {
-    const auto* typed = dynamic_cast<const OperationError*>(&e);
-    CurrentUi().msgBox(e.what(), forms::MsgButtons::OK, forms::MsgIcon::Critical,
-                       typed ? typed->Title() : std::string(kSBOInfoTitle));
+// The cards' connection, after the version test; a failure to open it is the
+// card's failure.
+ado::Connection OpenCardConnection(const std::string& connString) {
+    try {
+        return OpenCompanyConnection(connString, kCardTimeout);
+    } catch (const std::exception& e) {
+        throw OperationError(kSBOInfoTitle, e.what());
+    }
 }
 
 }  // namespace
@@ -40,84 +44,32 @@ void SBOInfo::OpenItemHTML(const std::string& itemCode, const std::string& connS
         }
         OpenPageWindow(card);
     } catch (const std::exception& e) {
-        ShowFailure(e);
+        ShowPageFailure(e, kSBOInfoTitle);
     }
 }
 
 void SBOInfo::OpenCardHTML(const std::string& cardCode, const std::string& connString, int16_t connKind) {
-    try {
-        const std::filesystem::path folder = UserTempFolder();
-        const std::filesystem::path wait = folder / kSBOWaitPage;
-        const std::filesystem::path card = folder / kSBOCardPage;
-        CreateWaitHTML(wait);
-        const std::unique_ptr<automation::Object> window = OpenPageWindow(wait);
-        // On a failed version test (box shown) or any error the window stays
-        // on its wait page rather than show an earlier card.
-        if (!CreateCardHTML(card, TrimBlanks(cardCode), connString, connKind)) return;
-        NavigatePage(*window, card);
-    } catch (const std::exception& e) {
-        ShowFailure(e);
-    }
+    ShowPageAfterWait(
+        &SBOInfo::CreateWaitHTML, kSBOCardPage,
+        [&](const std::filesystem::path& card) {
+            return CreateCardHTML(card, TrimBlanks(cardCode), connString, connKind);
+        },
+        kSBOInfoTitle);
 }
 
 void SBOInfo::CreateHTMLStyle(PageWriter& page) {
-    page.Line(
-        "  BODY {direction:rtl; background:#FFFFFF ;margin-top:10; margin-left:10; margin-right:10; "
-        "vertical-align:top;}");
-    page.Line(
-        "  TABLE {border: thin solid #ADD6EA; padding: 2 2 2 2; border-spacing: 2; border-collapse: "
-        "seperate}");
-    page.Line("  TD {font-size : 9pt; color: black; font-family: arial; text-align: right}");
-    page.Line("  A {text-decoration: none}");
-    page.Line("  .TblClean {border: none}");
-    page.Line(
-        "  .Cap {background:#5F8EBE; font-size : 9pt; color: white; font-family: Arial; font-weight: bold}");
-    page.Line("  .GCap {font-size : 9pt; color: #5F8EBE; font-family: Arial; font-weight: bold}");
-    page.Line("  .Title1 {font-size : 10pt; color: #5F8EBE; font-family: arial; font-weight : bold;}");
-    page.Line("  .Varnok {font-size : 8pt; color: black; font-family: arial;}");
+    WriteInfoStyle(page, kCompanyPageColours, "rtl", "right");
 }
 
 void SBOInfo::CreateWaitHTML(const std::filesystem::path& file) {
-    PageWriter page(file);
-    page.Line("<HTML>");
-    page.Line("<HEAD>");
-    page.Line("<TITLE>Varnok Information Systems</TITLE>");
-    page.Line("<meta http-equiv='Content-Type' content='text/html; charset=" + LangCharset() + "'>");
-    page.Line("<style>");
-    page.Line(
-        "  BODY {direction:rtl; background:#FFFFFF ;margin-top:10; margin-left:10; margin-right:10; "
-        "vertical-align:top;}");
-    page.Line(
-        "  TABLE {border: thin solid #5F8EBE; padding: 2 2 2 2; border-spacing: 2; border-collapse: "
-        "seperate}");
-    page.Line("  TD {font-size : 9pt; color: black; font-family: arial; text-align: center}");
-    page.Line("  A {text-decoration: none}");
-    page.Line("  .TblClean {border: none}");
-    page.Line("  .Title1 {font-size : 12pt; color: #5F8EBE; font-family: arial; font-weight : bold;}");
-    page.Line("  .Varnok {font-size : 8pt; color: black; font-family: arial;}");
-    page.Line("</style>");
-    page.Line("</HEAD>");
-    page.Line("<BODY TEXT='#000000' LINK='#0000FF' VLINK='#800080'>");
-    page.Line("<table height='100%' width='100%' border='0' cellpadding='3' cellspacing='3'>");
-    page.Line("<tr width='100%' valign='middle'>");
-    page.Line("<td width='100%' class=Title1>אוסף נתונים. נא להמתין...</td>");
-    page.Line("</tr>");
-    page.Line("</table>");
-    page.Line("</BODY>");
-    page.Line("</HTML>");
-    page.Close();
+    WriteWaitPage(file, kCompanyPageColours, "אוסף נתונים. נא להמתין...");
 }
 
 bool SBOInfo::CreateCardHTML(const std::filesystem::path& file, const std::string& cardCode,
                              const std::string& connString, int16_t /*connKind*/) {
     const int16_t version = GetDBVersion(connString, false);
     if (version < 0) return false;
-    ado::Connection company;
-    try {
-        company = OpenCompanyConnection(connString, kCardTimeout);
-    } catch (const std::exception& e) {
-        throw OperationError(kSBOInfoTitle, e.what());
-    }
+    ado::Connection company = OpenCardConnection(connString);
     WriteSBOCardPage(file, SBOCardPageOptions{cardCode, version}, company);
     return true;
 }
@@ -152,12 +104,7 @@ bool SBOInfo::CreateItemHTML(const std::filesystem::path& file, const std::strin
                              const std::string& connString, int16_t /*connKind*/,
                              const std::string& excludePL) {
     if (GetDBVersion(connString, false) < 0) return false;
-    ado::Connection company;
-    try {
-        company = OpenCompanyConnection(connString, kCardTimeout);
-    } catch (const std::exception& e) {
-        throw OperationError(kSBOInfoTitle, e.what());
-    }
+    ado::Connection company = OpenCardConnection(connString);
     WriteSBOItemCard(file, SBOItemCardOptions{itemCode, ParseExcludePL(excludePL)}, company);
     return true;
 }

@@ -23,9 +23,8 @@ class PageWriter;
 
 // The title of every box of the company pages.
 inline constexpr const char* kSBOInfoTitle = "תקלה";
-// The page files in the temporary folder: the wait page and the card (item
-// and business partner share it).
-inline constexpr const char* kSBOWaitPage = "orvicrd0.htm";
+// The card's file in the temporary folder (item and business partner share
+// it; the wait page is kInfoWaitPage).
 inline constexpr const char* kSBOCardPage = "orvicrd1.htm";
 
 struct SBOItemCardOptions {

@@ -1,7 +1,7 @@
 // The business-partner card of the company database: general data and
 // properties, the addresses (kept in the card itself in older company
 // databases, in CRD1 in newer ones) and the contact persons.
-#include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -10,6 +10,7 @@
 #include "control/output/PageWriter.h"
 #include "control/output/SBOInfo.h"
 #include "control/output/SBOInfoPage.h"
+#include "control/output/WholePage.h"
 
 namespace orvi {
 
@@ -69,69 +70,58 @@ void WriteCardAddresses(PageWriter& page, ado::Connection& company, const std::s
     WriteBlockEnd(page);
 }
 
-// Addresses of the address table, one row each.
-void WriteAddressTable(PageWriter& page, ado::Connection& company, const std::string& code) {
-    ado::Recordset rs = company.openRecordset(
-        "Select CRD1.Address, CRD1.Street, CRD1.Block"
-        ", CRD1.City, CRD1.ZipCode, CRD1.County"
-        ", OCST.Name NState, OCRY.Name NCountry"
-        " From (CRD1 Left Join OCRY On OCRY.Code = CRD1.Country)"
-        " Left Join OCST On (OCST.Code = CRD1.State And OCST.Country = CRD1.Country)"
-        " Where CRD1.CardCode = " +
-        code);
+// A block of one row per row of the query, a cell per field; nothing when
+// the query has no rows.
+void WriteQueryBlock(PageWriter& page, ado::Connection& company, const std::string& sql,
+                     const std::string& title, const std::vector<std::string>& captions,
+                     std::initializer_list<const char*> fields) {
+    ado::Recordset rs = company.openRecordset(sql);
     if (rs.eof()) return;
-    WriteBlockHead(page, "כתובות", {"סוג", "רחוב/תא דואר", "גוש", "עיר", "מיקוד", "מחוז", "מדינה", "ארץ"});
+    WriteBlockHead(page, title, captions);
     for (; !rs.eof(); rs.moveNext()) {
         std::vector<std::string> cells;
-        for (const char* f :
-             {"Address", "Street", "Block", "City", "ZipCode", "County", "NState", "NCountry"})
-            cells.push_back(NzHtml(rs.field(f)));
+        for (const char* f : fields) cells.push_back(NzHtml(rs.field(f)));
         WriteBlockRow(page, cells);
     }
     WriteBlockEnd(page);
 }
 
+// Addresses of the address table, one row each.
+void WriteAddressTable(PageWriter& page, ado::Connection& company, const std::string& code) {
+    WriteQueryBlock(page, company,
+                    "Select CRD1.Address, CRD1.Street, CRD1.Block"
+                    ", CRD1.City, CRD1.ZipCode, CRD1.County"
+                    ", OCST.Name NState, OCRY.Name NCountry"
+                    " From (CRD1 Left Join OCRY On OCRY.Code = CRD1.Country)"
+                    " Left Join OCST On (OCST.Code = CRD1.State And OCST.Country = CRD1.Country)"
+                    " Where CRD1.CardCode = " +
+                        code,
+                    "כתובות", {"סוג", "רחוב/תא דואר", "גוש", "עיר", "מיקוד", "מחוז", "מדינה", "ארץ"},
+                    {"Address", "Street", "Block", "City", "ZipCode", "County", "NState", "NCountry"});
+}
+
 void WriteContacts(PageWriter& page, ado::Connection& company, const std::string& code) {
-    ado::Recordset rs = company.openRecordset(
+    WriteQueryBlock(
+        page, company,
         "Select OCPR.Name, OCPR.Position, OCPR.Address, OCPR.E_MailL"
         ", OCPR.Tel1, OCPR.Tel2, OCPR.Cellolar, OCPR.Fax"
         ", OCPR.Pager, OCPR.Notes1, OCPR.Notes2"
         " From OCPR"
         " Where OCPR.CardCode = " +
-        code);
-    if (rs.eof()) return;
-    WriteBlockHead(
-        page, "אנשי קשר",
-        {"שם", "תפקיד", "טל. 1", "טל. 2", "טל. נייד", "פקס", "EMail", "זימונית", "הערות 1", "הערות 2"});
-    for (; !rs.eof(); rs.moveNext()) {
-        std::vector<std::string> cells;
-        for (const char* f :
-             {"Name", "Position", "Tel1", "Tel2", "Cellolar", "Fax", "E_MailL", "Pager", "Notes1", "Notes2"})
-            cells.push_back(NzHtml(rs.field(f)));
-        WriteBlockRow(page, cells);
-    }
-    WriteBlockEnd(page);
+            code,
+        "אנשי קשר",
+        {"שם", "תפקיד", "טל. 1", "טל. 2", "טל. נייד", "פקס", "EMail", "זימונית", "הערות 1", "הערות 2"},
+        {"Name", "Position", "Tel1", "Tel2", "Cellolar", "Fax", "E_MailL", "Pager", "Notes1", "Notes2"});
 }
 
 void WriteCardPage(PageWriter& page, const SBOCardPageOptions& options, ado::Connection& company) {
     const std::string code = company.textLiteral(options.cardCode);
     sboinfo::WriteHead(page, "BP Card", "כרטיס לקוח/ספק - Sap Business One");
 
-    std::vector<bool> flags;
-    {
-        ado::Recordset rs = company.openRecordset("Select C.CardCode" + sboinfo::PropertyColumns("C") +
-                                                  " From OCRD C Where C.CardCode = " + code);
-        if (rs.eof()) return;  // a card the company does not know: head and title row only
-        flags = sboinfo::PropertyFlags(rs);
-    }
-    // The properties table is written when any property is set, even when
-    // none of the set ones has a name.
-    const bool anySet = std::find(flags.begin(), flags.end(), true) != flags.end();
-    std::string properties;
-    if (anySet) {
-        properties = sboinfo::PropertyText(company, "Select OCQG.GroupCode, OCQG.GroupName From OCQG",
-                                           "GroupCode", "GroupName", flags);
-    }
+    const sboinfo::Properties properties = sboinfo::ReadProperties(
+        company, "C", "OCRD C Where C.CardCode = " + code,
+        {"Select OCQG.GroupCode, OCQG.GroupName From OCQG", "GroupCode", "GroupName"});
+    if (!properties.known) return;  // a card the company does not know: head and title row only
 
     {
         ado::Recordset rs = company.openRecordset(
@@ -159,8 +149,8 @@ void WriteCardPage(PageWriter& page, const SBOCardPageOptions& options, ado::Con
                                         {"עוסק מורשה", cell("LicTradNum")},
                                         {"דואל", cell("E_Mail")},
                                         {"הערות", cell("Notes")}});
-        if (anySet)
-            sboinfo::WriteInnerTable(page, {{"מאפיינים", EscapeHtml(properties)}}, "   <td colspan=2>");
+        if (properties.text)
+            sboinfo::WriteInnerTable(page, {{"מאפיינים", EscapeHtml(*properties.text)}}, "   <td colspan=2>");
         page.Line(" </table>");
         page.Line("</td></tr>");
     }
@@ -177,11 +167,7 @@ void WriteCardPage(PageWriter& page, const SBOCardPageOptions& options, ado::Con
 
 void WriteSBOCardPage(const std::filesystem::path& file, const SBOCardPageOptions& options,
                       ado::Connection& company) {
-    sboinfo::WriteCardFile(file, [&] {
-        PageWriter page(file);
-        WriteCardPage(page, options, company);
-        page.Close();
-    });
+    WriteWholePage(file, kSBOInfoTitle, [&](PageWriter& page) { WriteCardPage(page, options, company); });
 }
 
 }  // namespace orvi

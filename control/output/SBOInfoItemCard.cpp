@@ -1,16 +1,18 @@
 // The item card of the company database: general data with the picture,
 // purchase and sales units, properties, price lists, special prices,
 // alternate keys and the product tree.
-#include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "control/data/Convert.h"
+#include "control/output/FormattedText.h"
 #include "control/output/HtmlText.h"
 #include "control/output/PageWriter.h"
 #include "control/output/SBOInfo.h"
 #include "control/output/SBOInfoPage.h"
+#include "control/output/WholePage.h"
 
 namespace orvi {
 
@@ -105,21 +107,10 @@ void WriteItemCard(PageWriter& page, const SBOItemCardOptions& options, ado::Con
         if (!rs.eof() && !rs.field("BitmapPath").isNull()) pictureFolder = rs.field("BitmapPath").toString();
     }
 
-    std::vector<bool> flags;
-    {
-        ado::Recordset rs = company.openRecordset("Select OITM.CardCode" + sboinfo::PropertyColumns("OITM") +
-                                                  " From OITM Where OITM.ItemCode = " + code);
-        if (rs.eof()) return;  // an item the company does not know: head and title row only
-        flags = sboinfo::PropertyFlags(rs);
-    }
-    // The properties table is written when any property is set, even when
-    // none of the set ones has a name.
-    const bool anySet = std::find(flags.begin(), flags.end(), true) != flags.end();
-    std::optional<std::string> properties;
-    if (anySet) {
-        properties = sboinfo::PropertyText(company, "Select OITG.ItmsTypCod, OITG.ItmsGrpNam From OITG",
-                                           "ItmsTypCod", "ItmsGrpNam", flags);
-    }
+    const sboinfo::Properties properties = sboinfo::ReadProperties(
+        company, "OITM", "OITM Where OITM.ItemCode = " + code,
+        {"Select OITG.ItmsTypCod, OITG.ItmsGrpNam From OITG", "ItmsTypCod", "ItmsGrpNam"});
+    if (!properties.known) return;  // an item the company does not know: head and title row only
 
     {
         ado::Recordset rs = company.openRecordset(
@@ -134,7 +125,7 @@ void WriteItemCard(PageWriter& page, const SBOItemCardOptions& options, ado::Con
             " Where OITM.ItemCode = " +
             code);
         if (rs.eof()) return;
-        WriteGeneralBlock(page, rs, pictureFolder, properties);
+        WriteGeneralBlock(page, rs, pictureFolder, properties.text);
     }
 
     page.Line("<tr valign='top'><td width='50%' colspan=1>");
@@ -146,8 +137,7 @@ void WriteItemCard(PageWriter& page, const SBOItemCardOptions& options, ado::Con
             " AND PL.ItemCode = " +
             code + PriceListFilter(options.exclusion, "PL.PriceList") + " ORDER BY PL.PriceList");
         WriteSection(page, rs, "מחירונים", {"מחירון", "מחיר", "מטבע"}, "    ", [](const ado::Recordset& r) {
-            return std::vector<std::string>{NzHtml(r.field("PriceName")),
-                                            sboinfo::Money(r.field("LastPrice")),
+            return std::vector<std::string>{NzHtml(r.field("PriceName")), MoneyText(r.field("LastPrice")),
                                             NzHtml(r.field("LastCurrency"))};
         });
     }
@@ -164,7 +154,7 @@ void WriteItemCard(PageWriter& page, const SBOItemCardOptions& options, ado::Con
                      [](const ado::Recordset& r) {
                          return std::vector<std::string>{
                              NzHtml(r.field("AccountKey")), NzHtml(r.field("FullName")),
-                             sboinfo::Money(r.field("Price")), NzHtml(r.field("CurrencyCode"))};
+                             MoneyText(r.field("Price")), NzHtml(r.field("CurrencyCode"))};
                      });
     }
     page.Line("</td></tr>");
@@ -210,7 +200,7 @@ void WriteItemCard(PageWriter& page, const SBOItemCardOptions& options, ado::Con
                              NzHtml(r.field("ItemKey")),
                              NzHtml(r.field("ItemName")),
                              sboinfo::TreeQuantity(r.field("SonQuant")),
-                             sboinfo::Money(r.field("Price")),
+                             MoneyText(r.field("Price")),
                              NzHtml(r.field("Currency"))};
                          previousType = type;
                          return cells;
@@ -225,11 +215,7 @@ void WriteItemCard(PageWriter& page, const SBOItemCardOptions& options, ado::Con
 
 void WriteSBOItemCard(const std::filesystem::path& file, const SBOItemCardOptions& options,
                       ado::Connection& company) {
-    sboinfo::WriteCardFile(file, [&] {
-        PageWriter page(file);
-        WriteItemCard(page, options, company);
-        page.Close();
-    });
+    WriteWholePage(file, kSBOInfoTitle, [&](PageWriter& page) { WriteItemCard(page, options, company); });
 }
 
 }  // namespace orvi

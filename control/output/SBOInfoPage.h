@@ -1,13 +1,12 @@
-// What the two company cards write alike: the page head, the inner tables of
-// the general block, the property names, and the run that removes a
-// half-written page and turns any failure into the cards' typed error.
+// What the two company cards write alike: the page head and footer, the inner
+// tables of the general block, the properties and the tree quantities.
 #pragma once
 
-#include <filesystem>
-#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "control/output/InnerTable.h"
 #include "platform/ado/Connection.h"
 #include "platform/variant/Variant.h"
 
@@ -24,37 +23,40 @@ void WriteHead(PageWriter& page, const std::string& title, const std::string& ti
 void WriteFooter(PageWriter& page);
 
 // One column of an inner table of the general block.
-struct Column {
-    std::string caption;
-    // The cell's text as it goes into the markup (already escaped).
-    std::string value;
-    bool bold = false;
-};
+using Column = InnerColumn;
 
-// An inner table: its outer row and cell, the caption row, the value row.
-// cellLine is the line that opens the outer cell ("   <td>", or
-// "   <td colspan=2>" for the properties); closeCell false leaves the outer
-// row open after "   </table>" and "   </td>" (the item's picture follows).
+// An inner table in the cards' look (WriteInnerTable): cellLine is "   <td>",
+// or "   <td colspan=2>" for the properties; closeCell false leaves the outer
+// row open for the item's picture.
 void WriteInnerTable(PageWriter& page, const std::vector<Column>& columns,
                      const std::string& cellLine = "   <td>", bool closeCell = true);
 
-// The flags QryGroup1 to QryGroup64 of the current row, set when "Y".
-std::vector<bool> PropertyFlags(const ado::Recordset& rs);
-// ", QryGroup1" … ", QryGroup64" with the table's alias.
-std::string PropertyColumns(const std::string& alias);
+// Where the names of the properties are: the query of their numbers and
+// names, and the two fields.
+struct PropertyNames {
+    const char* sql;
+    const char* codeField;
+    const char* nameField;
+};
 
-// The names of the set properties, joined by ", ", from a query of property
-// numbers and names. Numbers outside 1 to 64 (and Null) are passed over.
-std::string PropertyText(ado::Connection& company, const std::string& sql, const std::string& codeField,
-                         const std::string& nameField, const std::vector<bool>& flags);
+// The properties of one record of the company.
+struct Properties {
+    // The record was found.
+    bool known = false;
+    // The names of the set properties joined by ", "; no value when none is
+    // set, "" when none of the set ones has a name (the properties table is
+    // still written then).
+    std::optional<std::string> text;
+};
 
-// "#,##0.00" and "#,##0.0" of a number; Null gives "".
-std::string Money(const Variant& value);
+// Reads the flags QryGroup1 to QryGroup64 of the record "From " + from
+// selects (alias is the table's alias there) and, when any is set, the names
+// of the set ones. Numbers outside 1 to 64 (and Null) name nothing.
+Properties ReadProperties(ado::Connection& company, const std::string& alias, const std::string& from,
+                          const PropertyNames& names);
+
+// "#,##0.0" of a number (the product tree's quantities); Null gives "".
 std::string TreeQuantity(const Variant& value);
-
-// Runs write; on any failure the file is removed (it would show a
-// half-collected card) and the failure raised as OperationError "תקלה".
-void WriteCardFile(const std::filesystem::path& file, const std::function<void()>& write);
 
 }  // namespace sboinfo
 }  // namespace orvi

@@ -126,6 +126,58 @@ const char* const kTabsEnglish[] = {"Fields content and design", "Page and Barco
 
 // A field of the record, of one of the types the record holds.
 using FieldRef = std::variant<bool*, uint8_t*, int16_t*, float*, std::string*>;
+// A field of a part of the record (a row's cell, the barcode, the page), of
+// the same types.
+template <class Part>
+using PartField =
+    std::variant<bool Part::*, uint8_t Part::*, int16_t Part::*, float Part::*, std::string Part::*>;
+
+// A control and the field it shows.
+template <class Part>
+struct ControlField {
+    const char* control;
+    PartField<Part> field;
+};
+
+// The controls and their fields, part by part, in the order they are moved
+// (to and from the record; a row's also from row to row).
+// clang-format off
+const ControlField<LabelCell> kCellControls[] = {
+    {"chkXCell", &LabelCell::UseCell},
+    {"cmbXFld", &LabelCell::FldID},
+    {"cmbVType", &LabelCell::ViewType},
+    {"CmbFont", &LabelCell::Font},
+    {"txtFontSize", &LabelCell::FontSize},
+    {"CmbWeight", &LabelCell::FontWeight},
+    {"ChkUL", &LabelCell::FontUL},
+    {"ChkItalic", &LabelCell::FontItalic},
+    {"CmbAlign", &LabelCell::Align},
+    {"CmbDirection", &LabelCell::Direction},
+    {"txtPrefix", &LabelCell::Prefix},
+    {"txtHeight", &LabelCell::Height},
+    {"ChkBorder", &LabelCell::Border},
+};
+const ControlField<LabelBarDef> kBarControls[] = {
+    {"cmbXBarType", &LabelBarDef::BarType},
+    {"txtXBarH", &LabelBarDef::BarHeight},
+    {"txtXBarLeftLen", &LabelBarDef::LeftLen},
+    {"txtXLeftPrefix", &LabelBarDef::LeftPrefix},
+    {"txtUserResoX", &LabelBarDef::UserResoX},
+    {"txtUserResoY", &LabelBarDef::UserResoY},
+    {"chkCDigit", &LabelBarDef::CheckDigit},
+    {"ChkShowDesc", &LabelBarDef::ShowDesc},
+    {"txtDimX", &LabelBarDef::DimX},
+    {"txtWideBarRatio", &LabelBarDef::WideBarRatio},
+};
+const ControlField<LabelDefinition> kPageControls[] = {
+    {"txtCols", &LabelDefinition::PageCols},
+    {"txtRows", &LabelDefinition::PageRows},
+    {"chkOpenPrintDlg", &LabelDefinition::PageAutoPrint},
+    {"txtMaxTextLen", &LabelDefinition::MaxTextLen},
+    {"txtLabTop", &LabelDefinition::LabTop},
+    {"txtLabBottom", &LabelDefinition::LabBottom},
+};
+// clang-format on
 
 struct Binding {
     const char* control;
@@ -137,46 +189,18 @@ struct Binding {
 // the barcode and page controls.
 std::vector<Binding> Bindings() {
     std::vector<Binding> b;
-    for (int i = 0; i < kRows; ++i) {
-        const auto cell = [i](auto member) {
-            return [i, member](LabelDefinition& d) -> FieldRef { return &(d.Cells[size_t(i)].*member); };
-        };
-        b.push_back({"chkXCell", i, cell(&LabelCell::UseCell)});
-        b.push_back({"cmbXFld", i, cell(&LabelCell::FldID)});
-        b.push_back({"cmbVType", i, cell(&LabelCell::ViewType)});
-        b.push_back({"CmbFont", i, cell(&LabelCell::Font)});
-        b.push_back({"txtFontSize", i, cell(&LabelCell::FontSize)});
-        b.push_back({"CmbWeight", i, cell(&LabelCell::FontWeight)});
-        b.push_back({"ChkUL", i, cell(&LabelCell::FontUL)});
-        b.push_back({"ChkItalic", i, cell(&LabelCell::FontItalic)});
-        b.push_back({"CmbAlign", i, cell(&LabelCell::Align)});
-        b.push_back({"CmbDirection", i, cell(&LabelCell::Direction)});
-        b.push_back({"txtPrefix", i, cell(&LabelCell::Prefix)});
-        b.push_back({"txtHeight", i, cell(&LabelCell::Height)});
-        b.push_back({"ChkBorder", i, cell(&LabelCell::Border)});
-    }
-    const auto bar = [](auto member) {
-        return [member](LabelDefinition& d) -> FieldRef { return &(d.Bar.*member); };
+    // part gives the part of a record that the controls' fields belong to.
+    const auto bind = [&b](const auto& controls, int index, auto part) {
+        for (const auto& c : controls) {
+            b.push_back({c.control, index, [part, field = c.field](LabelDefinition& d) {
+                             return std::visit([&](auto m) -> FieldRef { return &(part(d).*m); }, field);
+                         }});
+        }
     };
-    const auto page = [](auto member) {
-        return [member](LabelDefinition& d) -> FieldRef { return &(d.*member); };
-    };
-    b.push_back({"cmbXBarType", -1, bar(&LabelBarDef::BarType)});
-    b.push_back({"txtXBarH", -1, bar(&LabelBarDef::BarHeight)});
-    b.push_back({"txtXBarLeftLen", -1, bar(&LabelBarDef::LeftLen)});
-    b.push_back({"txtXLeftPrefix", -1, bar(&LabelBarDef::LeftPrefix)});
-    b.push_back({"txtUserResoX", -1, bar(&LabelBarDef::UserResoX)});
-    b.push_back({"txtUserResoY", -1, bar(&LabelBarDef::UserResoY)});
-    b.push_back({"chkCDigit", -1, bar(&LabelBarDef::CheckDigit)});
-    b.push_back({"ChkShowDesc", -1, bar(&LabelBarDef::ShowDesc)});
-    b.push_back({"txtDimX", -1, bar(&LabelBarDef::DimX)});
-    b.push_back({"txtWideBarRatio", -1, bar(&LabelBarDef::WideBarRatio)});
-    b.push_back({"txtCols", -1, page(&LabelDefinition::PageCols)});
-    b.push_back({"txtRows", -1, page(&LabelDefinition::PageRows)});
-    b.push_back({"chkOpenPrintDlg", -1, page(&LabelDefinition::PageAutoPrint)});
-    b.push_back({"txtMaxTextLen", -1, page(&LabelDefinition::MaxTextLen)});
-    b.push_back({"txtLabTop", -1, page(&LabelDefinition::LabTop)});
-    b.push_back({"txtLabBottom", -1, page(&LabelDefinition::LabBottom)});
+    for (int i = 0; i < kRows; ++i)
+        bind(kCellControls, i, [i](LabelDefinition& d) -> LabelCell& { return d.Cells[size_t(i)]; });
+    bind(kBarControls, -1, [](LabelDefinition& d) -> LabelBarDef& { return d.Bar; });
+    bind(kPageControls, -1, [](LabelDefinition& d) -> LabelDefinition& { return d; });
     return b;
 }
 
@@ -286,6 +310,15 @@ void GetSetFormLabDef(int mode, forms::Control c, const FieldRef& field) {
     }
 }
 
+// Moves every bound value between the form's controls and the record: 1 to
+// the controls, 2 to the record.
+void MoveBindings(int mode, const forms::Form& f, LabelDefinition& def) {
+    for (const Binding& b : Bindings()) {
+        const forms::Control c = b.index < 0 ? f.control(b.control) : f.control(b.control, b.index);
+        GetSetFormLabDef(mode, c, b.field(def));
+    }
+}
+
 }  // namespace
 
 frmLabDefM::frmLabDefM(QWidget* parent) : QDialog(parent) {
@@ -378,28 +411,18 @@ void frmLabDefM::GetSetFormLabDefs(int mode) {
         shared().CurrentLabelDef = std::move(def);
         return;
     }
-    const forms::Form f = form();
-    for (const Binding& b : Bindings()) {
-        const forms::Control c = b.index < 0 ? f.control(b.control) : f.control(b.control, b.index);
-        GetSetFormLabDef(1, c, b.field(shared().CurrentLabelDef));
-    }
+    MoveBindings(1, form(), shared().CurrentLabelDef);
 }
 
 void frmLabDefM::controlsToRecord(LabelDefinition& def) {
-    const forms::Form f = form();
-    for (const Binding& b : Bindings()) {
-        const forms::Control c = b.index < 0 ? f.control(b.control) : f.control(b.control, b.index);
-        GetSetFormLabDef(2, c, b.field(def));
-    }
+    MoveBindings(2, form(), def);
 }
 
 void frmLabDefM::MoveCell(int from, int to, bool clear) {
     const forms::Form f = form();
-    for (const char* name :
-         {"chkXCell", "cmbXFld", "cmbVType", "CmbFont", "txtFontSize", "CmbWeight", "ChkUL", "ChkItalic",
-          "CmbAlign", "CmbDirection", "txtPrefix", "txtHeight", "ChkBorder"}) {
-        const forms::Control src = f.control(name, from);
-        forms::Control dst = f.control(name, to);
+    for (const ControlField<LabelCell>& cell : kCellControls) {
+        const forms::Control src = f.control(cell.control, from);
+        forms::Control dst = f.control(cell.control, to);
         switch (src.kind()) {
             case forms::ControlKind::CheckBox:
                 dst.setProperty("Value", src.property("Value"));
