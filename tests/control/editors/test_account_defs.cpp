@@ -18,7 +18,7 @@
 #include "platform/forms/GridControl.h"
 #include "platform/forms/GridModel.h"
 #include "platform/settings/SettingsStore.h"
-#include "tests/control/editors/PdfJobs.h"
+#include "tests/support/PdfQueue.h"
 #include "tests/control/select/SelectFixture.h"
 
 using namespace orvi;

@@ -15,7 +15,7 @@
 #include "platform/forms/DataControl.h"
 #include "platform/forms/GridControl.h"
 #include "platform/forms/GridModel.h"
-#include "tests/control/editors/PdfJobs.h"
+#include "tests/support/PdfQueue.h"
 #include "tests/control/select/SelectFixture.h"
 
 using namespace orvi;

@@ -15,6 +15,8 @@
 #include "control/card/LabelPageCommands.h"
 #include "control/card/MainCard.h"
 #include "control/import/ImportItemsFromSBO.h"
+#include "control/import/ReadSBODocuments.h"
+#include "platform/ado/Connection.h"
 #include "platform/browser/PageWindow.h"
 #include "tests/support/PageEngine.h"
 #include "tests/control/import/ItemImportFixture.h"
@@ -57,6 +59,34 @@ protected:
         c.FldID = field;
         c.ViewType = viewType;
         return c;
+    }
+
+    // Reads the demo company's delivery notes of its three months into the
+    // temporary document database, as the document preparation reads them;
+    // with fastWay every document read is included.
+    void ReadDeliveryNotes(bool fastWay) {
+        jet::Database temp = jet::Database::Open(tempDoc());
+        ado::Connection company;
+        company.open(demoConn(), 60);
+        DocReadArgs a;
+        a.DocKind = 3;  // delivery notes
+        a.FromDate = dateSerial(2026, 10, 1);
+        a.ToDate = dateSerial(2026, 12, 31);
+        a.SBOVer = 4;
+        a.AddressFrom = 3;
+        a.FastWay = fastWay;
+        RecordingProgress progress;
+        ReadSBODocuments(temp, company, a, {}, progress, progress.Answers({}));
+    }
+
+    // Makes the card print on the printer alone: the card's printer box
+    // ticked and its list holding just that printer, chosen.
+    void ChoosePrinter(const char* printer) {
+        const forms::Form f = card->Controls();
+        f.control("chkDefPrinter").setProperty("Value", Variant(int16_t{1}));
+        f.control("cmbPrinter").clear();
+        f.control("cmbPrinter").addItem(printer);
+        f.control("cmbPrinter").setProperty("ListIndex", Variant(int16_t{0}));
     }
 
     // Opens the page in a real engine and waits until it and its images have loaded.
