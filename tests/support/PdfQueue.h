@@ -1,7 +1,7 @@
 // The PDF printer queue of scripts/services.sh as the printing tests use it:
 // its name, the folder it writes its jobs into, waiting for a job, and the
-// pages of a printed PDF as images for a barcode reader. A test program that includes this header runs alone among the
-// printing tests (cmake/OrviTest.cmake gives it the queue's resource lock).
+// pages of a printed PDF as images for a barcode reader. A test program that includes this header runs alone
+// among the printing tests (cmake/OrviTest.cmake gives it the queue's resource lock).
 #pragma once
 
 #include <pwd.h>
@@ -99,7 +99,8 @@ bool WaitForPdfQueue(Done&& done) {
 
 // The pages of a PDF as grey images at 300 dpi, written into `pages`, in
 // page order.
-inline std::vector<std::filesystem::path> PdfPageImages(const std::filesystem::path& pdf, const TempFolder& pages) {
+inline std::vector<std::filesystem::path> PdfPageImages(const std::filesystem::path& pdf,
+                                                        const TempFolder& pages) {
     RunTool("pdftoppm", {"-r", "300", "-gray", QString::fromStdString(pdf.string()),
                          QString::fromStdString((pages.path() / "p").string())});
     std::vector<std::filesystem::path> images;

@@ -51,8 +51,7 @@ std::vector<std::string> WaitForPrintedPdf(const std::set<fs::path>& before) {
 }  // namespace
 
 TEST_F(LabelRunTest, AScanPrintsThePackLabelOfItsLine) {
-    if (QPrinterInfo::printerInfo(kPdfQueue).isNull())
-        GTEST_SKIP() << "no PDF queue (scripts/services.sh)";
+    if (QPrinterInfo::printerInfo(kPdfQueue).isNull()) GTEST_SKIP() << "no PDF queue (scripts/services.sh)";
     TempConfigHome config;
     ReadDeliveryNotes(false);
 

@@ -14,8 +14,8 @@
 #include "control/output/LabelDefStore.h"
 #include "control/output/frmLabDefM.h"
 #include "tests/control/output/LabelRunFixture.h"
-#include "tests/support/PdfQueue.h"
 #include "tests/platform/settings_temp_home.h"
+#include "tests/support/PdfQueue.h"
 
 using namespace orvi;
 using namespace orvi::test;
@@ -38,8 +38,7 @@ fs::path WaitForPdf(const std::set<fs::path>& before) {
 }  // namespace
 
 TEST_F(LabelRunTest, DesignedLabelsPrintAsDesigned) {
-    if (QPrinterInfo::printerInfo(kPdfQueue).isNull())
-        GTEST_SKIP() << "no PDF queue (scripts/services.sh)";
+    if (QPrinterInfo::printerInfo(kPdfQueue).isNull()) GTEST_SKIP() << "no PDF queue (scripts/services.sh)";
     TempConfigHome config;
     TempFolder home;
     const std::string oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";

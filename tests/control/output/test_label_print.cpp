@@ -56,8 +56,7 @@ std::vector<std::string> WaitForPrintedLabels(const std::set<fs::path>& before,
 }  // namespace
 
 TEST_F(LabelRunTest, PrintedLabelsDecodeInLabelOrder) {
-    if (QPrinterInfo::printerInfo(kPdfQueue).isNull())
-        GTEST_SKIP() << "no PDF queue (scripts/services.sh)";
+    if (QPrinterInfo::printerInfo(kPdfQueue).isNull()) GTEST_SKIP() << "no PDF queue (scripts/services.sh)";
     TempConfigHome config;
     TempFolder home;
     const std::string oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";

@@ -52,7 +52,9 @@ inline std::string Value(const std::string& file, const std::string& sql) {
     return rows.empty() ? "<none>" : rows[0];
 }
 
-inline void Exec(const std::string& file, const std::string& sql) { SqlExec(file, sql); }
+inline void Exec(const std::string& file, const std::string& sql) {
+    SqlExec(file, sql);
+}
 
 // The files the imports made from the demo company, once per run.
 class ImportedFiles {
