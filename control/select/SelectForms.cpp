@@ -1,8 +1,11 @@
 #include "control/select/SelectForms.h"
 
+#include "control/data/CtrlSetting.h"
 #include "control/data/Shared.h"
+#include "platform/forms/Control.h"
 #include "platform/forms/CurrentUi.h"
 #include "platform/forms/GridControl.h"
+#include "platform/forms/RightToLeft.h"
 #include "platform/settings/SettingsStore.h"
 
 namespace orvi {
@@ -18,6 +21,13 @@ void ReportingTo(const std::string& title, const std::function<void()>& action) 
 CardCallbacks& RequireCard() {
     if (!shared().MainCardRef) throw VbError(91, "Object variable or With block variable not set");
     return *shared().MainCardRef;
+}
+
+bool SwitchToEnglish(const forms::Form& form, const char* caption) {
+    if (shared().LangIndex <= 0) return false;
+    IgnoringErrors([&] { form.self().setCaption(caption); });
+    IgnoringErrors([&] { EnglishLayout(form); });
+    return true;
 }
 
 void SaveLoadColumnWidths(uint8_t mode, forms::Grid& grid, const std::string& section,
@@ -36,6 +46,14 @@ void SaveLoadColumnWidths(uint8_t mode, forms::Grid& grid, const std::string& se
             }
         }
     }
+}
+
+void SaveLoadItemCardChoice(uint8_t mode, const forms::Form& form, const std::string& section) {
+    const std::string& app = shared().AppRegName;
+    SetGetCtrlSetting(mode, app, section, "ItmCard0", form.control("OptItmCard", 0), kKindValue,
+                      Variant(true), nullptr);
+    SetGetCtrlSetting(mode, app, section, "ItmCard1", form.control("OptItmCard", 1), kKindValue,
+                      Variant(false), nullptr);
 }
 
 }  // namespace orvi

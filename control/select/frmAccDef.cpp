@@ -7,13 +7,13 @@
 #include "control/data/LocalDbFiles.h"
 #include "control/data/Shared.h"
 #include "control/select/SelectForms.h"
+#include "control/select/SelectGrids.h"
 #include "control/select/frmAccDefFromSBO.h"
 #include "platform/forms/CurrentUi.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Events.h"
 #include "platform/forms/FormBuilder.h"
 #include "platform/forms/GridControl.h"
-#include "platform/forms/RightToLeft.h"
 #include "platform/forms/Units.h"
 #include "platform/settings/SettingsStore.h"
 
@@ -22,7 +22,6 @@ namespace orvi {
 namespace {
 
 using K = CtlKind;
-using forms::CellSetting;
 
 // clang-format off
 const ControlDef kDesign[] = {
@@ -48,10 +47,7 @@ constexpr int kRowKeyCol = 7;
 }  // namespace
 
 frmAccDef::frmAccDef(QWidget* parent) : QDialog(parent) {
-    setObjectName("frmAccDef");
-    setProperty("orviForm", true);
-    setModal(true);
-    forms::setDesignGeometry(this, 0, 0, 11300, 5900);
+    forms::SetUpForm(*this, "frmAccDef", 11300, 5900);
 }
 
 forms::Grid& frmAccDef::VSAccountDef() {
@@ -62,19 +58,15 @@ forms::DataControl& frmAccDef::DataAccountDef() {
 }
 
 void frmAccDef::build() {
-    setWindowTitle(QString::fromUtf8("הגדרות לקוח/ספק"));
-    setLayoutDirection(Qt::RightToLeft);
-    forms::ClearControls(this);
-    forms::BuildControls(this, kDesign);
-    form().control("DataAccountDef").setProperty("Visible", Variant(false));
+    forms::RebuildForm(*this, "הגדרות לקוח/ספק", kDesign);
     form().control("imgCell").setProperty("Visible", Variant(false));
-    VSAccountDef().SetDataSource(&DataAccountDef());
+    forms::BindToHiddenData(VSAccountDef(), DataAccountDef());
     DataAccountDef().SetBaseTable("tAccountDef", {"RowKey"});
-    forms::OnClick(this, "cmdAddAccount", -1, [this] { cmdAddAccount_Click(); });
-    forms::OnClick(this, "DelAccountDef", -1, [this] { DelAccountDef_Click(); });
-    forms::OnClick(this, "cmdFromSBO", -1, [this] { cmdFromSBO_Click(); });
+    forms::OnClicks(this, {{"cmdAddAccount", &frmAccDef::cmdAddAccount_Click},
+                           {"DelAccountDef", &frmAccDef::DelAccountDef_Click},
+                           {"cmdFromSBO", &frmAccDef::cmdFromSBO_Click},
+                           {"cmdClose", &frmAccDef::cmdClose_Click}});
     forms::OnClick(this, "cmdPrintAltKeys", -1, [this] { cmdPrintAltKeys_Click(); });
-    forms::OnClick(this, "cmdClose", -1, [this] { cmdClose_Click(); });
     forms::OnCellButtonClick(this, "VSAccountDef",
                              [this](int row, int col) { VSAccountDef_CellButtonClick(row, col); });
     forms::OnDblClick(this, "VSAccountDef", [this] { VSAccountDef_DblClick(); });
@@ -101,10 +93,7 @@ void frmAccDef::Form_Load() {
 }
 
 void frmAccDef::SetEnglishTexts() {
-    if (shared().LangIndex <= 0) return;
-    forms::Form f = form();
-    IgnoringErrors([&] { f.self().setCaption("Customer/Supplier definitions"); });
-    IgnoringErrors([&] { EnglishLayout(f); });
+    SwitchToEnglish(form(), "Customer/Supplier definitions");
 }
 
 void frmAccDef::ReArrangeAccGrid() {
@@ -140,17 +129,8 @@ void frmAccDef::ReArrangeAccGrid() {
         IgnoringErrors([&] { g.SetColAlignment(c.col, c.alignment); });
     }
     IgnoringErrors([&] { g.SetColHidden(kRowKeyCol, true); });
-    IgnoringErrors([&] {
-        g.SetEditable(true);
-        for (int c = 1; c <= 6; ++c) g.SetColEditable(c, true);
-    });
-    IgnoringErrors([&] {
-        if (g.Rows() > g.FixedRows()) {
-            const Variant picture = form().control("imgCell").property("Picture");
-            g.SetCell(CellSetting::Picture, 1, 0, picture, g.Rows() - 1);
-            g.SetCell(CellSetting::PictureAlignment, 1, 0, Variant(int16_t{4}), g.Rows() - 1);
-        }
-    });
+    IgnoringErrors([&] { AllowEditing(g, {1, 2, 3, 4, 5, 6}); });
+    IgnoringErrors([&] { ShowRowPicture(g, form().control("imgCell").property("Picture")); });
 }
 
 void frmAccDef::FillCmbLabelFieldInGrid() {

@@ -10,7 +10,6 @@
 #include "platform/forms/CurrentUi.h"
 #include "platform/forms/Events.h"
 #include "platform/forms/FormBuilder.h"
-#include "platform/forms/RightToLeft.h"
 #include "platform/forms/Units.h"
 
 namespace orvi {
@@ -41,21 +40,15 @@ void message(const std::string& text, forms::MsgIcon icon, const std::string& ti
 }  // namespace
 
 frmAccDefFromSBO::frmAccDefFromSBO(QWidget* parent) : QDialog(parent) {
-    setObjectName("frmAccDefFromSBO");
-    setProperty("orviForm", true);
-    setModal(true);
-    forms::setDesignGeometry(this, 0, 0, 5500, 2000);
+    forms::SetUpForm(*this, "frmAccDefFromSBO", 5500, 2000);
 }
 
 void frmAccDefFromSBO::build() {
-    setWindowTitle(QString::fromUtf8("קריאת הגדרות לקוח מתוך שלגרין"));
-    setLayoutDirection(Qt::RightToLeft);
-    forms::ClearControls(this);
-    forms::BuildControls(this, kDesign);
-    forms::OnClick(this, "ImgPRM", -1, [this] { ImgPRM_Click(); });
-    forms::OnClick(this, "cmdFromSBO", -1, [this] { cmdFromSBO_Click(); });
-    forms::OnClick(this, "cmdOK", -1, [this] { cmdOK_Click(); });
-    forms::OnClick(this, "cmdCancel", -1, [this] { cmdCancel_Click(); });
+    forms::RebuildForm(*this, "קריאת הגדרות לקוח מתוך שלגרין", kDesign);
+    forms::OnClicks(this, {{"ImgPRM", &frmAccDefFromSBO::ImgPRM_Click},
+                           {"cmdFromSBO", &frmAccDefFromSBO::cmdFromSBO_Click},
+                           {"cmdOK", &frmAccDefFromSBO::cmdOK_Click},
+                           {"cmdCancel", &frmAccDefFromSBO::cmdCancel_Click}});
 }
 
 void frmAccDefFromSBO::Show() {
@@ -70,10 +63,7 @@ void frmAccDefFromSBO::Form_Load() {
 }
 
 void frmAccDefFromSBO::SetEnglishTexts() {
-    if (shared().LangIndex <= 0) return;
-    forms::Form f = form();
-    IgnoringErrors([&] { f.self().setCaption("Get BP definitions from SBO"); });
-    IgnoringErrors([&] { EnglishLayout(f); });
+    SwitchToEnglish(form(), "Get BP definitions from SBO");
 }
 
 void frmAccDefFromSBO::ImgPRM_Click() {

@@ -6,6 +6,7 @@
 #include "control/data/Shared.h"
 #include "control/select/EditQueries.h"
 #include "control/select/SelectForms.h"
+#include "control/select/SelectGrids.h"
 #include "platform/forms/CurrentUi.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Events.h"
@@ -51,10 +52,7 @@ const ControlDef kDesign[] = {
 }  // namespace
 
 frmAlterItems::frmAlterItems(QWidget* parent) : QDialog(parent) {
-    setObjectName("frmAlterItems");
-    setProperty("orviForm", true);
-    setModal(true);
-    forms::setDesignGeometry(this, 0, 0, 9600, 6700);
+    forms::SetUpForm(*this, "frmAlterItems", 9600, 6700);
 }
 
 forms::Grid& frmAlterItems::VSAlterKeys() {
@@ -65,18 +63,14 @@ forms::DataControl& frmAlterItems::DataAlterKeys() {
 }
 
 void frmAlterItems::build() {
-    setWindowTitle(QString::fromUtf8("פריטים חלופיים"));
-    setLayoutDirection(Qt::RightToLeft);
-    forms::ClearControls(this);
-    forms::BuildControls(this, kDesign);
-    form().control("DataAlterKeys").setProperty("Visible", Variant(false));
-    VSAlterKeys().SetDataSource(&DataAlterKeys());
+    forms::RebuildForm(*this, "פריטים חלופיים", kDesign);
+    forms::BindToHiddenData(VSAlterKeys(), DataAlterKeys());
     DataAlterKeys().SetBaseTable("tAlterKeys", {"AccountKey", "ItemKey"});
-    forms::OnClick(this, "CmdShowAlterKeys", -1, [this] { CmdShowAlterKeys_Click(); });
-    forms::OnClick(this, "cmdSetAltBar", -1, [this] { cmdSetAltBar_Click(); });
-    forms::OnClick(this, "DelAccountDef", -1, [this] { DelAccountDef_Click(); });
+    forms::OnClicks(this, {{"CmdShowAlterKeys", &frmAlterItems::CmdShowAlterKeys_Click},
+                           {"cmdSetAltBar", &frmAlterItems::cmdSetAltBar_Click},
+                           {"DelAccountDef", &frmAlterItems::DelAccountDef_Click},
+                           {"cmdClose", &frmAlterItems::cmdClose_Click}});
     forms::OnClick(this, "cmdPrintAltKeys", -1, [this] { cmdPrintAltKeys_Click(); });
-    forms::OnClick(this, "cmdClose", -1, [this] { cmdClose_Click(); });
 }
 
 void frmAlterItems::Show() {
@@ -93,10 +87,8 @@ void frmAlterItems::Form_Load() {
 }
 
 void frmAlterItems::SetEnglishTexts() {
-    if (shared().LangIndex <= 0) return;
     forms::Form f = form();
-    IgnoringErrors([&] { f.self().setCaption("Alternate items"); });
-    IgnoringErrors([&] { EnglishLayout(f); });
+    if (!SwitchToEnglish(f, "Alternate items")) return;
     IgnoringErrors([&] { SetAlterItemsCaptions(VSAlterKeys()); });
     for (int i : {0, 1})
         IgnoringErrors([&] { FillComboFromList(f.control("cmbAltSearchBy", i), kEnglishFields); });
@@ -113,22 +105,10 @@ void frmAlterItems::CmdShowAlterKeys_Click() {
                           f.control("txtAltSearchValue", i).text()};
         const std::string q = BuildAlterKeysQuery(filters, f.control("cmbAltSortBy").listIndex(),
                                                   f.control("cmbAltSortOrder").listIndex());
-        forms::DataControl& data = DataAlterKeys();
-        const std::string previous = data.RecordSource();
-        data.SetRecordSource(q);
-        try {
-            data.Refresh();
-        } catch (...) {
-            // The grid keeps the rows it showed.
-            data.SetRecordSource(previous);
-            if (!previous.empty()) IgnoringErrors([&] { data.Refresh(); });
-            throw;
-        }
+        RefreshWithSource(DataAlterKeys(), q);
         forms::Grid& g = VSAlterKeys();
         SetAlterItemsCaptions(g);
-        g.SetEditable(true);
-        g.SetColEditable(3, true);
-        g.SetColEditable(4, true);
+        AllowEditing(g, {3, 4});
     });
 }
 

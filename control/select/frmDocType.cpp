@@ -4,19 +4,18 @@
 #include "control/data/LocalDbFiles.h"
 #include "control/data/Shared.h"
 #include "control/select/SelectForms.h"
+#include "control/select/SelectGrids.h"
 #include "platform/forms/CurrentUi.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Events.h"
 #include "platform/forms/FormBuilder.h"
 #include "platform/forms/GridControl.h"
-#include "platform/forms/RightToLeft.h"
 
 namespace orvi {
 
 namespace {
 
 using K = CtlKind;
-using forms::CellSetting;
 
 // clang-format off
 const ControlDef kDesign[] = {
@@ -31,10 +30,7 @@ const ControlDef kDesign[] = {
 }  // namespace
 
 frmDocType::frmDocType(QWidget* parent) : QDialog(parent) {
-    setObjectName("frmDocType");
-    setProperty("orviForm", true);
-    setModal(true);
-    forms::setDesignGeometry(this, 0, 0, 6000, 5100);
+    forms::SetUpForm(*this, "frmDocType", 6000, 5100);
 }
 
 forms::Grid& frmDocType::VSDocTypes() {
@@ -45,17 +41,13 @@ forms::DataControl& frmDocType::DataDocType() {
 }
 
 void frmDocType::build() {
-    setWindowTitle(QString::fromUtf8("בחירת סוגי מסמכים לשליפה"));
-    setLayoutDirection(Qt::RightToLeft);
-    forms::ClearControls(this);
-    forms::BuildControls(this, kDesign);
-    form().control("DataDocType").setProperty("Visible", Variant(false));
-    VSDocTypes().SetDataSource(&DataDocType());
+    forms::RebuildForm(*this, "בחירת סוגי מסמכים לשליפה", kDesign);
+    forms::BindToHiddenData(VSDocTypes(), DataDocType());
     DataDocType().SetRecordSource("qSelectDocTypes");
     DataDocType().SetBaseTable("tDocTypes", {"DocType"});
-    forms::OnClick(this, "cmdAllDocTypes", -1, [this] { cmdAllDocTypes_Click(); });
-    forms::OnClick(this, "cmdNoDocTypes", -1, [this] { cmdNoDocTypes_Click(); });
-    forms::OnClick(this, "cmdClose", -1, [this] { cmdClose_Click(); });
+    forms::OnClicks(this, {{"cmdAllDocTypes", &frmDocType::cmdAllDocTypes_Click},
+                           {"cmdNoDocTypes", &frmDocType::cmdNoDocTypes_Click},
+                           {"cmdClose", &frmDocType::cmdClose_Click}});
 }
 
 void frmDocType::Show() {
@@ -72,41 +64,23 @@ void frmDocType::Form_Load() {
         DataDocType().SetDatabaseName(LocalDbPath(shared().DBPath, MainDBFileName));
         DataDocType().Refresh();
     });
-    IgnoringErrors([&] { g.SetColAlignment(1, LangGridAlign()); });
-    const int texts[] = {0, 7, 27, 28};
-    for (int c = 1; c <= 3; ++c) IgnoringErrors([&] { g.SetTextMatrix(0, c, LangText(texts[c])); });
+    const ColumnHead heads[] = {{1, LangGridAlign(), 7}, {2, -1, 27}, {3, -1, 28}};
+    SetColumnHeads(g, heads);
     // The type's key is read with the row, for its ticks to be written back.
     IgnoringErrors([&] { g.SetColHidden(4, true); });
     IgnoringErrors([&] { g.AutoSize(1, 3); });
-    IgnoringErrors([&] {
-        g.SetEditable(true);
-        g.SetColEditable(2, true);
-        g.SetColEditable(3, true);
-    });
+    IgnoringErrors([&] { AllowEditing(g, {2, 3}); });
 }
 
 void frmDocType::SetEnglishTexts() {
-    if (shared().LangIndex <= 0) return;
-    forms::Form f = form();
-    IgnoringErrors([&] { f.self().setCaption("Select document types"); });
-    IgnoringErrors([&] { EnglishLayout(f); });
-}
-
-void frmDocType::tickAll(bool ticked) {
-    IgnoringErrors([&] {
-        forms::Grid& g = VSDocTypes();
-        if (g.Rows() > g.FixedRows())
-            g.SetCell(CellSetting::Checked, g.FixedRows(), 2,
-                      Variant(static_cast<int16_t>(ticked ? forms::kChecked : forms::kUnchecked)),
-                      g.Rows() - 1);
-    });
+    SwitchToEnglish(form(), "Select document types");
 }
 
 void frmDocType::cmdAllDocTypes_Click() {
-    tickAll(true);
+    IgnoringErrors([&] { TickAllRows(VSDocTypes(), 2, true); });
 }
 void frmDocType::cmdNoDocTypes_Click() {
-    tickAll(false);
+    IgnoringErrors([&] { TickAllRows(VSDocTypes(), 2, false); });
 }
 void frmDocType::cmdClose_Click() {
     reject();

@@ -32,7 +32,6 @@ public:
 
 private:
     void build();
-    void tickAll(bool ticked);
 };
 
 }  // namespace orvi

@@ -6,6 +6,7 @@
 #include "control/data/Shared.h"
 #include "control/select/EditQueries.h"
 #include "control/select/SelectForms.h"
+#include "control/select/SelectGrids.h"
 #include "platform/forms/CurrentUi.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Events.h"
@@ -42,10 +43,7 @@ const char* const kEnglishFields = "Item code;Item name;Bar-code";
 }  // namespace
 
 frmEditItems::frmEditItems(QWidget* parent) : QDialog(parent) {
-    setObjectName("frmEditItems");
-    setProperty("orviForm", true);
-    setModal(true);
-    forms::setDesignGeometry(this, 0, 0, 9600, 6700);
+    forms::SetUpForm(*this, "frmEditItems", 9600, 6700);
 }
 
 forms::Grid& frmEditItems::VSEditItems() {
@@ -56,16 +54,12 @@ forms::DataControl& frmEditItems::DataEditItems() {
 }
 
 void frmEditItems::build() {
-    setWindowTitle(QString::fromUtf8("עריכת פריטים"));
-    setLayoutDirection(Qt::RightToLeft);
-    forms::ClearControls(this);
-    forms::BuildControls(this, kDesign);
-    form().control("DataEditItems").setProperty("Visible", Variant(false));
-    VSEditItems().SetDataSource(&DataEditItems());
+    forms::RebuildForm(*this, "עריכת פריטים", kDesign);
+    forms::BindToHiddenData(VSEditItems(), DataEditItems());
     // Edits go to tItems by the item code, which itself stays as it is.
     DataEditItems().SetBaseTable("tItems", {"ItemKey"});
-    forms::OnClick(this, "cmdShowItems", -1, [this] { cmdShowItems_Click(); });
-    forms::OnClick(this, "cmdClose", -1, [this] { cmdClose_Click(); });
+    forms::OnClicks(this, {{"cmdShowItems", &frmEditItems::cmdShowItems_Click},
+                           {"cmdClose", &frmEditItems::cmdClose_Click}});
 }
 
 void frmEditItems::Show() {
@@ -82,10 +76,8 @@ void frmEditItems::Form_Load() {
 }
 
 void frmEditItems::SetEnglishTexts() {
-    if (shared().LangIndex <= 0) return;
     forms::Form f = form();
-    IgnoringErrors([&] { f.self().setCaption("Edit items"); });
-    IgnoringErrors([&] { EnglishLayout(f); });
+    if (!SwitchToEnglish(f, "Edit items")) return;
     IgnoringErrors([&] { SetEditItemsCaptions(VSEditItems()); });
     IgnoringErrors([&] { FillComboFromList(f.control("cmbItmSearchBy"), kEnglishFields); });
     IgnoringErrors([&] { FillComboFromList(f.control("cmbItmSortBy"), kEnglishFields); });
@@ -98,21 +90,10 @@ void frmEditItems::cmdShowItems_Click() {
         const std::string q = BuildEditItemsQuery(
             f.control("cmbItmSearchBy").listIndex(), f.control("txtItmSearchValue").text(),
             f.control("cmbItmSortBy").listIndex(), f.control("cmbItmSortOrder").listIndex());
-        forms::DataControl& data = DataEditItems();
-        const std::string previous = data.RecordSource();
-        data.SetRecordSource(q);
-        try {
-            data.Refresh();
-        } catch (...) {
-            // The grid keeps the rows it showed.
-            data.SetRecordSource(previous);
-            if (!previous.empty()) IgnoringErrors([&] { data.Refresh(); });
-            throw;
-        }
+        RefreshWithSource(DataEditItems(), q);
         forms::Grid& g = VSEditItems();
         SetEditItemsCaptions(g);
-        g.SetEditable(true);
-        for (int c = 2; c <= 5; ++c) g.SetColEditable(c, true);
+        AllowEditing(g, {2, 3, 4, 5});
     });
 }
 

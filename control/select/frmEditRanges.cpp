@@ -4,13 +4,12 @@
 #include "control/data/LocalDbFiles.h"
 #include "control/data/Shared.h"
 #include "control/select/SelectForms.h"
+#include "control/select/SelectGrids.h"
 #include "platform/forms/CurrentUi.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Events.h"
 #include "platform/forms/FormBuilder.h"
 #include "platform/forms/GridControl.h"
-#include "platform/forms/RightToLeft.h"
-#include "platform/forms/Units.h"
 
 namespace orvi {
 
@@ -32,10 +31,7 @@ constexpr int kFromCol = 3;
 }  // namespace
 
 frmEditRanges::frmEditRanges(QWidget* parent) : QDialog(parent) {
-    setObjectName("frmEditRanges");
-    setProperty("orviForm", true);
-    setModal(true);
-    forms::setDesignGeometry(this, 0, 0, 7300, 4700);
+    forms::SetUpForm(*this, "frmEditRanges", 7300, 4700);
 }
 
 forms::Grid& frmEditRanges::VSEditRange() {
@@ -46,16 +42,12 @@ forms::DataControl& frmEditRanges::DataDocs() {
 }
 
 void frmEditRanges::build() {
-    setWindowTitle(QString::fromUtf8("הגדרות מיוחדות למסמכים"));
-    setLayoutDirection(Qt::RightToLeft);
-    forms::ClearControls(this);
-    forms::BuildControls(this, kDesign);
-    form().control("DataDocs").setProperty("Visible", Variant(false));
-    VSEditRange().SetDataSource(&DataDocs());
+    forms::RebuildForm(*this, "הגדרות מיוחדות למסמכים", kDesign);
+    forms::BindToHiddenData(VSEditRange(), DataDocs());
     DataDocs().SetRecordSource("qWizFileRanges");
     DataDocs().SetBaseTable("tWizFileRanges", {"WizFileID"});
-    forms::OnClick(this, "cmdNoneItems", -1, [this] { cmdNoneItems_Click(); });
-    forms::OnClick(this, "cmdClose", -1, [this] { cmdClose_Click(); });
+    forms::OnClicks(this, {{"cmdNoneItems", &frmEditRanges::cmdNoneItems_Click},
+                           {"cmdClose", &frmEditRanges::cmdClose_Click}});
 }
 
 void frmEditRanges::Show() {
@@ -72,34 +64,21 @@ void frmEditRanges::Form_Load() {
         DataDocs().SetDatabaseName(LocalDbPath(shared().DBPath, MainDBFileName));
         DataDocs().Refresh();
     });
-    IgnoringErrors([&] { g.SetColAlignment(1, LangGridAlign()); });
-    IgnoringErrors([&] { g.SetColAlignment(2, 7); });
-    IgnoringErrors([&] { g.SetColAlignment(3, 7); });
-    const int texts[] = {0, 4, 5, 6};
-    for (int c = 1; c <= 3; ++c) IgnoringErrors([&] { g.SetTextMatrix(0, c, LangText(texts[c])); });
+    const ColumnHead heads[] = {{1, LangGridAlign(), 4}, {2, 7, 5}, {kFromCol, 7, 6}};
+    SetColumnHeads(g, heads);
     // The kind's key is read with the row, for an edit to be written back.
     IgnoringErrors([&] { g.SetColHidden(4, true); });
     IgnoringErrors([&] { g.AutoSize(1, 3); });
-    IgnoringErrors([&] {
-        g.SetEditable(true);
-        g.SetColEditable(2, true);
-        g.SetColEditable(kFromCol, true);
-    });
+    IgnoringErrors([&] { AllowEditing(g, {2, kFromCol}); });
 }
 
 void frmEditRanges::SetEnglishTexts() {
-    if (shared().LangIndex <= 0) return;
-    forms::Form f = form();
-    IgnoringErrors([&] { f.self().setCaption("Documents special numerators"); });
-    IgnoringErrors([&] { EnglishLayout(f); });
+    SwitchToEnglish(form(), "Documents special numerators");
 }
 
 void frmEditRanges::cmdNoneItems_Click() {
-    IgnoringErrors([&] {
-        forms::Grid& g = VSEditRange();
-        if (g.Rows() > g.FixedRows())
-            g.SetCell(forms::CellSetting::Text, g.FixedRows(), kFromCol, Variant(0), g.Rows() - 1);
-    });
+    IgnoringErrors(
+        [&] { SetColumnOfAllRows(VSEditRange(), forms::CellSetting::Text, kFromCol, Variant(0)); });
 }
 
 void frmEditRanges::cmdClose_Click() {

@@ -2,19 +2,18 @@
 
 #include <exception>
 
-#include "control/data/CtrlSetting.h"
 #include "control/data/LangText.h"
 #include "control/data/LocalDbFiles.h"
 #include "control/data/Names.h"
 #include "control/data/Shared.h"
 #include "control/select/SelectForms.h"
+#include "control/select/SelectGrids.h"
 #include "control/select/frmSerials.h"
 #include "platform/forms/CurrentUi.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Events.h"
 #include "platform/forms/FormBuilder.h"
 #include "platform/forms/GridControl.h"
-#include "platform/forms/RightToLeft.h"
 #include "platform/jet/Database.h"
 
 namespace orvi {
@@ -22,7 +21,6 @@ namespace orvi {
 namespace {
 
 using K = CtlKind;
-using forms::CellSetting;
 
 constexpr int32_t kFormWidth = 11400;
 constexpr int32_t kFormHeight = 8500;
@@ -103,10 +101,7 @@ void DuplicateDocLine(const std::string& dbPath, const std::string& kind, const 
 }
 
 frmSelectDocItem::frmSelectDocItem(QWidget* parent) : QDialog(parent) {
-    setObjectName("frmSelectDocItem");
-    setProperty("orviForm", true);
-    setModal(true);
-    forms::setDesignGeometry(this, 0, 0, kFormWidth, kFormHeight);
+    forms::SetUpForm(*this, "frmSelectDocItem", kFormWidth, kFormHeight);
     OpenItemPage = [](const std::string&, bool, const std::string&) {
         throw VbError(445, "not available in this version");
     };
@@ -131,30 +126,23 @@ std::string frmSelectDocItem::dbPath() const {
 }
 
 void frmSelectDocItem::build() {
-    setWindowTitle(QString::fromUtf8("בחירת פריטים להדפסה ממסמכים"));
-    setLayoutDirection(Qt::RightToLeft);
-    forms::ClearControls(this);
-    forms::BuildControls(this, kDesign);
-    for (const char* hidden : {"imgCell", "DataDocHeaders", "DataDocLines"})
-        form().control(hidden).setProperty("Visible", Variant(false));
+    forms::RebuildForm(*this, "בחירת פריטים להדפסה ממסמכים", kDesign);
+    form().control("imgCell").setProperty("Visible", Variant(false));
     form().control("OptItmCard", 0).setProperty("Value", Variant(true));
-    VSDocHeaders().SetDataSource(&DataDocHeaders());
-    VSDocLines().SetDataSource(&DataDocLines());
+    forms::BindToHiddenData(VSDocHeaders(), DataDocHeaders());
+    forms::BindToHiddenData(VSDocLines(), DataDocLines());
     DataDocHeaders().SetBaseTable("tTempDocHeaders", {"WizFileID", "Number"});
     DataDocLines().SetBaseTable("tTempDocLines", {"RecID"});
 
-    auto click = [this](const char* name, void (frmSelectDocItem::*handler)()) {
-        forms::OnClick(this, name, -1, [this, handler] { (this->*handler)(); });
-    };
-    click("CmdAllHeaders", &frmSelectDocItem::CmdAllHeaders_Click);
-    click("cmdNoneHeaders", &frmSelectDocItem::cmdNoneHeaders_Click);
-    click("CmdAllLines", &frmSelectDocItem::CmdAllLines_Click);
-    click("cmdNoneLines", &frmSelectDocItem::cmdNoneLines_Click);
-    click("cmdSerial", &frmSelectDocItem::cmdSerial_Click);
-    click("cmdDuplicat", &frmSelectDocItem::cmdDuplicat_Click);
-    click("cmdSelectList", &frmSelectDocItem::cmdSelectList_Click);
-    click("cmdSaveDef2", &frmSelectDocItem::cmdSaveDef2_Click);
-    click("cmdClose", &frmSelectDocItem::cmdClose_Click);
+    forms::OnClicks(this, {{"CmdAllHeaders", &frmSelectDocItem::CmdAllHeaders_Click},
+                           {"cmdNoneHeaders", &frmSelectDocItem::cmdNoneHeaders_Click},
+                           {"CmdAllLines", &frmSelectDocItem::CmdAllLines_Click},
+                           {"cmdNoneLines", &frmSelectDocItem::cmdNoneLines_Click},
+                           {"cmdSerial", &frmSelectDocItem::cmdSerial_Click},
+                           {"cmdDuplicat", &frmSelectDocItem::cmdDuplicat_Click},
+                           {"cmdSelectList", &frmSelectDocItem::cmdSelectList_Click},
+                           {"cmdSaveDef2", &frmSelectDocItem::cmdSaveDef2_Click},
+                           {"cmdClose", &frmSelectDocItem::cmdClose_Click}});
     forms::OnRowColChange(this, "VSDocHeaders", [this] { VSDocHeaders_RowColChange(); });
     forms::OnDblClick(this, "VSDocLines", [this] { VSDocLines_DblClick(); });
 }
@@ -181,16 +169,12 @@ void frmSelectDocItem::Form_Load() {
     });
     IgnoringErrors([&] { heads.SetColHidden(7, true); });
     IgnoringErrors([&] { heads.SetColHidden(8, true); });
-    const int texts[] = {0, 7, 8, 9, 10, 11, 12};
-    for (int c = 1; c <= 6; ++c) {
-        IgnoringErrors([&] { heads.SetColAlignment(c, LangGridAlign()); });
-        IgnoringErrors([&] { heads.SetTextMatrix(0, c, LangText(texts[c])); });
-    }
+    const int align = LangGridAlign();
+    const ColumnHead headerColumns[] = {{1, align, 7},  {2, align, 8},  {3, align, 9},
+                                        {4, align, 10}, {5, align, 11}, {6, align, 12}};
+    SetColumnHeads(heads, headerColumns);
     IgnoringErrors([&] { heads.AutoSize(1, 6); });
-    IgnoringErrors([&] {
-        heads.SetEditable(true);
-        heads.SetColEditable(5, true);
-    });
+    IgnoringErrors([&] { AllowEditing(heads, {5}); });
     IgnoringErrors([&] {
         DataDocLines().SetRecordSource(
             BuildDocLinesQuery(heads.TextMatrix(1, 7), heads.TextMatrix(1, 8), shared().PackSplit));
@@ -215,54 +199,34 @@ void frmSelectDocItem::RearrangeDocLines() {
     IgnoringErrors([&] { DataDocLines().Refresh(); });
     const int align = LangGridAlign();
     const bool split = shared().PackSplit;
-    // Column, alignment (-1 left as it is), header text.
-    const struct {
-        int col, alignment, text;
-    } columns[] = {{1, align, 13},
-                   {2, align, 14},
-                   {3, 7, 16},
-                   {4, 7, 18},
-                   {5, 7, 19},
-                   {6, align, 15},
-                   {7, 7, split ? 88 : 17},
-                   {8, -1, 23},
-                   {9, -1, 52},
-                   {10, -1, 53},
-                   {11, -1, 54},
-                   {12, -1, 22},
-                   {13, 7, 87},
-                   {14, 7, split ? 17 : 88}};
-    for (const auto& c : columns) {
-        if (c.alignment >= 0) IgnoringErrors([&] { g.SetColAlignment(c.col, c.alignment); });
-        IgnoringErrors([&] { g.SetTextMatrix(0, c.col, LangText(c.text)); });
-    }
+    const ColumnHead columns[] = {{1, align, 13},
+                                  {2, align, 14},
+                                  {3, 7, 16},
+                                  {4, 7, 18},
+                                  {5, 7, 19},
+                                  {6, align, 15},
+                                  {7, 7, split ? 88 : 17},
+                                  {8, -1, 23},
+                                  {9, -1, 52},
+                                  {10, -1, 53},
+                                  {11, -1, 54},
+                                  {12, -1, 22},
+                                  {13, 7, 87},
+                                  {14, 7, split ? 17 : 88}};
+    SetColumnHeads(g, columns);
     IgnoringErrors([&] { g.AutoSize(1, 11); });
     IgnoringErrors([&] { g.AutoSize(13, 14); });
     IgnoringErrors([&] { g.SetColWidth(12, 1000); });
     IgnoringErrors([&] { g.SetColWidth(0, 300); });
     IgnoringErrors([&] { g.SetColHidden(15, true); });
-    IgnoringErrors([&] {
-        if (g.Rows() > 1) {
-            g.SetCell(CellSetting::Picture, 1, 0, Variant(form().control("imgCell").caption()), g.Rows() - 1);
-            g.SetCell(CellSetting::PictureAlignment, 1, 0, Variant(int16_t{4}), g.Rows() - 1);
-        }
-    });
+    IgnoringErrors([&] { ShowRowPicture(g, Variant(form().control("imgCell").caption())); });
     // Keyboard and mouse edit the copies and the tick, nothing else.
-    IgnoringErrors([&] {
-        g.SetEditable(true);
-        g.SetColEditable(4, true);
-        g.SetColEditable(5, true);
-    });
+    IgnoringErrors([&] { AllowEditing(g, {4, 5}); });
 }
 
 void frmSelectDocItem::SaveLoadFormSettings(uint8_t mode, int part) {
-    forms::Form f = form();
-    const std::string& app = shared().AppRegName;
     if (part == 1) {
-        SetGetCtrlSetting(mode, app, kSection, "ItmCard0", f.control("OptItmCard", 0), kKindValue,
-                          Variant(true), nullptr);
-        SetGetCtrlSetting(mode, app, kSection, "ItmCard1", f.control("OptItmCard", 1), kKindValue,
-                          Variant(false), nullptr);
+        SaveLoadItemCardChoice(mode, form(), kSection);
     } else if (part == 2) {
         SaveLoadColumnWidths(mode, VSDocHeaders(), kSection, "HCol");
         SaveLoadColumnWidths(mode, VSDocLines(), kSection, "LCol");
@@ -270,32 +234,20 @@ void frmSelectDocItem::SaveLoadFormSettings(uint8_t mode, int part) {
 }
 
 void frmSelectDocItem::SetEnglishTexts() {
-    if (shared().LangIndex <= 0) return;
-    forms::Form f = form();
-    IgnoringErrors([&] { f.self().setCaption("Selecting document items for print"); });
-    IgnoringErrors([&] { EnglishLayout(f); });
-}
-
-void frmSelectDocItem::tickAll(forms::Grid& g, bool ticked) {
-    IgnoringErrors([&] {
-        if (g.Rows() > g.FixedRows())
-            g.SetCell(CellSetting::Checked, g.FixedRows(), 5,
-                      Variant(static_cast<int16_t>(ticked ? forms::kChecked : forms::kUnchecked)),
-                      g.Rows() - 1);
-    });
+    SwitchToEnglish(form(), "Selecting document items for print");
 }
 
 void frmSelectDocItem::CmdAllHeaders_Click() {
-    tickAll(VSDocHeaders(), true);
+    IgnoringErrors([&] { TickAllRows(VSDocHeaders(), 5, true); });
 }
 void frmSelectDocItem::cmdNoneHeaders_Click() {
-    tickAll(VSDocHeaders(), false);
+    IgnoringErrors([&] { TickAllRows(VSDocHeaders(), 5, false); });
 }
 void frmSelectDocItem::CmdAllLines_Click() {
-    tickAll(VSDocLines(), true);
+    IgnoringErrors([&] { TickAllRows(VSDocLines(), 5, true); });
 }
 void frmSelectDocItem::cmdNoneLines_Click() {
-    tickAll(VSDocLines(), false);
+    IgnoringErrors([&] { TickAllRows(VSDocLines(), 5, false); });
 }
 
 void frmSelectDocItem::cmdDuplicat_Click() {

@@ -69,7 +69,6 @@ public:
 private:
     void build();
     std::string dbPath() const;
-    void tickAll(forms::Grid& grid, bool ticked);
 };
 
 }  // namespace orvi

@@ -13,6 +13,7 @@
 #include "control/select/ItemsQuery.h"
 #include "control/select/MarkTreeItemsBySBO.h"
 #include "control/select/SelectForms.h"
+#include "control/select/SelectGrids.h"
 #include "platform/ado/Connection.h"
 #include "platform/forms/CurrentUi.h"
 #include "platform/forms/DataControl.h"
@@ -93,10 +94,7 @@ SearchField searchField(int findKey) {
 }  // namespace
 
 frmSelectItem::frmSelectItem(QWidget* parent) : QDialog(parent) {
-    setObjectName("frmSelectItem");
-    setProperty("orviForm", true);
-    setModal(true);
-    forms::setDesignGeometry(this, 0, 0, kFormWidth, kFormHeight);
+    forms::SetUpForm(*this, "frmSelectItem", kFormWidth, kFormHeight);
     OpenItemPage = [](const std::string&, bool) { throw VbError(445, "not available in this version"); };
     forms::OnUnload(this, [this] { Form_Unload(); });
 }
@@ -110,31 +108,24 @@ forms::DataControl& frmSelectItem::DataItems() {
 }
 
 void frmSelectItem::build() {
-    setWindowTitle(QString::fromUtf8("איתור פריט לפי תאור:"));
-    setLayoutDirection(Qt::RightToLeft);
-    forms::ClearControls(this);
-    forms::BuildControls(this, kDesign);
+    forms::RebuildForm(*this, "איתור פריט לפי תאור:", kDesign);
     form().control("imgCell").setProperty("Visible", Variant(false));
-    form().control("DataItems").setProperty("Visible", Variant(false));
     form().control("txtItemsNum").setText("500");
     form().control("txtAllCopis").setText("1");
-    VSSelectItems().SetDataSource(&DataItems());
+    forms::BindToHiddenData(VSSelectItems(), DataItems());
     DataItems().SetBaseTable("tItems", {"ItemKey"});
 
-    auto click = [this](const char* name, void (frmSelectItem::*handler)()) {
-        forms::OnClick(this, name, -1, [this, handler] { (this->*handler)(); });
-    };
-    click("cmdFindKey", &frmSelectItem::cmdFindKey_Click);
-    click("CmdAllCopies", &frmSelectItem::CmdAllCopies_Click);
-    click("CmdAllItems", &frmSelectItem::CmdAllItems_Click);
-    click("cmdNoneItems", &frmSelectItem::cmdNoneItems_Click);
-    click("cmdShowMarked", &frmSelectItem::cmdShowMarked_Click);
-    click("cmdShowAll", &frmSelectItem::cmdShowAll_Click);
-    click("cmdMarkByTree", &frmSelectItem::cmdMarkByTree_Click);
-    click("cmdSaveDef2", &frmSelectItem::cmdSaveDef2_Click);
-    click("cmdPreview", &frmSelectItem::cmdPreview_Click);
-    click("cmdPrint", &frmSelectItem::cmdPrint_Click);
-    click("cmdClose", &frmSelectItem::cmdClose_Click);
+    forms::OnClicks(this, {{"cmdFindKey", &frmSelectItem::cmdFindKey_Click},
+                           {"CmdAllCopies", &frmSelectItem::CmdAllCopies_Click},
+                           {"CmdAllItems", &frmSelectItem::CmdAllItems_Click},
+                           {"cmdNoneItems", &frmSelectItem::cmdNoneItems_Click},
+                           {"cmdShowMarked", &frmSelectItem::cmdShowMarked_Click},
+                           {"cmdShowAll", &frmSelectItem::cmdShowAll_Click},
+                           {"cmdMarkByTree", &frmSelectItem::cmdMarkByTree_Click},
+                           {"cmdSaveDef2", &frmSelectItem::cmdSaveDef2_Click},
+                           {"cmdPreview", &frmSelectItem::cmdPreview_Click},
+                           {"cmdPrint", &frmSelectItem::cmdPrint_Click},
+                           {"cmdClose", &frmSelectItem::cmdClose_Click}});
     forms::OnKeyDown(this, "txtToItemKey", -1, [this](int key) { txtToItemKey_KeyDown(key); });
     forms::OnAfterEdit(this, "VSSelectItems",
                        [this](int row, int col) { VSSelectItems_AfterEdit(row, col); });
@@ -180,26 +171,14 @@ void frmSelectItem::Form_Unload() {
 void frmSelectItem::ArrangeGrid() {
     forms::Grid& g = VSSelectItems();
     const int align = LangGridAlign();
-    const int alignments[] = {0, align, 7, 7, align, 7, 7, 7};
-    const int texts[] = {0, 14, 19, 18, 15, 21, 22, 54};
-    for (int c = 1; c <= 7; ++c) {
-        IgnoringErrors([&] { g.SetColAlignment(c, alignments[c]); });
-        IgnoringErrors([&] { g.SetTextMatrix(0, c, LangText(texts[c])); });
-    }
+    const ColumnHead columns[] = {{1, align, 14}, {2, 7, 19}, {3, 7, 18}, {4, align, 15},
+                                  {5, 7, 21},     {6, 7, 22}, {7, 7, 54}};
+    SetColumnHeads(g, columns);
     IgnoringErrors([&] { g.SetColWidth(0, 300); });
     IgnoringErrors([&] { g.AutoSize(1, 7); });
-    IgnoringErrors([&] {
-        if (g.Rows() > 1) {
-            g.SetCell(CellSetting::Picture, 1, 0, Variant(form().control("imgCell").caption()), g.Rows() - 1);
-            g.SetCell(CellSetting::PictureAlignment, 1, 0, Variant(int16_t{4}), g.Rows() - 1);
-        }
-    });
+    IgnoringErrors([&] { ShowRowPicture(g, Variant(form().control("imgCell").caption())); });
     // Keyboard and mouse edit the tick and the copies, nothing else.
-    IgnoringErrors([&] {
-        g.SetEditable(true);
-        g.SetColEditable(2, true);
-        g.SetColEditable(3, true);
-    });
+    IgnoringErrors([&] { AllowEditing(g, {2, 3}); });
 }
 
 void frmSelectItem::SetPrintOrder() {
@@ -304,20 +283,15 @@ void frmSelectItem::SaveLoadFormSettings(uint8_t mode, int part) {
                           Variant(int16_t{0}), nullptr);
         SetGetCtrlSetting(mode, app, kSection, "ItmSortOrder", f.control("cmbItmSortOrder"), kKindListIndex,
                           Variant(int16_t{0}), nullptr);
-        SetGetCtrlSetting(mode, app, kSection, "ItmCard0", f.control("OptItmCard", 0), kKindValue,
-                          Variant(true), nullptr);
-        SetGetCtrlSetting(mode, app, kSection, "ItmCard1", f.control("OptItmCard", 1), kKindValue,
-                          Variant(false), nullptr);
+        SaveLoadItemCardChoice(mode, f, kSection);
     } else if (part == 2) {
         SaveLoadColumnWidths(mode, VSSelectItems(), kSection, "Col");
     }
 }
 
 void frmSelectItem::SetEnglishTexts() {
-    if (shared().LangIndex <= 0) return;
     forms::Form f = form();
-    IgnoringErrors([&] { f.self().setCaption("Selecting items for print"); });
-    IgnoringErrors([&] { EnglishLayout(f); });
+    if (!SwitchToEnglish(f, "Selecting items for print")) return;
     IgnoringErrors([&] { FillComboFromList(f.control("cmbItmSortBy"), "Item code;Item Name;Checked time"); });
     IgnoringErrors([&] { FillComboFromList(f.control("cmbItmSortOrder"), "Up;Down"); });
     IgnoringErrors([&] {
@@ -380,13 +354,7 @@ void frmSelectItem::CmdAllCopies_Click() {
 }
 
 void frmSelectItem::setAllTicks(bool ticked) {
-    IgnoringErrors([&] {
-        forms::Grid& g = VSSelectItems();
-        if (g.Rows() > g.FixedRows())
-            g.SetCell(CellSetting::Checked, g.FixedRows(), 2,
-                      Variant(static_cast<int16_t>(ticked ? forms::kChecked : forms::kUnchecked)),
-                      g.Rows() - 1);
-    });
+    IgnoringErrors([&] { TickAllRows(VSSelectItems(), 2, ticked); });
     IgnoringErrors([&] { DataItems().Refresh(); });
     ArrangeGrid();
 }

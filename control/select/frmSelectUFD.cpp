@@ -65,23 +65,17 @@ std::string UFDTablePrefix(int16_t table) {
 }
 
 frmSelectUFD::frmSelectUFD(QWidget* parent) : QDialog(parent) {
-    setObjectName("frmSelectUFD");
-    setProperty("orviForm", true);
-    setModal(true);
-    forms::setDesignGeometry(this, 0, 0, 4700, 2300);
+    forms::SetUpForm(*this, "frmSelectUFD", 4700, 2300);
 }
 
 void frmSelectUFD::build() {
-    setWindowTitle(QString::fromUtf8("בחירת שדה"));
-    setLayoutDirection(Qt::RightToLeft);
-    forms::ClearControls(this);
-    forms::BuildControls(this, kDesign);
+    forms::RebuildForm(*this, "בחירת שדה", kDesign);
     forms::Control tables = form().control("CmbSelectTable");
     for (int i = 0; i < 4; ++i) tables.setItemData(i, i + 1);
     forms::OnChange(this, "CmbSelectTable", -1, [this] { CmbSelectTable_Click(); });
     forms::OnChange(this, "cmbSelectField", -1, [this] { cmbSelectField_Click(); });
-    forms::OnClick(this, "cmdOK", -1, [this] { cmdOK_Click(); });
-    forms::OnClick(this, "cmdCancel", -1, [this] { cmdCancel_Click(); });
+    forms::OnClicks(this,
+                    {{"cmdOK", &frmSelectUFD::cmdOK_Click}, {"cmdCancel", &frmSelectUFD::cmdCancel_Click}});
 }
 
 UFDFieldChoice frmSelectUFD::Show(int16_t preset, bool allowChange) {
@@ -114,10 +108,8 @@ void frmSelectUFD::Form_Load() {
 }
 
 void frmSelectUFD::SetEnglishTexts() {
-    if (shared().LangIndex <= 0) return;
     forms::Form f = form();
-    IgnoringErrors([&] { f.self().setCaption("Select a field"); });
-    IgnoringErrors([&] { EnglishLayout(f); });
+    if (!SwitchToEnglish(f, "Select a field")) return;
     IgnoringErrors([&] {
         FillComboFromList(f.control("CmbSelectTable"), "Items;Biz partners;Document headers;Document lines",
                           "1;2;3;4");

@@ -6,12 +6,12 @@
 #include "control/data/LocalDbFiles.h"
 #include "control/data/Shared.h"
 #include "control/select/SelectForms.h"
+#include "control/select/SelectGrids.h"
 #include "platform/forms/CurrentUi.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Events.h"
 #include "platform/forms/FormBuilder.h"
 #include "platform/forms/GridControl.h"
-#include "platform/forms/RightToLeft.h"
 #include "platform/jet/Database.h"
 
 namespace orvi {
@@ -19,7 +19,6 @@ namespace orvi {
 namespace {
 
 using K = CtlKind;
-using forms::CellSetting;
 
 // clang-format off
 const ControlDef kDesign[] = {
@@ -39,10 +38,7 @@ const ControlDef kDesign[] = {
 }  // namespace
 
 frmSerials::frmSerials(QWidget* parent) : QDialog(parent) {
-    setObjectName("frmSerials");
-    setProperty("orviForm", true);
-    setModal(true);
-    forms::setDesignGeometry(this, 0, 0, 9000, 4800);
+    forms::SetUpForm(*this, "frmSerials", 9000, 4800);
 }
 
 forms::Grid& frmSerials::VSDocLines() {
@@ -53,21 +49,14 @@ forms::DataControl& frmSerials::DataDocLines() {
 }
 
 void frmSerials::build() {
-    setWindowTitle(QString::fromUtf8("מספרים סידוריים לשורה"));
-    setLayoutDirection(Qt::RightToLeft);
-    forms::ClearControls(this);
-    forms::BuildControls(this, kDesign);
-    form().control("DataDocLines").setProperty("Visible", Variant(false));
-    VSDocLines().SetDataSource(&DataDocLines());
+    forms::RebuildForm(*this, "מספרים סידוריים לשורה", kDesign);
+    forms::BindToHiddenData(VSDocLines(), DataDocLines());
     DataDocLines().SetBaseTable("tTempLineSerials", {"RecID"});
-    auto click = [this](const char* name, void (frmSerials::*handler)()) {
-        forms::OnClick(this, name, -1, [this, handler] { (this->*handler)(); });
-    };
-    click("cmdAddLine", &frmSerials::cmdAddLine_Click);
-    click("DelAccountDef", &frmSerials::DelAccountDef_Click);
-    click("CmdAllLines", &frmSerials::CmdAllLines_Click);
-    click("cmdNoneLines", &frmSerials::cmdNoneLines_Click);
-    click("cmdClose", &frmSerials::cmdClose_Click);
+    forms::OnClicks(this, {{"cmdAddLine", &frmSerials::cmdAddLine_Click},
+                           {"DelAccountDef", &frmSerials::DelAccountDef_Click},
+                           {"CmdAllLines", &frmSerials::CmdAllLines_Click},
+                           {"cmdNoneLines", &frmSerials::cmdNoneLines_Click},
+                           {"cmdClose", &frmSerials::cmdClose_Click}});
 }
 
 void frmSerials::Show() {
@@ -114,21 +103,15 @@ void frmSerials::RearrangeDocLines() {
     forms::Grid& g = VSDocLines();
     IgnoringErrors([&] { DataDocLines().Refresh(); });
     for (int c = 1; c < g.Cols(); ++c) IgnoringErrors([&] { g.SetColAlignment(c, 7); });
-    const int texts[] = {0, 75, 17, 16, 18, 19};
-    for (int c = 1; c <= 5; ++c) IgnoringErrors([&] { g.SetTextMatrix(0, c, LangText(texts[c])); });
+    const ColumnHead heads[] = {{1, -1, 75}, {2, -1, 17}, {3, -1, 16}, {4, -1, 18}, {5, -1, 19}};
+    SetColumnHeads(g, heads);
     IgnoringErrors([&] { g.AutoSize(1, g.Cols() - 1); });
     for (int c = 6; c < g.Cols(); ++c) IgnoringErrors([&] { g.SetColHidden(c, true); });
-    IgnoringErrors([&] {
-        g.SetEditable(true);
-        for (int c = 1; c <= 5; ++c) g.SetColEditable(c, true);
-    });
+    IgnoringErrors([&] { AllowEditing(g, {1, 2, 3, 4, 5}); });
 }
 
 void frmSerials::SetEnglishTexts() {
-    if (shared().LangIndex <= 0) return;
-    forms::Form f = form();
-    IgnoringErrors([&] { f.self().setCaption("Item serial numbers"); });
-    IgnoringErrors([&] { EnglishLayout(f); });
+    SwitchToEnglish(form(), "Item serial numbers");
 }
 
 void frmSerials::cmdAddLine_Click() {
@@ -162,21 +145,11 @@ void frmSerials::DelAccountDef_Click() {
     });
 }
 
-void frmSerials::tickAll(bool ticked) {
-    IgnoringErrors([&] {
-        forms::Grid& g = VSDocLines();
-        if (g.Rows() > g.FixedRows())
-            g.SetCell(CellSetting::Checked, g.FixedRows(), 5,
-                      Variant(static_cast<int16_t>(ticked ? forms::kChecked : forms::kUnchecked)),
-                      g.Rows() - 1);
-    });
-}
-
 void frmSerials::CmdAllLines_Click() {
-    tickAll(true);
+    IgnoringErrors([&] { TickAllRows(VSDocLines(), 5, true); });
 }
 void frmSerials::cmdNoneLines_Click() {
-    tickAll(false);
+    IgnoringErrors([&] { TickAllRows(VSDocLines(), 5, false); });
 }
 void frmSerials::cmdClose_Click() {
     reject();

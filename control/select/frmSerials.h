@@ -42,7 +42,6 @@ public:
 
 private:
     void build();
-    void tickAll(bool ticked);
 };
 
 }  // namespace orvi

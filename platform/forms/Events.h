@@ -6,8 +6,10 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 class QWidget;
 
@@ -22,6 +24,13 @@ void SetEventGate(QWidget* form, std::function<bool(std::string_view control)> g
 
 // A button, picture button, check box, option button, clickable label or image clicked.
 bool OnClick(QWidget* form, std::string_view name, int index, std::function<void()> handler);
+// Wires the clicks of the named controls (none an element of a control
+// array) to the form's handlers, a pair each.
+template <class F>
+void OnClicks(F* form, std::initializer_list<std::pair<std::string_view, void (F::*)()>> clicks) {
+    for (const auto& [name, handler] : clicks)
+        OnClick(form, name, -1, [form, handler] { (form->*handler)(); });
+}
 // A text box's text edited, a combo box's choice changed, a check box or option button changed.
 bool OnChange(QWidget* form, std::string_view name, int index, std::function<void()> handler);
 // A key pressed in the control, with Basic's key code (13 Enter, 27 Escape,

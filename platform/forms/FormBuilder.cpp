@@ -121,4 +121,18 @@ void ClearControls(QWidget* form) {
         if (!child->isWindow()) delete child;
 }
 
+void SetUpForm(QDialog& form, const char* name, int32_t width, int32_t height) {
+    form.setObjectName(QString::fromUtf8(name));
+    form.setProperty("orviForm", true);
+    form.setModal(true);
+    setDesignGeometry(&form, 0, 0, width, height);
+}
+
+void RebuildForm(QWidget& form, const char* title, std::span<const ControlDef> design) {
+    form.setWindowTitle(QString::fromUtf8(title));
+    form.setLayoutDirection(Qt::RightToLeft);
+    ClearControls(&form);
+    BuildControls(&form, design);
+}
+
 }  // namespace orvi::forms

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <span>
 
+class QDialog;
 class QTabWidget;
 class QWidget;
 
@@ -53,6 +54,16 @@ void BuildControls(QWidget* form, std::span<const ControlDef> design, QTabWidget
 // Removes every control the form holds, so that it can be built again as
 // designed (a kept form loads anew on every show).
 void ClearControls(QWidget* form);
+
+// What a form's constructor does: names the dialog, marks it as a form (the
+// root its controls are found from), makes it modal and gives it its
+// designed size in twips.
+void SetUpForm(QDialog& form, const char* name, int32_t width, int32_t height);
+
+// Builds a kept form anew as designed, for it to start afresh on every show:
+// the Hebrew title, right to left, every earlier control removed and the
+// design's controls created.
+void RebuildForm(QWidget& form, const char* title, std::span<const ControlDef> design);
 
 }  // namespace orvi::forms
 

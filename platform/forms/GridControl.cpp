@@ -273,4 +273,9 @@ void Grid::mouseDoubleClickEvent(QMouseEvent* event) {
     QTableView::mouseDoubleClickEvent(event);
 }
 
+void BindToHiddenData(Grid& grid, DataControl& data) {
+    data.setVisible(false);
+    grid.SetDataSource(&data);
+}
+
 }  // namespace orvi::forms

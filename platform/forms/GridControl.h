@@ -117,4 +117,8 @@ private:
     std::map<int, int32_t> colTwips_;
 };
 
+// Binds the grid to the form's data control and hides that control: a list
+// form shows the rows only in its grid.
+void BindToHiddenData(Grid& grid, DataControl& data);
+
 }  // namespace orvi::forms
