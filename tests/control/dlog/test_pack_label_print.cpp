@@ -111,11 +111,7 @@ TEST_F(LabelRunTest, AScanPrintsThePackLabelOfItsLine) {
 
     const std::set<fs::path> before = PdfFiles();
     browser::PageWindow w;
-    w.setAttribute(Qt::WA_DeleteOnClose, false);
-    QSignalSpy done(&w, &browser::PageWindow::PrintDone);
-    w.Navigate(windows.pages[0]);
-    ASSERT_TRUE(WaitFor([&] { return done.count() > 0; }, 60000));
-    ASSERT_TRUE(done.at(0).at(0).toBool()) << done.at(0).at(1).toString().toStdString();
+    ASSERT_NO_FATAL_FAILURE(PrintInWindow(w, windows.pages[0]));
     const std::vector<std::string> decoded = WaitForPrintedPdf(before);
     ASSERT_FALSE(decoded.empty());
     for (const std::string& d : decoded) EXPECT_EQ(d, "EAN-13:" + ean);

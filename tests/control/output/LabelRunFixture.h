@@ -89,6 +89,17 @@ protected:
         f.control("cmbPrinter").setProperty("ListIndex", Variant(int16_t{0}));
     }
 
+    // Opens a page that prints itself in the window and waits up to a minute
+    // for its print to end, which must succeed (call it within
+    // ASSERT_NO_FATAL_FAILURE).
+    static void PrintInWindow(browser::PageWindow& w, const std::string& page) {
+        w.setAttribute(Qt::WA_DeleteOnClose, false);
+        QSignalSpy done(&w, &browser::PageWindow::PrintDone);
+        w.Navigate(page);
+        ASSERT_TRUE(WaitFor([&] { return done.count() > 0; }, 60000));
+        ASSERT_TRUE(done.at(0).at(0).toBool()) << done.at(0).at(1).toString().toStdString();
+    }
+
     // Opens the page in a real engine and waits until it and its images have loaded.
     std::unique_ptr<browser::PageWindow> Open(const std::string& page) {
         auto w = std::make_unique<browser::PageWindow>();

@@ -16,6 +16,7 @@
 #include "tests/control/output/LabelRunFixture.h"
 #include "tests/platform/settings_temp_home.h"
 #include "tests/support/PdfQueue.h"
+#include "tests/support/TempEnvFolder.h"
 
 using namespace orvi;
 using namespace orvi::test;
@@ -40,9 +41,7 @@ fs::path WaitForPdf(const std::set<fs::path>& before) {
 TEST_F(LabelRunTest, DesignedLabelsPrintAsDesigned) {
     if (QPrinterInfo::printerInfo(kPdfQueue).isNull()) GTEST_SKIP() << "no PDF queue (scripts/services.sh)";
     TempConfigHome config;
-    TempFolder home;
-    const std::string oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
-    setenv("HOME", home.path().c_str(), 1);
+    TempEnvFolder home("HOME");
 
     // Two items with Hebrew names and EAN-13 codes.
     const Rows chosen = SqlRows(items(),
@@ -104,11 +103,7 @@ TEST_F(LabelRunTest, DesignedLabelsPrintAsDesigned) {
 
     const std::set<fs::path> before = PdfFiles();
     browser::PageWindow w;
-    w.setAttribute(Qt::WA_DeleteOnClose, false);
-    QSignalSpy done(&w, &browser::PageWindow::PrintDone);
-    w.Navigate(windows.pages[0]);
-    ASSERT_TRUE(WaitFor([&] { return done.count() > 0; }, 60000));
-    ASSERT_TRUE(done.at(0).at(0).toBool()) << done.at(0).at(1).toString().toStdString();
+    ASSERT_NO_FATAL_FAILURE(PrintInWindow(w, windows.pages[0]));
 
     // The cells as the engine lays them out.
     const QStringList names =
@@ -135,5 +130,4 @@ TEST_F(LabelRunTest, DesignedLabelsPrintAsDesigned) {
     std::vector<std::string> expected{chosen[0][2], chosen[1][2]};
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(decoded, expected) << pdf;
-    setenv("HOME", oldHome.c_str(), 1);
 }

@@ -16,7 +16,7 @@
 #include "tests/support/FileBytes.h"
 #include "tests/support/RecordingBarcodeApi.h"
 #include "tests/support/RecordingProgress.h"
-#include "tests/support/TempTmpDir.h"
+#include "tests/support/TempEnvFolder.h"
 
 using namespace orvi;
 using test::FileBytes;
@@ -161,7 +161,7 @@ TEST(LabelPageTest, MaxTextLenCutsCharactersBeforeEscaping) {
 }
 
 TEST(LabelPageTest, ARunEmptiesTheFolderDrawsTheBitmapsAndReportsRefusals) {
-    test::TempTmpDir tmp;
+    test::TempEnvFolder tmp{"TMPDIR"};
     test::LabelRecords records("BarCode TEXT, Copies INTEGER");
     records.Row("'729', 1").Row("'BAD', 1").Row("NULL, 1");
     const fs::path folder = PreparePageFolder(kLabelFolderName);
@@ -198,7 +198,7 @@ TEST(LabelPageTest, ARunEmptiesTheFolderDrawsTheBitmapsAndReportsRefusals) {
 }
 
 TEST(LabelPageTest, ALayoutThatCannotBeLaidOutIsRefusedBeforeAnyFile) {
-    test::TempTmpDir tmp;
+    test::TempEnvFolder tmp{"TMPDIR"};
     test::LabelRecords records("ItemName TEXT, Copies INTEGER");
     records.Row("'x', 1");
     test::RecordingProgress progress;
@@ -257,7 +257,7 @@ TEST(CheckListTest, GoldenPagesInBothLanguages) {
 }
 
 TEST(CheckListTest, ARunEmptiesTheLabelFolder) {
-    test::TempTmpDir tmp;
+    test::TempEnvFolder tmp{"TMPDIR"};
     const fs::path folder = PreparePageFolder(kLabelFolderName);
     std::ofstream(folder / "orvlab1.htm") << "label page";
     std::ofstream(folder / "B0400001.BMP") << "bitmap";
@@ -269,7 +269,7 @@ TEST(CheckListTest, ARunEmptiesTheLabelFolder) {
 }
 
 TEST(LabelPageTest, FortyThousandRecordsKeepTheirOrdinals) {
-    test::TempTmpDir tmp;
+    test::TempEnvFolder tmp{"TMPDIR"};
     test::LabelRecords records("BarCode TEXT, Copies INTEGER");
     records.Db().Execute(
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40000) "

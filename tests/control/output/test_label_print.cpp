@@ -9,6 +9,7 @@
 
 #include "tests/control/output/LabelRunFixture.h"
 #include "tests/support/PdfQueue.h"
+#include "tests/support/TempEnvFolder.h"
 
 using namespace orvi;
 using namespace orvi::test;
@@ -58,9 +59,7 @@ std::vector<std::string> WaitForPrintedLabels(const std::set<fs::path>& before,
 TEST_F(LabelRunTest, PrintedLabelsDecodeInLabelOrder) {
     if (QPrinterInfo::printerInfo(kPdfQueue).isNull()) GTEST_SKIP() << "no PDF queue (scripts/services.sh)";
     TempConfigHome config;
-    TempFolder home;
-    const std::string oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
-    setenv("HOME", home.path().c_str(), 1);
+    TempEnvFolder home("HOME");
 
     const struct {
         int16_t barType;
@@ -94,15 +93,10 @@ TEST_F(LabelRunTest, PrintedLabelsDecodeInLabelOrder) {
 
         const std::set<fs::path> before = PdfFiles();
         browser::PageWindow w;
-        w.setAttribute(Qt::WA_DeleteOnClose, false);
-        QSignalSpy done(&w, &browser::PageWindow::PrintDone);
-        w.Navigate(windows.pages[0]);
-        ASSERT_TRUE(WaitFor([&] { return done.count() > 0; }, 60000));
-        ASSERT_TRUE(done.at(0).at(0).toBool()) << done.at(0).at(1).toString().toStdString();
+        ASSERT_NO_FATAL_FAILURE(PrintInWindow(w, windows.pages[0]));
         size_t pages = 0;
         const std::vector<std::string> decoded = WaitForPrintedLabels(before, expected, &pages);
         EXPECT_EQ(decoded, expected);
         EXPECT_EQ(pages, (expected.size() + 3) / 4);
     }
-    setenv("HOME", oldHome.c_str(), 1);
 }

@@ -15,7 +15,7 @@
 #include "tests/platform/jet/TempFolder.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/RecordingPageWindow.h"
-#include "tests/support/TempTmpDir.h"
+#include "tests/support/TempEnvFolder.h"
 
 using namespace orvi;
 using test::FileBytes;
@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 namespace {}  // namespace
 
 TEST(TempFolderTest, TheUsersFolderIsPrivateAndAPageFolderIsEmptiedOfFiles) {
-    test::TempTmpDir tmp;
+    test::TempEnvFolder tmp{"TMPDIR"};
     const fs::path label = PreparePageFolder(kLabelFolderName);
     EXPECT_EQ(label, tmp.dir.path() / ("orvilab-" + std::to_string(getuid())) / "orvlab");
     struct stat st {};
@@ -47,14 +47,14 @@ TEST(TempFolderTest, TheUsersFolderIsPrivateAndAPageFolderIsEmptiedOfFiles) {
 
 TEST(TempFolderTest, ALinkOrAFileInItsPlaceIsRefused) {
     {
-        test::TempTmpDir tmp;
+        test::TempEnvFolder tmp{"TMPDIR"};
         fs::create_directory(tmp.dir.path() / "elsewhere");
         fs::create_directory_symlink(tmp.dir.path() / "elsewhere",
                                      tmp.dir.path() / ("orvilab-" + std::to_string(getuid())));
         EXPECT_THROW(UserTempFolder(), TempFolderError);
     }
     {
-        test::TempTmpDir tmp;
+        test::TempEnvFolder tmp{"TMPDIR"};
         UserTempFolder();
         std::ofstream(UserTempFolder() / "orvlab") << "a file";
         EXPECT_THROW(PreparePageFolder("orvlab"), TempFolderError);
