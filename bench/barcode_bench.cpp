@@ -23,8 +23,8 @@
 #include <vector>
 
 #include "BarCode.h"
-#include "Decode.h"
 #include "BitmapFile.h"
+#include "Decode.h"
 #include "Layout.h"
 #include "Raster.h"
 #include "Registry.h"
