@@ -20,6 +20,10 @@ void ReportingErrors(const std::string& title, const std::function<void()>& work
     }
 }
 
+void ReportedStep(const std::function<void()>& step) {
+    ReportingErrors(LangText(1), step);
+}
+
 bool RunOperation(MainCard& card, const std::string& title, const std::function<void(Progress&)>& work) {
     if (card.OperationRunning()) return false;
     card.SetOperationRunning(true);

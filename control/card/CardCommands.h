@@ -14,6 +14,11 @@ class Progress;
 // Runs a command's work; an error ends it with a critical box under the title.
 void ReportingErrors(const std::string& title, const std::function<void()>& work);
 
+// Runs a step of a command with the standard handler: an error is shown in a
+// critical box under language text 1, and the command goes on with its next
+// step.
+void ReportedStep(const std::function<void()>& step);
+
 // Runs an operation as a card command, the boundary of its errors. While it
 // runs the card's other commands are refused and Stop stays live. An
 // OperationError is shown under its own title, an OptionsError under language

@@ -13,6 +13,7 @@
 
 #include "control/data/LabelsQuery.h"
 #include "control/import/PrepareDocLabels.h"
+#include "control/output/PrintLabelsByOLE.h"
 
 namespace orvi {
 
@@ -20,21 +21,10 @@ class MainCard;
 
 inline constexpr int kNotAvailableInVersion = 445;
 
-// The arguments of a label run through an external label program.
-struct PrintLabelsByOLEArgs {
-    std::string labelFile;
-    // 1 or more: copies of every record; below 1: each record's Copies.
-    int16_t copies = 0;
+// The arguments of a label run through an external label program, with the
+// label query it runs over.
+struct PrintLabelsByOLEArgs : LabelProgramRunArgs {
     LabelQueryType queryType = LabelQueryType::Items;
-    // The label output code (GetLabelSoftwareType).
-    int16_t labelSoftware = 0;
-    std::string dbPath;
-    bool headLabel = false;
-    bool lineLabel = false;
-    bool blankLineLabel = false;
-    bool newPagePerItem = false;
-    std::string separator;
-    std::string headCopies;
 
     bool operator==(const PrintLabelsByOLEArgs&) const = default;
 };

@@ -3,6 +3,7 @@
 #include <exception>
 #include <memory>
 
+#include "control/card/CardChoices.h"
 #include "control/card/DocPrepOptionsReader.h"
 #include "control/card/ItemsByDocsReader.h"
 #include "control/card/MainCard.h"
@@ -20,10 +21,6 @@ namespace {
 // The time a company connection of the document import may take to open.
 constexpr int kConnectTimeoutSeconds = 60;
 
-bool ticked(const forms::Form& card, const char* name) {
-    return card.control(name).property("Value").toInteger() == 1;
-}
-
 }  // namespace
 
 DocPrepReaders CompanyDocReaders(MainCard& card) {
@@ -33,10 +30,10 @@ DocPrepReaders CompanyDocReaders(MainCard& card) {
     args.FromDate = ReadCardDate(controls, "txtFromDate");
     args.ToDate = ReadCardDate(controls, "txtToDate");
     args.SBOVer = static_cast<int16_t>(controls.control("cmbSBOVer").listIndex());
-    args.FastWay = ticked(controls, "chkUseFastWay");
+    args.FastWay = Ticked(controls, "chkUseFastWay");
     args.AddressFrom = static_cast<int16_t>(controls.control("cmbAddressFrom").listIndex() + 1);
-    args.ReadSerials = ticked(controls, "chkReadSerials");
-    args.AppendCity = ticked(controls, "chkAppendCity");
+    args.ReadSerials = Ticked(controls, "chkReadSerials");
+    args.AppendCity = Ticked(controls, "chkAppendCity");
     const std::string connString = SharedConnString();
     Progress* progress = &card.Progress();
 

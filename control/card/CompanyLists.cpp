@@ -53,6 +53,18 @@ CompanyList readCompanyList(const std::string& connString, const char* sql, cons
     return list;
 }
 
+// A company list through the logon settings of now; no rows (the box is
+// then left as it is) when they give no connection.
+CompanyList readCompanyListNow(const char* sql, const char* numberColumn, const char* nameColumn) {
+    std::string connString;
+    try {
+        connString = SharedConnString();
+    } catch (const std::exception&) {
+        return {};
+    }
+    return readCompanyList(connString, sql, numberColumn, nameColumn);
+}
+
 // Fills a combo box from a list's rows; calls onRow with every row's number,
 // named or not. A row without a number cannot be chosen by it and is passed
 // over. Rows past what the box can hold are not listed, and the user is told
@@ -160,23 +172,11 @@ void CmdConnect_Click(MainCard& card) {
 }
 
 void FillCmbPriceList(forms::Control combo) {
-    std::string connString;
-    try {
-        connString = SharedConnString();
-    } catch (const std::exception&) {
-        return;
-    }
-    fillPriceLists(combo, readCompanyList(connString, kPriceListsSql, "ListNum", "ListName"));
+    fillPriceLists(combo, readCompanyListNow(kPriceListsSql, "ListNum", "ListName"));
 }
 
 void FillCmbItemGroup(forms::Control combo) {
-    std::string connString;
-    try {
-        connString = SharedConnString();
-    } catch (const std::exception&) {
-        return;
-    }
-    fillItemGroups(combo, readCompanyList(connString, kItemGroupsSql, "ItmsTypCod", "ItmsGrpNam"));
+    fillItemGroups(combo, readCompanyListNow(kItemGroupsSql, "ItmsTypCod", "ItmsGrpNam"));
 }
 
 bool FillGridPriceListCombo(std::string& colComboList) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "control/card/CardChoices.h"
 #include "control/card/CardCommands.h"
 #include "control/card/CompanyDocReaders.h"
 #include "control/card/DocPrepOptionsReader.h"
@@ -34,7 +35,7 @@ forms::Control control(MainCard& card, const char* name, int index = -1) {
 }
 
 bool ticked(MainCard& card, const char* name) {
-    return control(card, name).property("Value").toInteger() == 1;
+    return Ticked(card.Controls(), name);
 }
 
 struct Paths {
@@ -50,17 +51,6 @@ Paths paths(MainCard& card) {
 void readLineOrder(MainCard& card) {
     shared().DocLinesOrder = static_cast<int16_t>(control(card, "cmbLineOrder").listIndex());
     shared().DocLinesPRM = control(card, "txtLineOrderPrm").text();
-}
-
-// A step of a command with the standard handler: its error is shown and the
-// command goes on.
-template <class F>
-void reported(F&& step) {
-    try {
-        step();
-    } catch (const std::exception& e) {
-        CurrentUi().msgBox(e.what(), forms::MsgButtons::OK, forms::MsgIcon::Critical, LangText(1));
-    }
 }
 
 // The document preparation with the card's options read now. True when it
@@ -91,23 +81,23 @@ void switchPrinter(MainCard& card) {
     const forms::Control printer = control(card, "cmbPrinter");
     if (printer.listIndex() < 0) return;
     const std::string name = printer.text();
-    reported([&] { SetDefaultPrinterByName(name); });
-    reported([&] { SetIEPagePrinter(name); });
+    ReportedStep([&] { SetDefaultPrinterByName(name); });
+    ReportedStep([&] { SetIEPagePrinter(name); });
 }
 
 // The lines' prices by their partner's price list, and their packs when
 // labels are split into packs.
 void linePricesAndPacks(MainCard& card, const std::string& tempDoc) {
     jet::Database db;
-    reported([&] { db = jet::Database::Open(tempDoc); });
+    ReportedStep([&] { db = jet::Database::Open(tempDoc); });
     if (!db.IsOpen()) return;
-    reported([&] { SetDocLinesCardPrice(db); });
-    if (ticked(card, "ChkPackSplit")) reported([&] { BuildDocLinePacks(db); });
+    ReportedStep([&] { SetDocLinesCardPrice(db); });
+    if (ticked(card, "ChkPackSplit")) ReportedStep([&] { BuildDocLinePacks(db); });
 }
 
 // Labels through the chosen label program.
 void printThroughLabelProgram(MainCard& card, const PrintLabelsByOLEArgs& args) {
-    reported([&] {
+    ReportedStep([&] {
         if (!card.Services().PrintLabelsByOLE)
             throw VbError(kNotAvailableInVersion,
                           "Printing through label programs is not available in this version");
@@ -122,7 +112,7 @@ void showOrPrintLabels(MainCard& card, int16_t code, const std::string& tempDoc,
                        PrintLabelsByOLEArgs args) {
     if (code == kHtmlLabels) {
         switchPrinter(card);
-        reported([&] { CallService(card.Services().ShowLabFile, "ShowLabFile", card, tempDoc, type); });
+        ReportedStep([&] { CallService(card.Services().ShowLabFile, "ShowLabFile", card, tempDoc, type); });
         return;
     }
     args.queryType = type;
@@ -133,7 +123,7 @@ void showOrPrintLabels(MainCard& card, int16_t code, const std::string& tempDoc,
 }
 
 void focus(MainCard& card, const char* button) {
-    reported([&] {
+    ReportedStep([&] {
         if (QWidget* w = control(card, button).widget()) w->setFocus();
     });
 }
@@ -235,7 +225,7 @@ void cmdPreview_Click(MainCard& card, int16_t index) {
             // whenever labels are split into packs.
             linePricesAndPacks(card, p.tempDoc);
         } else if (index == 1) {
-            reported([&] {
+            ReportedStep([&] {
                 if (!std::filesystem::exists(p.tempDoc)) CreateTempDocDB(p.main, p.items, p.tempDoc, "");
             });
         }
@@ -243,7 +233,7 @@ void cmdPreview_Click(MainCard& card, int16_t index) {
     });
     if (!ready) return;
     const LabelQueryType type = index == 1 ? LabelQueryType::Items : LabelQueryType::DocLines;
-    reported([&] { CallService(card.Services().ShowListFile, "ShowListFile", card, p.tempDoc, type); });
+    ReportedStep([&] { CallService(card.Services().ShowListFile, "ShowListFile", card, p.tempDoc, type); });
 }
 
 void cmdPrintDocButt_Click(MainCard& card, int16_t index) {
@@ -280,7 +270,7 @@ void cmdPrintItmes_Click(MainCard& card) {
     int16_t code = 0;
     const bool ready = runSteps(card, [&](Progress&) {
         code = GetLabelSoftwareType(card);
-        reported([&] {
+        ReportedStep([&] {
             if (!std::filesystem::exists(p.tempDoc)) CreateTempDocDB(p.main, p.items, p.tempDoc, "");
         });
         return true;
@@ -299,7 +289,8 @@ void cmdPrintItmes_Click(MainCard& card) {
 void cmdSelectList_Click(MainCard& card) {
     if (card.OperationRunning()) return;
     const Paths p = paths(card);
-    reported([&] { CallService(card.Services().OpenSelectDocHTML, "OpenSelectDocHTML", p.tempDoc, true); });
+    ReportedStep(
+        [&] { CallService(card.Services().OpenSelectDocHTML, "OpenSelectDocHTML", p.tempDoc, true); });
 }
 
 void ConnectDocCommands(MainCard& card) {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "control/card/CardChoices.h"
 #include "control/data/Convert.h"
 #include "control/data/OperationError.h"
 #include "control/data/Shared.h"
@@ -9,10 +10,6 @@
 namespace orvi {
 
 namespace {
-
-bool ticked(const forms::Form& card, const char* name) {
-    return card.control(name).property("Value").toInteger() == 1;
-}
 
 int listIndex(const forms::Form& card, const char* name) {
     return card.control(name).listIndex();
@@ -47,22 +44,22 @@ DocPrepOptions ReadDocPrepOptions(const forms::Form& card, bool keepScanPosition
     ReadCardDate(card, "txtToDate");
     DocPrepOptions o;
     o.folder = card.control("txtDBPath").text();
-    o.useDeliveryLog = ticked(card, "chkUseDeliverLog");
-    o.readDocItems = ticked(card, "chkReadDocItems");
+    o.useDeliveryLog = Ticked(card, "chkUseDeliverLog");
+    o.readDocItems = Ticked(card, "chkReadDocItems");
     o.addressSeparator = listIndex(card, "cmbAddressSeperator") == 0 ? "\r\n" : ", ";
     o.keepScanPosition = keepScanPosition;
     o.toDocNumGiven = !card.control("txtToDocNum").text().empty();
     o.copies.copiesAt = listIndex(card, "cmbCopiesAt");
-    o.copies.onlyLine0 = ticked(card, "chkOnlyLine0");
+    o.copies.onlyLine0 = Ticked(card, "chkOnlyLine0");
     o.copies.source = listIndex(card, "cmbLine0From");
     o.copies.typedNumber = TypedCopiesNumber(card.control("txtLine0Copies").text());
-    o.leaveOutItemsNotForDocs = ticked(card, "chkItmQGrp") && listIndex(card, "cmbItmQGrp") >= 0 &&
+    o.leaveOutItemsNotForDocs = Ticked(card, "chkItmQGrp") && listIndex(card, "cmbItmQGrp") >= 0 &&
                                 listIndex(card, "cmbItmQGrpBy") >= 0;
-    o.spreadTrees = ticked(card, "chkDocSpreadTree");
-    o.markTreeFathers = ticked(card, "chkMarkSTree");
+    o.spreadTrees = Ticked(card, "chkDocSpreadTree");
+    o.markTreeFathers = Ticked(card, "chkMarkSTree");
     o.docLinesOrder = shared().DocLinesOrder;
     o.docLinesPrm = shared().DocLinesPRM;
-    o.quantityAsCopies = ticked(card, "chkQtyAsCopies");
+    o.quantityAsCopies = Ticked(card, "chkQtyAsCopies");
     return o;
 }
 

@@ -7,6 +7,7 @@
 #include "control/card/CardCommands.h"
 #include "control/card/CompanyLists.h"
 #include "control/card/FieldHelpers.h"
+#include "control/card/KeptForm.h"
 #include "control/card/MainCard.h"
 #include "control/card/SettingsGroups.h"
 #include "control/data/ConnString.h"
@@ -26,26 +27,8 @@ namespace orvi {
 
 namespace {
 
-// The card's one instance of a form, created on first use.
-template <class Form>
-Form& kept(MainCard& card) {
-    if (auto* form = card.findChild<Form*>(QString(), Qt::FindDirectChildrenOnly)) return *form;
-    return *new Form(&card);  // owned by the card
-}
-
 void copyDBPath(MainCard& card) {
     shared().DBPath = card.Controls().control("txtDBPath").text();
-}
-
-// The standard handler: the error's text in a critical box, and the command
-// goes on with its next statement.
-template <class F>
-void reported(F&& statement) {
-    try {
-        statement();
-    } catch (const std::exception& e) {
-        CurrentUi().msgBox(e.what(), forms::MsgButtons::OK, forms::MsgIcon::Critical, LangText(1));
-    }
 }
 
 bool fileExists(const std::string& path) {
@@ -57,7 +40,7 @@ bool fileExists(const std::string& path) {
 
 void cmdAccDef_Click(MainCard& card) {
     copyDBPath(card);
-    frmAccDef& form = kept<frmAccDef>(card);
+    frmAccDef& form = KeptForm<frmAccDef>(card);
     form.LabelSoftType = GetLabelSoftwareType(card.Controls());
     form.FillGridPriceListCombo = [](std::string& list) { return FillGridPriceListCombo(list); };
     form.OpenCardHTML = [](const std::string& accountKey) {
@@ -68,21 +51,21 @@ void cmdAccDef_Click(MainCard& card) {
 
 void cmdAlterKeys_Click(MainCard& card) {
     copyDBPath(card);
-    frmAlterItems& form = kept<frmAlterItems>(card);
+    frmAlterItems& form = KeptForm<frmAlterItems>(card);
     form.LoadSettings = [](const forms::Form& f) { GetSetCardParams(f, 12, kLoadFromStore, nullptr); };
     form.Show();
 }
 
 void cmdEditItems_Click(MainCard& card) {
     copyDBPath(card);
-    frmEditItems& form = kept<frmEditItems>(card);
+    frmEditItems& form = KeptForm<frmEditItems>(card);
     form.LoadSettings = [](const forms::Form& f) { GetSetCardParams(f, 11, kLoadFromStore, nullptr); };
     form.Show();
 }
 
 void cmdRanges_Click(MainCard& card, int /*index: both buttons open the same form*/) {
     copyDBPath(card);
-    kept<frmEditRanges>(card).Show();
+    KeptForm<frmEditRanges>(card).Show();
 }
 
 void cmdDocDefs_Click(MainCard& card) {
@@ -137,11 +120,11 @@ void ImgEdit_Click(MainCard& card, int index) {
     static const char* const fields[] = {"txtLabelNameHead", "txtLabelName", "txtLabelNameLine",
                                          "txtDocLabel"};
     std::string labelFile;
-    reported([&] {
+    ReportedStep([&] {
         if (index >= 0 && index < 4) labelFile = f.control(fields[index]).text();
     });
     std::string program;
-    reported([&] { program = f.control("txtLabelSoftware").text(); });
+    ReportedStep([&] { program = f.control("txtLabelSoftware").text(); });
     if (!fileExists(program)) {
         CurrentUi().msgBox(LangText(39), forms::MsgButtons::OK, forms::MsgIcon::Critical, LangText(30));
         return;
@@ -155,7 +138,7 @@ void ImgEdit_Click(MainCard& card, int index) {
     }
     // The file is one argument as it stands: blanks and quotes in its path
     // reach the program whole.
-    reported([&] {
+    ReportedStep([&] {
         if (!QProcess::startDetached(QString::fromStdString(program), arguments))
             throw std::runtime_error("The label program could not be started: " + program);
     });

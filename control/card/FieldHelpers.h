@@ -16,15 +16,6 @@ class MainCard;
 std::string StepNumberText(const std::string& text, int step);
 
 void cmdToday_Click(MainCard& card, const QDate& today);
-void LblToDate_Click(MainCard& card);
-void LblToRef_Click(MainCard& card);
-void LblToKey_Click(MainCard& card);
-void Label63_Click(MainCard& card);
-void Label61_Click(MainCard& card);
-void lblDNumDown_Click(MainCard& card);
-void lblDNumUp_Click(MainCard& card);
-void lblToNumDown_Click(MainCard& card);
-void lblToNumUp_Click(MainCard& card);
 void txtFromDocNum_Change(MainCard& card);
 // After the user switched tabs.
 void MainTab_Click(MainCard& card);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "control/card/CardChoices.h"
 #include "control/card/CardCommands.h"
 #include "control/card/MainCard.h"
 #include "control/card/ReadUfdLabelFieldRows.h"
@@ -149,7 +150,7 @@ void cmdSelectItems_Click(MainCard& card) {
         ItemsFilterFields f;
         f.FromItem = c.control("txtFromItem").text();
         f.ToItem = c.control("txtToItem").text();
-        f.IgnInSelect = c.control("chkIgnInSelect").property("Value").toInteger() == 1;
+        f.IgnInSelect = Ticked(c, "chkIgnInSelect");
         f.LikeItemKey = c.control("txtLikeItemKey").text();
         f.LikeItemName = c.control("txtLikeItemName").text();
         f.ItmCardCode = c.control("txtItmCardCode").text();

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "control/card/CardChoices.h"
 #include "control/card/CardCommands.h"
 #include "control/card/LabelQueryReader.h"
 #include "control/card/MainCard.h"
@@ -22,20 +23,6 @@ namespace orvi {
 namespace fs = std::filesystem;
 
 namespace {
-
-bool Ticked(const forms::Form& card, const char* name, int index = -1) {
-    const forms::Control box = index < 0 ? card.control(name) : card.control(name, index);
-    return box.property("Value").toInteger() == 1;
-}
-
-bool Chosen(const forms::Form& card, const char* name, int index) {
-    return card.has(name, index) && card.control(name, index).property("Value").toBool();
-}
-
-// 2 (descending) when the thermal printer is chosen, else 1.
-uint8_t OrderSelector(const forms::Form& card) {
-    return Chosen(card, "OptPrinter", 1) ? 2 : 1;
-}
 
 std::string DescribeRefusals(const std::vector<BitmapRejection>& rejected) {
     const BitmapRejection& first = rejected.front();
@@ -97,7 +84,7 @@ void ShowLabFile(MainCard& card, const std::string& dbPath, LabelQueryType type)
         progress.Reset();
         const LabelPageOptions options = ReadLabelPageOptions(card);
         const std::string query =
-            BuildLabelsQuery(ReadLabelQueryInputs(card.Controls(), type, OrderSelector(card.Controls())));
+            BuildLabelsQuery(ReadLabelQueryInputs(card.Controls(), type, LabelQueryOrder(card.Controls())));
         jet::Database db = jet::Database::Open(dbPath);
         try {
             result = MakeLabelPage(
@@ -121,7 +108,7 @@ void ShowListFile(MainCard& card, const std::string& dbPath, LabelQueryType type
         progress.Reset();
         const CheckListOptions options = ReadCheckListOptions(card);
         const std::string query =
-            BuildLabelsQuery(ReadLabelQueryInputs(card.Controls(), type, OrderSelector(card.Controls())));
+            BuildLabelsQuery(ReadLabelQueryInputs(card.Controls(), type, LabelQueryOrder(card.Controls())));
         jet::Database db = jet::Database::Open(dbPath);
         try {
             page = MakeCheckList(options, db, query, progress);

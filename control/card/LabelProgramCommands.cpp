@@ -1,5 +1,6 @@
 #include "control/card/LabelProgramCommands.h"
 
+#include "control/card/CardChoices.h"
 #include "control/card/CardCommands.h"
 #include "control/card/LabelQueryReader.h"
 #include "control/card/MainCard.h"
@@ -38,35 +39,20 @@ constexpr OptionSetting kOptions[] = {
     {"OptPrinter", 0, &O::a4},
 };
 
-bool Chosen(const forms::Form& card, const char* name, int index) {
-    return card.has(name, index) && card.control(name, index).property("Value").toBool();
-}
-
 }  // namespace
 
 LabelProgramRunOptions ReadLabelProgramOptions(const forms::Form& card, const PrintLabelsByOLEArgs& args) {
     O o;
-    o.labelFile = args.labelFile;
-    o.copies = args.copies;
-    o.labelSoftware = args.labelSoftware;
-    o.dbPath = args.dbPath;
-    o.headLabel = args.headLabel;
-    o.lineLabel = args.lineLabel;
-    o.blankLineLabel = args.blankLineLabel;
-    o.newPagePerItem = args.newPagePerItem;
-    o.separator = args.separator;
-    o.headCopies = args.headCopies;
+    static_cast<LabelProgramRunArgs&>(o) = args;
     for (const TextSetting& t : kTexts)
         if (!t.askedFor || o.*t.askedFor) o.*t.member = card.control(t.control).text();
     for (const OptionSetting& s : kOptions) o.*s.member = Chosen(card, s.control, s.index);
     for (int i : card.indexes("ChkFldSend")) {
-        if (card.control("ChkFldSend", i).property("Value").toInteger() != 1) continue;
+        if (!Ticked(card, "ChkFldSend", i)) continue;
         const forms::Control name = card.control("LblFldName", i);
         o.fields.push_back({card.control("LblFldDesc", i).tag(), name.caption(), name.tag()});
     }
-    // The thermal printer sorts the query the other way round.
-    const uint8_t order = Chosen(card, "OptPrinter", 1) ? 2 : 1;
-    o.query = ReadLabelQueryInputs(card, args.queryType, order);
+    o.query = ReadLabelQueryInputs(card, args.queryType, LabelQueryOrder(card));
     return o;
 }
 

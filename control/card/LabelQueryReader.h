@@ -15,4 +15,9 @@ namespace orvi {
 // orderDir: 1 ascending, 2 descending.
 LabelQueryInputs ReadLabelQueryInputs(const forms::Form& card, LabelQueryType type, uint8_t orderDir);
 
+// The order the card's printer choice gives the label query: the thermal
+// printer (OptPrinter 1) sorts it the other way round, 2 (descending); any
+// other choice 1.
+uint8_t LabelQueryOrder(const forms::Form& card);
+
 }  // namespace orvi

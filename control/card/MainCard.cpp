@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "control/card/CardChoices.h"
 #include "control/card/CardCommands.h"
 #include "control/card/CardDesign.h"
 #include "control/card/CompanyLists.h"
@@ -21,6 +22,7 @@
 #include "control/card/DLogCommands.h"
 #include "control/card/SettingsCommands.h"
 #include "control/card/SettingsGroups.h"
+#include "control/card/SkipOnError.h"
 #include "control/data/CmdLine.h"
 #include "control/data/Convert.h"
 #include "control/data/CtrlSetting.h"
@@ -32,20 +34,6 @@
 #include "platform/jet/Database.h"
 
 namespace orvi {
-
-namespace {
-
-// Start-up ignores every error: a failing statement is skipped and the next
-// one runs.
-template <class F>
-void skipOnError(F&& statement) noexcept {
-    try {
-        statement();
-    } catch (...) {
-    }
-}
-
-}  // namespace
 
 MainCard::MainCard(QWidget* parent) : QWidget(parent), progress_(forms::Form(this)) {
     setObjectName(QStringLiteral("MainCard"));
@@ -119,37 +107,39 @@ std::string MainCard::ReadStartupOption(const std::string& key, const std::strin
 void MainCard::InitCard() {
     const forms::Form card = Controls();
     SharedState& s = shared();
+    // Start-up ignores every error: a failing statement is skipped and the
+    // next one runs.
 
     // 1. The command line, and the printers for the saved printer to be chosen.
     const std::string commandLine = commandLine_;
-    skipOnError([&] {
+    SkipOnError([&] {
         if (hooks_.FillCmbPrinters) hooks_.FillCmbPrinters(card.control("cmbPrinter"));
     });
     // 2, 3. The settings set: "Orvilab", or "Orvilab" and a numeric SettingID.
-    skipOnError([&] { s.AppRegName = "Orvilab"; });
-    skipOnError([&] {
+    SkipOnError([&] { s.AppRegName = "Orvilab"; });
+    SkipOnError([&] {
         const std::string id = ReadStartupOption("SettingID", commandLine);
         if (!id.empty() && Variant(id).looksNumeric()) s.AppRegName += id;
     });
     // 4, 5. The language and the page direction words.
     ChooseLanguage(commandLine);
-    skipOnError([&] { SetLangDirection(s.LangIndex); });
+    SkipOnError([&] { SetLangDirection(s.LangIndex); });
     // 6. Price lists not to show.
-    skipOnError([&] {
+    SkipOnError([&] {
         s.ExcludePL.clear();
         const std::string exclude = ReadStartupOption("ExcludePL", commandLine);
         if (!exclude.empty()) s.ExcludePL = exclude;
     });
     // 7. English texts, then the list of tabs in the language.
-    skipOnError([&] { SetCardLanguageTexts(); });
-    skipOnError([&] { FillComboDefaultTab(); });
+    SkipOnError([&] { SetCardLanguageTexts(); });
+    SkipOnError([&] { FillComboDefaultTab(); });
     // 8 to 11. Connection test and company lists.
-    skipOnError([&] {
+    SkipOnError([&] {
         if (hooks_.ConnectAndFillLists) hooks_.ConnectAndFillLists(*this);
     });
     // 12. Settings groups 1 to 20 from the settings store.
     for (int group = 1; group <= 20; ++group) {
-        skipOnError([&] {
+        SkipOnError([&] {
             if (hooks_.LoadSettingsGroup) hooks_.LoadSettingsGroup(*this, group);
         });
     }
@@ -157,20 +147,20 @@ void MainCard::InitCard() {
     // Only a full path is seeded: a relative or foreign path (a drive-letter
     // folder from an old settings file) must not create folders wherever the
     // program happens to run.
-    skipOnError([&] {
+    SkipOnError([&] {
         const std::filesystem::path folder = card.control("txtDBPath").text();
         std::filesystem::path setAside;
         if (folder.is_absolute()) SeedDataFolder(folder, ShippedMainDatabase(), &setAside);
         if (!setAside.empty()) ReportMainDatabaseSetAside(folder, setAside);
     });
     // 13. Document-type descriptions in the language.
-    skipOnError([&] {
+    SkipOnError([&] {
         if (hooks_.UpdateDocTypeDescs) hooks_.UpdateDocTypeDescs(card.control("txtDBPath").text());
     });
     // 14. The tab shown first.
-    skipOnError([&] { ShowStartTab(); });
+    SkipOnError([&] { ShowStartTab(); });
     // 15. The label definition.
-    skipOnError([&] {
+    SkipOnError([&] {
         if (hooks_.LoadLabelDefinition) hooks_.LoadLabelDefinition();
     });
 }
@@ -178,14 +168,14 @@ void MainCard::InitCard() {
 void MainCard::ChooseLanguage(const std::string& commandLine) {
     SharedState& s = shared();
     const forms::Form card = Controls();
-    skipOnError([&] { s.LangIndex = 0; });
+    SkipOnError([&] { s.LangIndex = 0; });
     std::string language;
-    skipOnError([&] { language = ReadStartupOption("Language", commandLine); });
+    SkipOnError([&] { language = ReadStartupOption("Language", commandLine); });
     if (language.empty()) {
-        skipOnError([&] {
+        SkipOnError([&] {
             if (hooks_.LoadLanguageChoice) hooks_.LoadLanguageChoice(card.control("cmbLang"));
         });
-        skipOnError([&] {
+        SkipOnError([&] {
             const int index = card.control("cmbLang").listIndex();
             s.LangIndex = static_cast<int16_t>(index < 0 ? 0 : index);
         });
@@ -193,14 +183,14 @@ void MainCard::ChooseLanguage(const std::string& commandLine) {
         // Only the exact words choose a language; any other text is Hebrew.
         if (language == "Hebrew") s.LangIndex = 0;
         if (language == "English") s.LangIndex = 1;
-        skipOnError([&] { card.control("cmbLang").setProperty("ListIndex", Variant(s.LangIndex)); });
+        SkipOnError([&] { card.control("cmbLang").setProperty("ListIndex", Variant(s.LangIndex)); });
     }
 }
 
 void MainCard::ShowStartTab() {
     const forms::Form card = Controls();
     forms::Control tab = card.control("MainTab");
-    if (card.control("chkUseFastWay").property("Value").toInteger() == 1) {
+    if (Ticked(card, "chkUseFastWay")) {
         tab.setProperty("Tab", Variant(int16_t{1}));
         return;
     }
@@ -223,12 +213,12 @@ void MainCard::FillCmbDocNumber() {
     combo.clear();
     docKinds_.clear();
     std::vector<DocReference> rows;
-    skipOnError([&] {
+    SkipOnError([&] {
         const std::filesystem::path folder = card.control("txtDBPath").text();
         rows = hooks_.ReadDocReferences((folder / "vovurodo.tmp").string());
     });
     for (const auto& entry : rows) {
-        skipOnError([&] {
+        SkipOnError([&] {
             const auto& [reference, number, kind] = entry;
             if (reference.isNull()) return;
             const std::string text = reference.toString();

@@ -13,18 +13,13 @@ namespace {
 
 using automation::sameMember;
 
-constexpr int kArgumentNotOptional = 449;
-constexpr int kWrongArgumentCount = 450;
-
 // A late-bound call's arguments, checked as Basic checks them: a required
 // one missing raises 449, one too many 450, a text that is no number 13 and
 // a number out of the parameter's range 6.
 class Arguments {
 public:
     Arguments(std::span<const Variant> args, size_t required, size_t optional = 0) : args_(args) {
-        if (args.size() > required + optional)
-            throw VbError(kWrongArgumentCount, "Wrong number of arguments or invalid property assignment");
-        if (args.size() < required) throw VbError(kArgumentNotOptional, "Argument not optional");
+        automation::checkArgumentCount(args, required, optional);
     }
     bool has(size_t i) const { return i < args_.size() && !args_[i].isEmpty(); }
     int16_t integer(size_t i) const { return args_[i].toInteger(); }

@@ -5,6 +5,7 @@
 #include "control/card/CardCommands.h"
 #include "control/card/CardServices.h"
 #include "control/card/DocCommands.h"
+#include "control/card/KeptForm.h"
 #include "control/card/MainCard.h"
 #include "control/data/CardCallbacks.h"
 #include "control/data/ConnString.h"
@@ -39,13 +40,6 @@ CardCallbacks& callbacks(MainCard& card) {
     return *new CardCallbackObject(card);  // owned by the card
 }
 
-// The card's one instance of a form, created on first use.
-template <class Form>
-Form& kept(MainCard& card) {
-    if (auto* form = card.findChild<Form*>(QString(), Qt::FindDirectChildrenOnly)) return *form;
-    return *new Form(&card);  // owned by the card
-}
-
 // The information page of an item double-clicked in a selection form: the
 // company's item card, or the local item page over the temporary document
 // database (with the document's customer, when the form gives one).
@@ -60,7 +54,7 @@ void OpenItemInfo(const std::string& key, bool fromCompany, const std::string& a
 
 void ShowItemSelection(MainCard& card) {
     shared().MainCardRef = &callbacks(card);
-    frmSelectItem& form = kept<frmSelectItem>(card);
+    frmSelectItem& form = KeptForm<frmSelectItem>(card);
     form.OpenItemPage = [](const std::string& key, bool fromCompany) { OpenItemInfo(key, fromCompany, ""); };
     form.Show();
 }
@@ -70,12 +64,12 @@ void cmdDocType_Click(MainCard& card) {
         shared().DBPath = card.Controls().control("txtDBPath").text();
     } catch (const std::exception&) {
     }
-    kept<frmDocType>(card).Show();
+    KeptForm<frmDocType>(card).Show();
 }
 
 void ConnectSelectCommands(MainCard& card) {
     card.Services().frmSelectDocItem = [](MainCard& c) {
-        frmSelectDocItem& form = kept<frmSelectDocItem>(c);
+        frmSelectDocItem& form = KeptForm<frmSelectDocItem>(c);
         form.OpenItemPage = OpenItemInfo;
         form.OpenSelectDocPage = [&c](const std::string& dbPath, bool onlySelected) {
             CallService(c.Services().OpenSelectDocHTML, "OpenSelectDocHTML", dbPath, onlySelected);

@@ -1,8 +1,19 @@
 #include "control/data/ItemsTableDefs.h"
 
+#include <cmath>
+#include <cstdio>
+
+#include "platform/variant/Variant.h"
+
 namespace orvi {
 
 using jet::FieldDef;
+
+namespace {
+
+constexpr int kPrmFields = 12;
+
+}  // namespace
 
 jet::TableDef AlterKeysTable(std::string name) {
     return {std::move(name),
@@ -35,9 +46,23 @@ jet::TableDef ItemTreeTable(std::string name) {
 
 std::vector<FieldDef> PrmFields() {
     std::vector<FieldDef> out;
-    for (int i = 1; i <= 12; ++i)
-        out.push_back(FieldDef::Text(std::string("PRM") + (i < 10 ? "0" : "") + std::to_string(i), 100));
+    for (int i = 1; i <= kPrmFields; ++i) out.push_back(FieldDef::Text(PrmFieldName(i), 100));
     return out;
+}
+
+std::string PrmFieldName(int n) {
+    char name[16];
+    std::snprintf(name, sizeof name, "PRM%02d", n);
+    return name;
+}
+
+std::string PrmFieldOfText(const std::string& text) {
+    double number = 0;
+    if (!parseVbNumber(text, number)) return {};
+    // Basic's two-digit format rounds a half away from zero (2.5 gives 03).
+    number = std::round(number);
+    if (number < 1 || number > kPrmFields) return {};
+    return PrmFieldName(static_cast<int>(number));
 }
 
 }  // namespace orvi

@@ -19,4 +19,13 @@ jet::TableDef ItemTreeTable(std::string name);
 // PRM01 to PRM12, each Text(100).
 std::vector<jet::FieldDef> PrmFields();
 
+// "PRM01" to "PRM12": the name of item parameter n.
+std::string PrmFieldName(int n);
+
+// The item parameter that a typed parameter number names: the text read as a
+// Basic number and rounded as its two-digit format rounds (a half away from
+// zero); "" when the text is no number or the
+// number is not 1 to 12 (only those parameter fields exist).
+std::string PrmFieldOfText(const std::string& text);
+
 }  // namespace orvi

@@ -5,6 +5,7 @@
 #include "control/data/Convert.h"
 #include "control/data/LabelFields.h"
 #include "platform/jet/Rewrite.h"
+#include "platform/jet/Schema.h"
 
 namespace orvi {
 
@@ -84,16 +85,6 @@ constexpr QueryField kFieldsFrom47[] = {
 
 constexpr int kFirstExpressionField = 43;
 
-// Text as a quoted SQL literal, its quotes doubled.
-std::string quoted(std::string_view text) {
-    std::string out = "'";
-    for (char c : text) {
-        if (c == '\'') out += '\'';
-        out += c;
-    }
-    return out + "'";
-}
-
 std::string withKey(std::string_view text, const std::string& keyLiteral) {
     std::string out(text);
     for (size_t at = out.find("{key}"); at != std::string::npos;
@@ -109,7 +100,7 @@ public:
           items_(in.type == LabelQueryType::Items),
           account_(in.useAccountKey && !in.accountKey.empty()),
           serials_(in.useLineSerials && in.type == LabelQueryType::DocLines),
-          keyLiteral_(quoted(in.accountKey)) {}
+          keyLiteral_(jet::QuoteText(in.accountKey)) {}
 
     std::string Build() {
         head();

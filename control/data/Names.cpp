@@ -1,8 +1,8 @@
 #include "control/data/Names.h"
 
 #include <cmath>
-#include <cstdio>
 
+#include "control/data/ItemsTableDefs.h"
 #include "control/data/Shared.h"
 #include "platform/variant/Variant.h"
 
@@ -28,10 +28,6 @@ constexpr const char* kPackKeyFields[] = {
     "tTempDocHeaders.Reference1",  // 3 document reference
     "tItems.SuppCatNum",           // 4 supplier catalogue number
 };
-
-// The temporary line tables hold the user parameters PRM01 to PRM12.
-constexpr int kFirstParam = 1;
-constexpr int kLastParam = 12;
 
 }  // namespace
 
@@ -59,13 +55,8 @@ std::string GetDocLinesOrderBy() {
         case 3: {
             // Only a parameter column that exists goes into the SQL; any other
             // text orders by line number.
-            double prm;
-            if (!parseVbNumber(shared().DocLinesPRM, prm)) return "TL.LineNum";
-            prm = std::round(prm);
-            if (prm < kFirstParam || prm > kLastParam) return "TL.LineNum";
-            char column[16];
-            std::snprintf(column, sizeof column, "TL.PRM%02d", static_cast<int>(prm));
-            return column;
+            const std::string column = PrmFieldOfText(shared().DocLinesPRM);
+            return column.empty() ? "TL.LineNum" : "TL." + column;
         }
         default:
             return {};

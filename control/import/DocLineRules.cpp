@@ -1,8 +1,8 @@
 #include "control/import/DocLineRules.h"
 
 #include <cmath>
-#include <cstdio>
 
+#include "control/data/ItemsTableDefs.h"
 #include "platform/variant/Variant.h"
 
 namespace orvi {
@@ -142,14 +142,8 @@ void SpreadProductTrees(jet::Database& db, bool markFathers) {
 
 void FillOrderParameter(jet::Database& db, int16_t docLinesOrder, const std::string& docLinesPrm) {
     if (docLinesOrder != 3) return;
-    double n = 0;
-    if (!parseVbNumber(docLinesPrm, n)) return;
-    n = roundHalfEven(n);
-    // Only a parameter column that exists.
-    if (n < 1 || n > 12) return;
-    char column[8];
-    std::snprintf(column, sizeof column, "PRM%02d", static_cast<int>(n));
-    const std::string c = column;
+    const std::string c = PrmFieldOfText(docLinesPrm);
+    if (c.empty()) return;
     db.Execute("UPDATE tTempDocLines SET " + c + " = tItemPrms." + c +
                " FROM tItemPrms WHERE tTempDocLines.ItemKey = tItemPrms.ItemKey AND tTempDocLines." + c +
                " IS NULL");

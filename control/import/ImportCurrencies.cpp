@@ -7,6 +7,7 @@
 #include "control/data/LangText.h"
 #include "control/data/OperationError.h"
 #include "platform/jet/Database.h"
+#include "platform/jet/Schema.h"
 
 namespace orvi {
 
@@ -27,9 +28,7 @@ void ImportCurrencies(const std::string& connString, const std::string& mainDbPa
         for (int32_t row = 1; !rs.eof(); rs.moveNext(), ++row) {
             code = NzTrimStr(rs.field("CurrCode"));
             try {
-                std::string quoted;
-                for (char c : code) quoted += c == '\'' ? std::string("''") : std::string(1, c);
-                local.FindFirst("CURRENCY='" + quoted + "'");
+                local.FindFirst("CURRENCY=" + jet::QuoteText(code));
                 if (local.NoMatch()) {
                     local.AddNew();
                     local.SetField("Currency", Variant(code));

@@ -11,8 +11,6 @@ namespace {
 
 using automation::sameMember;
 
-constexpr int kArgumentNotOptional = 449;
-constexpr int kWrongArgumentCount = 450;
 constexpr int kNotAvailable = 445;
 
 // A late-bound call's arguments, checked as Basic checks them: a required one
@@ -20,11 +18,9 @@ constexpr int kNotAvailable = 445;
 class Arguments {
 public:
     Arguments(std::span<const Variant> args, size_t required, size_t optional = 0) : args_(args) {
-        if (args.size() > required + optional)
-            throw VbError(kWrongArgumentCount, "Wrong number of arguments or invalid property assignment");
-        if (args.size() < required) throw VbError(kArgumentNotOptional, "Argument not optional");
+        automation::checkArgumentCount(args, required, optional);
         for (size_t i = 0; i < required; ++i)
-            if (args[i].isEmpty()) throw VbError(kArgumentNotOptional, "Argument not optional");
+            if (args[i].isEmpty()) throw VbError(automation::kArgumentNotOptional, "Argument not optional");
     }
     std::string text(size_t i) const {
         return i < args_.size() && !args_[i].isEmpty() ? args_[i].toString() : "";

@@ -19,12 +19,14 @@
 
 namespace orvi {
 
-struct LabelProgramRunOptions {
+// What the command that starts a run gives it: the run's label file,
+// copies, program, database and extra labels.
+struct LabelProgramRunArgs {
     // Used when the record names no label file of its own.
     std::string labelFile;
     // 1 or more: copies of every item label; below 1: each record's Copies.
     int16_t copies = 0;
-    // The label output code.
+    // The label output code (GetLabelSoftwareType).
     int16_t labelSoftware = 0;
     std::string dbPath;
     bool headLabel = false;
@@ -36,6 +38,11 @@ struct LabelProgramRunOptions {
     // Copies of a head label, as typed (not a number gives 1).
     std::string headCopies;
 
+    bool operator==(const LabelProgramRunArgs&) const = default;
+};
+
+// The run's arguments with the settings read from the card at its start.
+struct LabelProgramRunOptions : LabelProgramRunArgs {
     // As typed: seconds to wait after each record ("" for none), the width at
     // which text values wrap (not a number gives no wrapping), the price
     // pattern ("" gives "0.00").

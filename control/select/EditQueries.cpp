@@ -1,6 +1,7 @@
 #include "control/select/EditQueries.h"
 
 #include "control/select/ItemsQuery.h"
+#include "platform/jet/Schema.h"
 
 namespace orvi {
 
@@ -19,12 +20,7 @@ const char* altField(int index) {
 }  // namespace
 
 std::string SqlText(const std::string& text) {
-    std::string out = "'";
-    for (char c : text) {
-        out += c;
-        if (c == '\'') out += '\'';
-    }
-    return out + "'";
+    return jet::QuoteText(text);
 }
 
 std::string BuildEditItemsQuery(int searchBy, const std::string& value, int sortBy, int sortOrder) {

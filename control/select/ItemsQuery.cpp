@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "platform/jet/Rewrite.h"
+#include "platform/jet/Schema.h"
 
 namespace orvi {
 
@@ -42,12 +43,7 @@ std::string BuildItemsQuery(const std::string& filter, bool onlyMarked, int sort
 }
 
 std::string LikeCondition(const std::string& field, const std::string& text) {
-    std::string quoted;
-    for (char c : text) {
-        if (c == '\'') quoted += '\'';
-        quoted += c;
-    }
-    return jet::RewriteJetExpression(" And " + field + " Like '" + quoted + "'");
+    return jet::RewriteJetExpression(" And " + field + " Like " + jet::QuoteText(text));
 }
 
 }  // namespace orvi

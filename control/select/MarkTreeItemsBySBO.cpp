@@ -7,19 +7,11 @@
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
 #include "platform/jet/Database.h"
+#include "platform/jet/Schema.h"
 
 namespace orvi {
 
 namespace {
-
-std::string localLiteral(const std::string& text) {
-    std::string out = "'";
-    for (char c : text) {
-        if (c == '\'') out += '\'';
-        out += c;
-    }
-    return out + "'";
-}
 
 }  // namespace
 
@@ -36,7 +28,7 @@ bool MarkTreeItemsBySBO(ado::Connection& company, jet::Database& items, const st
             child = ReplaceDoubleQuotes(NzTrimStr(tree.field("ChildCode")));
             if (child.empty()) continue;
             jet::Recordset local = items.OpenRecordset(
-                "SELECT ItemKey, Copies, PrintLabel FROM tItems WHERE ItemKey = " + localLiteral(child));
+                "SELECT ItemKey, Copies, PrintLabel FROM tItems WHERE ItemKey = " + jet::QuoteText(child));
             if (local.Eof()) continue;
             const double treeQuantity = tree.field("Qauntity").toDouble();
             if (treeQuantity == 0) throw VbError(11, "Division by zero");

@@ -25,6 +25,7 @@
 #include "platform/jet/Database.h"
 #include "platform/jet/Rewrite.h"
 #include "platform/settings/SettingsStore.h"
+#include "platform/jet/Schema.h"
 
 namespace orvi {
 
@@ -252,13 +253,8 @@ void frmSelectItem::FindItemByName(int mode) {
     forms::Form f = form();
     const std::string text = f.control("txtToItemKey").text();
     if (text.empty()) return;
-    std::string quoted;
-    for (char c : text) {
-        if (c == '\'') quoted += '\'';
-        quoted += c;
-    }
-    const std::string cond = jet::RewriteJetExpression(mode == 0 ? " And ItemName Like '" + quoted + "*'"
-                                                                 : " And ItemName Like '*" + quoted + "*'");
+    const std::string pattern = mode == 0 ? text + "*" : "*" + text + "*";
+    const std::string cond = jet::RewriteJetExpression(" And ItemName Like " + jet::QuoteText(pattern));
     showList(false, shared().ItemsFilter + cond);
     IgnoringErrors([&] {
         forms::Grid& g = VSSelectItems();
@@ -428,12 +424,8 @@ void frmSelectItem::VSSelectItems_AfterEdit(int row, int) {
         forms::Grid& g = VSSelectItems();
         if (g.Cell(CellSetting::Checked, row, 2).toInteger() != forms::kChecked) return;
         const std::string itemKey = g.TextMatrix(row, 1);
-        std::string key;
-        for (char c : itemKey) {
-            if (c == '\'') key += '\'';
-            key += c;
-        }
-        DataItems().Execute("UPDATE tItems SET LastUpdate = (Date() + Time()) WHERE ItemKey = '" + key + "'");
+        DataItems().Execute("UPDATE tItems SET LastUpdate = (Date() + Time()) WHERE ItemKey = " +
+                            jet::QuoteText(itemKey));
         // The stamped row is read again. The refreshed list may put it
         // elsewhere (ticked rows come first): the edited item stays current,
         // so that the next edit of the current row goes to it.

@@ -23,6 +23,12 @@ void noSuchMember(std::string_view progId, std::string_view member) {
                                      "." + std::string(member));
 }
 
+void checkArgumentCount(std::span<const Variant> args, size_t required, size_t optional) {
+    if (args.size() > required + optional)
+        throw VbError(kWrongArgumentCount, "Wrong number of arguments or invalid property assignment");
+    if (args.size() < required) throw VbError(kArgumentNotOptional, "Argument not optional");
+}
+
 std::shared_ptr<Object> Object::getObject(std::string_view member, std::span<const Variant>) {
     noSuchMember("Object", member);
 }

@@ -21,6 +21,8 @@ namespace orvi::automation {
 
 inline constexpr int kCannotCreateObject = 429;
 inline constexpr int kNoSuchMember = 438;
+inline constexpr int kArgumentNotOptional = 449;
+inline constexpr int kWrongArgumentCount = 450;
 
 class Object {
 public:
@@ -41,6 +43,10 @@ public:
 
 // Raises VbError 438 naming the member; for objects' fall-through cases.
 [[noreturn]] void noSuchMember(std::string_view progId, std::string_view member);
+
+// Checks a late-bound call's number of arguments as Basic does: more than
+// required + optional raise VbError 450, fewer than required 449.
+void checkArgumentCount(std::span<const Variant> args, size_t required, size_t optional = 0);
 
 // Case-insensitive comparison of member names.
 bool sameMember(std::string_view a, std::string_view b);

@@ -9,6 +9,7 @@
 #include "platform/forms/SelectParts.h"
 #include "platform/jet/Handles.h"
 #include "platform/jet/JetError.h"
+#include "platform/jet/Schema.h"
 #include "platform/jet/Values.h"
 
 namespace orvi::forms {
@@ -22,23 +23,6 @@ bool equalNoCase(std::string_view a, std::string_view b) {
            });
 }
 
-std::string quoteName(std::string_view name) {
-    std::string out = "\"";
-    for (char c : name) {
-        if (c == '"') out += '"';
-        out += c;
-    }
-    return out + '"';
-}
-
-std::string quoteText(std::string_view text) {
-    std::string out = "'";
-    for (char c : text) {
-        if (c == '\'') out += '\'';
-        out += c;
-    }
-    return out + '\'';
-}
 
 const char* orEmpty(const char* s) {
     return s ? s : "";
@@ -57,7 +41,7 @@ std::string columnLiteral(sqlite3_stmt* st, int i) {
         case SQLITE_NULL:
             return "NULL";
         default:
-            return quoteText(reinterpret_cast<const char*>(sqlite3_column_text(st, i)));
+            return jet::QuoteText(reinterpret_cast<const char*>(sqlite3_column_text(st, i)));
     }
 }
 
@@ -85,7 +69,7 @@ std::string valueLiteral(const Variant& v) {
             return buf;
         }
         default:
-            return quoteText(v.toString());
+            return jet::QuoteText(v.toString());
     }
 }
 
@@ -146,7 +130,7 @@ std::string DataControl::sourceSql() const {
     if (source.size() >= 6 && equalNoCase(source.substr(0, 6), "SELECT")) return source;
     for (const auto& [name, sql] : const_cast<DataControl*>(this)->Database().QueryDefs())
         if (equalNoCase(name, source)) return sql;
-    return "SELECT * FROM " + quoteName(source);
+    return "SELECT * FROM " + jet::QuoteName(source);
 }
 
 void DataControl::Refresh() {
@@ -209,7 +193,7 @@ void DataControl::Refresh() {
     std::vector<std::string> items;
     for (const SelectItem& item : parts->items)
         items.push_back(item.name.empty() ? item.expression
-                                          : item.expression + " AS " + quoteName(item.name));
+                                          : item.expression + " AS " + jet::QuoteName(item.name));
     fetchSql_ =
         "SELECT " + join(items, ", ") + ", " + join(keyExprs_, ", ") + " FROM " + parts->from + " WHERE ";
     {
@@ -327,7 +311,7 @@ std::string DataControl::keyCondition(int firstRow, int lastRow) const {
 
 std::string DataControl::rowCondition(int row) const {
     std::vector<std::string> columns;
-    for (const std::string& c : keyBaseColumns_) columns.push_back(quoteName(c));
+    for (const std::string& c : keyBaseColumns_) columns.push_back(jet::QuoteName(c));
     return "(" + join(columns, ", ") + ") = " + keys_.at(static_cast<size_t>(row));
 }
 
@@ -335,8 +319,8 @@ void DataControl::SetValue(int row, int field, const Variant& value) {
     if (row < 0 || row >= RowCount()) throw VbError(381, "Subscript out of range");
     if (!FieldWritable(field)) throw jet::JetError(3027, "Cannot update. Database or object is read-only.");
     jet::Recordset rs =
-        Database().OpenRecordset("SELECT " + quoteName(fields_[static_cast<size_t>(field)].baseColumn) +
-                                 " FROM " + quoteName(baseTable_) + " WHERE " + rowCondition(row));
+        Database().OpenRecordset("SELECT " + jet::QuoteName(fields_[static_cast<size_t>(field)].baseColumn) +
+                                 " FROM " + jet::QuoteName(baseTable_) + " WHERE " + rowCondition(row));
     if (rs.Eof()) throw jet::JetError(3167, "Record is deleted.");
     rs.Edit();
     try {
@@ -358,11 +342,11 @@ void DataControl::SetValues(int firstRow, int lastRow, int field, const Variant&
     if (firstRow > lastRow) return;
     if (!FieldWritable(field)) throw jet::JetError(3027, "Cannot update. Database or object is read-only.");
     std::vector<std::string> columns;
-    for (const std::string& c : keyBaseColumns_) columns.push_back(quoteName(c));
+    for (const std::string& c : keyBaseColumns_) columns.push_back(jet::QuoteName(c));
     std::vector<std::string> keys(keys_.begin() + firstRow, keys_.begin() + lastRow + 1);
     const std::string list = columns.size() == 1 ? join(keys, ", ") : "VALUES " + join(keys, ", ");
-    Execute("UPDATE " + quoteName(baseTable_) + " SET " +
-            quoteName(fields_[static_cast<size_t>(field)].baseColumn) + " = " + valueLiteral(value) +
+    Execute("UPDATE " + jet::QuoteName(baseTable_) + " SET " +
+            jet::QuoteName(fields_[static_cast<size_t>(field)].baseColumn) + " = " + valueLiteral(value) +
             " WHERE (" + join(columns, ", ") + ") IN (" + list + ")");
     dropPages();
     emit RowsChanged(firstRow, lastRow);
@@ -371,7 +355,7 @@ void DataControl::SetValues(int firstRow, int lastRow, int field, const Variant&
 void DataControl::DeleteRow(int row) {
     if (row < 0 || row >= RowCount()) throw VbError(381, "Subscript out of range");
     if (!paged_) throw jet::JetError(3027, "Cannot update. Database or object is read-only.");
-    Execute("DELETE FROM " + quoteName(baseTable_) + " WHERE " + rowCondition(row));
+    Execute("DELETE FROM " + jet::QuoteName(baseTable_) + " WHERE " + rowCondition(row));
     pages_.remove_if([&](const Page& p) { return p.number == row / kPageRows; });
     emit RowsChanged(row, row);
 }

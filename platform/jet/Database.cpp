@@ -4,6 +4,7 @@
 #include <cctype>
 #include <system_error>
 
+#include "platform/jet/FileUri.h"
 #include "platform/jet/Rewrite.h"
 #include "platform/jet/Session.h"
 #include "platform/jet/VbFunctions.h"
@@ -67,22 +68,6 @@ namespace {
 
 using detail::Session;
 
-std::string uriOf(const fs::path& path, bool readWriteOnly) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string uri = "file:";
-    for (unsigned char c : path.string()) {
-        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
-            uri += static_cast<char>(c);
-        } else {
-            uri += '%';
-            uri += hex[c >> 4];
-            uri += hex[c & 15];
-        }
-    }
-    if (readWriteOnly) uri += "?mode=rw";
-    return uri;
-}
-
 std::string text(sqlite3_stmt* st, int i) {
     const unsigned char* t = sqlite3_column_text(st, i);
     return t ? reinterpret_cast<const char*>(t) : "";
@@ -109,7 +94,7 @@ std::string attach(Session& s, const std::string& source) {
     if (auto it = s.attachedAlias.find(source); it != s.attachedAlias.end()) return it->second;
     const std::string alias = "link" + std::to_string(s.attachedAlias.size() + 1);
     auto st = Prepare(s.handle(), "ATTACH DATABASE ?1 AS " + QuoteName(alias));
-    const std::string uri = uriOf(source, true);
+    const std::string uri = FileUri(source, "rw");
     sqlite3_bind_text(st.get(), 1, uri.c_str(), -1, SQLITE_TRANSIENT);
     int rc = sqlite3_step(st.get());
     if (rc != SQLITE_DONE) ThrowSqlite(s.handle(), rc, source);
@@ -169,11 +154,18 @@ void restore(Session& s) {
     }
 }
 
+// The definition of a table of the file itself, not a linked one; 3265
+// when there is none.
+TableDef localTableDef(const Session& s, const Database& db, std::string_view table) {
+    if (s.schemaOf(table) != "main") throw JetError(err::ItemNotFound, "Item not found in this collection.");
+    return *db.TableDefOf(table);
+}
+
 std::shared_ptr<Session> connect(const fs::path& path, int flags) {
     auto s = std::make_shared<Session>();
     s->path = path;
     sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(uriOf(path, false).c_str(), &raw, flags | SQLITE_OPEN_URI, nullptr);
+    int rc = sqlite3_open_v2(FileUri(path).c_str(), &raw, flags | SQLITE_OPEN_URI, nullptr);
     s->db.reset(raw);
     if (rc != SQLITE_OK) ThrowSqlite(nullptr, rc, path.string());
     sqlite3_extended_result_codes(raw, 1);
@@ -268,16 +260,15 @@ void Database::refreshValueTriggers(std::string_view table) {
 
 void Database::AppendField(std::string_view table, const FieldDef& f) {
     auto& s = session();
-    if (s.schemaOf(table) != "main") throw JetError(err::ItemNotFound, "Item not found in this collection.");
-    auto def = TableDefOf(table);
-    for (const auto& existing : def->fields) {
+    const TableDef def = localTableDef(s, *this, table);
+    for (const auto& existing : def.fields) {
         if (detail::EqualNoCase(existing.name, f.name))
             throw JetError(err::FieldExists, "Cannot define field more than once.");
     }
     s.exec("SAVEPOINT jet_field");
     try {
-        s.exec("ALTER TABLE main." + QuoteName(def->name) + " ADD COLUMN " + ColumnSql(f, false));
-        refreshValueTriggers(def->name);
+        s.exec("ALTER TABLE main." + QuoteName(def.name) + " ADD COLUMN " + ColumnSql(f, false));
+        refreshValueTriggers(def.name);
         s.exec("RELEASE jet_field");
     } catch (...) {
         sqlite3_exec(s.handle(), "ROLLBACK TO jet_field; RELEASE jet_field", nullptr, nullptr, nullptr);
@@ -287,13 +278,12 @@ void Database::AppendField(std::string_view table, const FieldDef& f) {
 
 void Database::CreateIndex(std::string_view table, const IndexDef& ix) {
     auto& s = session();
-    if (s.schemaOf(table) != "main") throw JetError(err::ItemNotFound, "Item not found in this collection.");
-    auto def = TableDefOf(table);
-    for (const auto& existing : def->indexes) {
+    const TableDef def = localTableDef(s, *this, table);
+    for (const auto& existing : def.indexes) {
         if (detail::EqualNoCase(existing.name, ix.name))
             throw JetError(err::IndexExists, "Index already exists.");
     }
-    s.exec(CreateIndexSql(def->name, ix));
+    s.exec(CreateIndexSql(def.name, ix));
 }
 
 void Database::LinkTable(const fs::path& source, std::string_view table) {
@@ -495,7 +485,7 @@ int Database::TransactionDepth() const {
 bool DatabaseInUse(const fs::path& path) {
     sqlite3* raw = nullptr;
     int rc =
-        sqlite3_open_v2(uriOf(path, true).c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI, nullptr);
+        sqlite3_open_v2(FileUri(path, "rw").c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI, nullptr);
     ConnectionHandle db(raw);
     if (rc != SQLITE_OK) return false;
     sqlite3_busy_timeout(raw, 0);

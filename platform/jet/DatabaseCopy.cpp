@@ -7,6 +7,7 @@
 #include <fstream>
 #include <thread>
 
+#include "platform/jet/FileUri.h"
 #include "platform/jet/Handles.h"
 #include "platform/jet/JetError.h"
 
@@ -19,24 +20,9 @@ namespace {
 // How long a copy waits for another connection that holds the file locked.
 constexpr auto kLockWait = std::chrono::seconds(3);
 
-std::string uriOf(const fs::path& path, const char* mode) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string uri = "file:";
-    for (unsigned char c : path.string()) {
-        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
-            uri += static_cast<char>(c);
-        } else {
-            uri += '%';
-            uri += hex[c >> 4];
-            uri += hex[c & 15];
-        }
-    }
-    return uri + "?mode=" + mode;
-}
-
 ConnectionHandle openFile(const fs::path& path, const char* mode, int flags) {
     sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(uriOf(path, mode).c_str(), &raw, flags | SQLITE_OPEN_URI, nullptr);
+    const int rc = sqlite3_open_v2(FileUri(path, mode).c_str(), &raw, flags | SQLITE_OPEN_URI, nullptr);
     ConnectionHandle db(raw);
     if (rc != SQLITE_OK) throw JetError(err::CannotOpen, "Could not open '" + path.string() + "'.");
     sqlite3_extended_result_codes(raw, 1);

@@ -370,24 +370,22 @@ long Recordset::RecordCount() {
     return count_;
 }
 
-void Recordset::MoveFirst() {
+void Recordset::moveToEnd(bool last) {
     loadRows();
     if (rows_.empty()) throw JetError(err::NoCurrentRecord, "No current record.");
     mode_ = Mode::None;
     away_.reset();
     currentDeleted_ = false;
     lastIndex_ = -1;
-    pos_ = 0;
+    pos_ = last ? static_cast<long>(rows_.size()) - 1 : 0;
+}
+
+void Recordset::MoveFirst() {
+    moveToEnd(false);
 }
 
 void Recordset::MoveLast() {
-    loadRows();
-    if (rows_.empty()) throw JetError(err::NoCurrentRecord, "No current record.");
-    mode_ = Mode::None;
-    away_.reset();
-    currentDeleted_ = false;
-    lastIndex_ = -1;
-    pos_ = static_cast<long>(rows_.size()) - 1;
+    moveToEnd(true);
 }
 
 void Recordset::MoveNext() {
@@ -500,20 +498,22 @@ void Recordset::moveTo(Search& s, long index) {
     lastIndex_ = index;
 }
 
+void Recordset::moveToHolding(Search& s, long from, long step) {
+    long i = from;
+    while (i >= 0 && i < static_cast<long>(s.found.size()) && !holds(s, i)) i += step;
+    moveTo(s, i);
+}
+
 void Recordset::FindFirst(std::string_view criteria) {
     mode_ = Mode::None;
     Search& s = search(criteria);
-    long i = 0;
-    while (i < static_cast<long>(s.found.size()) && !holds(s, i)) ++i;
-    moveTo(s, i);
+    moveToHolding(s, 0, 1);
 }
 
 void Recordset::FindLast(std::string_view criteria) {
     mode_ = Mode::None;
     Search& s = search(criteria);
-    long i = static_cast<long>(s.found.size()) - 1;
-    while (i >= 0 && !holds(s, i)) --i;
-    moveTo(s, i);
+    moveToHolding(s, static_cast<long>(s.found.size()) - 1, -1);
 }
 
 void Recordset::FindNext(std::string_view criteria) {
@@ -530,8 +530,7 @@ void Recordset::FindNext(std::string_view criteria) {
         const long start = currentDeleted_ ? pos_ : pos_ + 1;
         while (i < static_cast<long>(s.found.size()) && positionOf(s.found[i]) < start) ++i;
     }
-    while (i < static_cast<long>(s.found.size()) && !holds(s, i)) ++i;
-    moveTo(s, i);
+    moveToHolding(s, i, 1);
 }
 
 void Recordset::FindPrevious(std::string_view criteria) {
@@ -544,8 +543,7 @@ void Recordset::FindPrevious(std::string_view criteria) {
         settle();  // after a Delete, pos_ names the row that followed
         while (i >= 0 && (positionOf(s.found[i]) < 0 || positionOf(s.found[i]) >= pos_)) --i;
     }
-    while (i >= 0 && !holds(s, i)) --i;
-    moveTo(s, i);
+    moveToHolding(s, i, -1);
 }
 
 void Recordset::requireCurrent() {

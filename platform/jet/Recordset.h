@@ -125,7 +125,13 @@ private:
     Search& search(std::string_view criteria);
     std::string findSql(std::string_view criteria) const;
     bool holds(Search& s, long i);
+    // MoveFirst (last false) and MoveLast: the first or last row of the
+    // whole set; 3021 when it has none.
+    void moveToEnd(bool last);
     void moveTo(Search& s, long index);
+    // From match `from` on, forward (step 1) or backward (step -1), moves to
+    // the first match that still holds; no match when none does.
+    void moveToHolding(Search& s, long from, long step);
     void requireCurrent();
     const std::vector<Variant>& currentRow();
     void insertRow();

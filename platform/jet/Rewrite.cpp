@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "platform/jet/Schema.h"
 #include "platform/jet/Session.h"
 #include "platform/variant/Variant.h"
 
@@ -12,15 +13,6 @@ namespace {
 
 bool isWordChar(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$';
-}
-
-std::string singleQuoted(std::string_view body) {
-    std::string out = "'";
-    for (char c : body) {
-        if (c == '\'') out += '\'';
-        out += c;
-    }
-    return out + "'";
 }
 
 // A Like pattern in the engine's wildcards, as an SQLite pattern; sets
@@ -114,10 +106,10 @@ std::string RewriteJetExpression(std::string_view e) {
             }
             if (detail::EqualNoCase(lastWord, "LIKE")) {
                 bool escaped = false;
-                out += singleQuoted(likePattern(body, escaped));
+                out += QuoteText(likePattern(body, escaped));
                 if (escaped) out += " ESCAPE '\\'";
             } else {
-                out += singleQuoted(body);
+                out += QuoteText(body);
             }
             lastWord.clear();
             i = j + 1;

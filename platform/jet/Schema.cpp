@@ -31,16 +31,25 @@ bool needsTrigger(const FieldDef& f) {
            ((f.type == FieldType::Integer || f.type == FieldType::Long) && !f.autoIncrement);
 }
 
+// The text between two quote characters, each inner one doubled.
+std::string enclosed(std::string_view text, char quote) {
+    std::string out(1, quote);
+    for (char c : text) {
+        if (c == quote) out += quote;
+        out += c;
+    }
+    out += quote;
+    return out;
+}
+
 }  // namespace
 
 std::string QuoteName(std::string_view name) {
-    std::string out = "\"";
-    for (char c : name) {
-        if (c == '"') out += '"';
-        out += c;
-    }
-    out += '"';
-    return out;
+    return enclosed(name, '"');
+}
+
+std::string QuoteText(std::string_view text) {
+    return enclosed(text, '\'');
 }
 
 std::string ColumnSql(const FieldDef& f, bool keyField) {

@@ -58,6 +58,8 @@ struct TableDef {
 
 // "name" with inner quotes doubled.
 std::string QuoteName(std::string_view name);
+// 'text' with inner quotes doubled: an SQL text literal.
+std::string QuoteText(std::string_view text);
 
 // Column text of one field for CREATE TABLE or ALTER TABLE ADD COLUMN.
 // keyField: the field belongs to the primary index (it then refuses Null).

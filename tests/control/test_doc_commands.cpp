@@ -347,10 +347,10 @@ TEST_F(DocCommandsTest, LabelProgramArguments) {
         PrintByDoc(*card, 1, 3);
         cmdPrintItmes_Click(*card);
         const std::string temp = file(TempDocDBFileName);
-        const PrintLabelsByOLEArgs docs{
-            "doc.lbl", 3, LabelQueryType::DocLines, 4, temp, true, false, true, false, c.separator, "2"};
-        const PrintLabelsByOLEArgs items{"item.lbl", 0,     LabelQueryType::Items, 4, temp, false, true,
-                                         false,      false, c.separator,           ""};
+        const PrintLabelsByOLEArgs docs{{"doc.lbl", 3, 4, temp, true, false, true, false, c.separator, "2"},
+                                        LabelQueryType::DocLines};
+        const PrintLabelsByOLEArgs items{{"item.lbl", 0, 4, temp, false, true, false, false, c.separator, ""},
+                                         LabelQueryType::Items};
         EXPECT_EQ(printed, (std::vector<PrintLabelsByOLEArgs>{docs, items})) << c.slashBox << " " << c.slash;
     }
 }

@@ -161,6 +161,8 @@ TEST_F(CopiesRuleTest, OrderParameterFillsOnlyEmptyValues) {
         {3, "x", {"Null", "Null", "Null", "own"}},
         {3, "13", {"Null", "Null", "Null", "own"}},
         {2, "7", {"Null", "Null", "Null", "own"}},
+        // 6.5 names PRM07, the column the lines are then ordered by.
+        {3, "6.5", {"a7", "b7", "b7", "own"}},
         {3, "7", {"a7", "b7", "b7", "own"}},
     };
     for (const Case& c : cases) {

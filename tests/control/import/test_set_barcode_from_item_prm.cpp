@@ -39,6 +39,7 @@ TEST_F(SetBarcodeFromItemPrmTest, CopiesTheChosenParameterWhereItIsSet) {
         {1, "1", {"a1", "b1", "c0"}},
         {1, "12", {"a12", "b0", "c0"}},
         {1, " 3 ", {"a3", "b0", "c0"}},
+        {1, "2.5", {"a3", "b0", "c0"}},
         // Another source, a text that is no number, or a number that names no parameter: nothing.
         {0, "3", {"a0", "b0", "c0"}},
         {-1, "3", {"a0", "b0", "c0"}},
