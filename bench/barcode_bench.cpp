@@ -9,7 +9,6 @@
 // give the inputs; anything else fails the run. A missed speed target does
 // not. Arguments: --codes=N (default 10000); others are ignored.
 #include <unistd.h>
-#include <zbar.h>
 #include <zint.h>
 
 #include <algorithm>
@@ -25,6 +24,7 @@
 
 #include "BarCode.h"
 #include "BitmapFile.h"
+#include "Decode.h"
 #include "Layout.h"
 #include "Raster.h"
 #include "Registry.h"
@@ -36,6 +36,9 @@ namespace {
 namespace fs = std::filesystem;
 namespace bc = orvi::barcode;
 using Clock = std::chrono::steady_clock;
+using orvi::test::DecodeZbar;
+using orvi::test::Gray;
+using orvi::test::Le32;
 
 constexpr int kSampleEvery = 500;
 
@@ -81,13 +84,6 @@ std::string Expected(const Workload& w, const std::string& code) {
 }
 
 // A one-bit BMP file as 8-bit grey with a white margin, palette honoured.
-struct Gray {
-    int width = 0, height = 0;
-    std::vector<uint8_t> px;
-};
-uint32_t Le32(const std::vector<uint8_t>& b, size_t at) {
-    return b.at(at) | b.at(at + 1) << 8 | b.at(at + 2) << 16 | static_cast<uint32_t>(b.at(at + 3)) << 24;
-}
 Gray ReadBmp(const fs::path& file, int margin) {
     std::ifstream in(file, std::ios::binary);
     std::vector<uint8_t> b{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -115,23 +111,6 @@ Gray ReadBmp(const fs::path& file, int margin) {
                 shade[(b.at(at + static_cast<size_t>(x) / 8) >> (7 - x % 8)) & 1];
     }
     return g;
-}
-
-std::vector<std::string> Decode(const Gray& g) {
-    zbar::zbar_image_scanner_t* scanner = zbar::zbar_image_scanner_create();
-    zbar::zbar_image_scanner_set_config(scanner, zbar::ZBAR_NONE, zbar::ZBAR_CFG_ENABLE, 1);
-    zbar::zbar_image_t* image = zbar::zbar_image_create();
-    zbar::zbar_image_set_format(image, zbar_fourcc('Y', '8', '0', '0'));
-    zbar::zbar_image_set_size(image, static_cast<unsigned>(g.width), static_cast<unsigned>(g.height));
-    zbar::zbar_image_set_data(image, g.px.data(), g.px.size(), nullptr);
-    zbar::zbar_scan_image(scanner, image);
-    std::vector<std::string> texts;
-    for (const zbar::zbar_symbol_t* s = zbar::zbar_image_first_symbol(image); s;
-         s = zbar::zbar_symbol_next(s))
-        texts.emplace_back(zbar::zbar_symbol_get_data(s), zbar::zbar_symbol_get_data_length(s));
-    zbar::zbar_image_destroy(image);
-    zbar::zbar_image_scanner_destroy(scanner);
-    return texts;
 }
 
 double Seconds(Clock::time_point since) {
@@ -264,7 +243,7 @@ int CheckSample(const Workload& w, const fs::path& dir) {
     int bad = 0;
     for (size_t i = 0; i < w.codes.size(); i += kSampleEvery) {
         for (const char* side : {"O", "Z"}) {
-            std::vector<std::string> got = Decode(ReadBmp(FileOf(dir, side, i), 20));
+            std::vector<std::string> got = DecodeZbar(ReadBmp(FileOf(dir, side, i), 20));
             const std::string want = Expected(w, w.codes[i]);
             if (got != std::vector<std::string>{want}) {
                 std::fprintf(stderr, "!! %s, %s file %zu: read %s, expected %s\n", w.name,

@@ -11,11 +11,11 @@
 #include <QApplication>
 #include <cstdio>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "RatioReporter.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/GridControl.h"
 #include "platform/jet/Database.h"
@@ -166,23 +166,6 @@ BENCHMARK(BM_RawOpen)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_GridJumps)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_RawJumps)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    RatioReporter() : ConsoleReporter(::isatty(1) ? OO_ColorTabular : OO_Tabular) {}
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-                times[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    double time(const std::string& prefix) const {
-        for (const auto& [name, t] : times)
-            if (name.rfind(prefix, 0) == 0) return t;
-        return 0;
-    }
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -190,7 +173,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     fixture();  // built before the clocks run
-    RatioReporter reporter;
+    bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     if (gridFirst != rawFirst || gridJumps != rawJumps) {

@@ -8,10 +8,10 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
 
+#include "RatioReporter.h"
 #include "platform/jet/Database.h"
 
 namespace {
@@ -149,32 +149,15 @@ void BM_RawInsert(benchmark::State& state) {
 BENCHMARK(BM_LayerAddNew)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_RawInsert)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// Keeps the time per iteration of each benchmark for the ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    RatioReporter() : ConsoleReporter(::isatty(1) ? OO_ColorTabular : OO_Tabular) {}
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& r : runs) {
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-                times[r.benchmark_name()] = r.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    double layer = 0, raw = 0;
-    for (const auto& [name, t] : reporter.times) {
-        if (name.rfind("BM_LayerAddNew", 0) == 0) layer = t;
-        if (name.rfind("BM_RawInsert", 0) == 0) raw = t;
-    }
+    const double layer = reporter.time("BM_LayerAddNew");
+    const double raw = reporter.time("BM_RawInsert");
     if (layer > 0 && raw > 0) {
         const double ratio = layer / raw;
         std::printf("layer AddNew/Update vs raw insert, %d rows: ratio %.2f (target 1.50) %s\n", kRows, ratio,

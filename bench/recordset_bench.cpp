@@ -10,11 +10,11 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "RatioReporter.h"
 #include "platform/jet/Database.h"
 
 namespace {
@@ -152,33 +152,16 @@ void BM_RawSelectWalk(benchmark::State& state) {
 BENCHMARK(BM_LayerFindWalk)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 BENCHMARK(BM_RawSelectWalk)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 
-// Keeps the time per iteration of each benchmark for the ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    RatioReporter() : ConsoleReporter(::isatty(1) ? OO_ColorTabular : OO_Tabular) {}
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& r : runs) {
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-                times[r.benchmark_name()] = r.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     fixture();  // built before the clocks run
-    RatioReporter reporter;
+    bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    double layer = 0, raw = 0;
-    for (const auto& [name, t] : reporter.times) {
-        if (name.rfind("BM_LayerFindWalk", 0) == 0) layer = t;
-        if (name.rfind("BM_RawSelectWalk", 0) == 0) raw = t;
-    }
+    const double layer = reporter.time("BM_LayerFindWalk");
+    const double raw = reporter.time("BM_RawSelectWalk");
     if (layer > 0 && raw > 0) {
         const double ratio = layer / raw;
         std::printf(

@@ -5,16 +5,15 @@
 // once into memory, in the same run; prints the ratio. One key read the old way, a whole read of the store
 // per key, is measured as well: times the number of keys it gives what a start-up would cost that way.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "RatioReporter.h"
 #include "platform/settings/SettingsStore.h"
 
 namespace {
@@ -109,20 +108,6 @@ void oneKeyPerRead(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(GetSetting(kApp, "Packing", keyName(3), ""));
 }
 
-// Keeps the time per iteration of each benchmark for the ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    RatioReporter() : ConsoleReporter(::isatty(1) ? OO_ColorTabular : OO_Tabular) {}
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& r : runs) {
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-                times[r.benchmark_name()] = r.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 
 BENCHMARK(readFileOnce)->Name("ReadFileOnce")->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -131,14 +116,11 @@ BENCHMARK(oneKeyPerRead)->Name("OneKeyWithItsOwnRead")->Unit(benchmark::kMillise
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    double once = 0, load = 0;
-    for (const auto& [name, t] : reporter.times) {
-        if (name.rfind("ReadFileOnce", 0) == 0) once = t;
-        if (name.rfind("StartUpLoad", 0) == 0) load = t;
-    }
+    const double once = reporter.time("ReadFileOnce");
+    const double load = reporter.time("StartUpLoad");
     if (once > 0 && load > 0)
         std::printf(
             "start-up load of %d keys from a %zu MB store: %.1f ms, reading the file once %.1f ms, "

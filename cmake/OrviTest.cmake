@@ -18,11 +18,12 @@ function(orvi_add_test name)
   set(props TIMEOUT 300)
   # Tests that print to the PDF queue find their job among the queue's output
   # files; two such programs at once would take each other's files, so they
-  # run one at a time.
+  # run one at a time. A program prints when a source names the queue or
+  # includes the queue's test helper (tests/support/PdfQueue.h).
   set(prints OFF)
   foreach(src ${T_SOURCES})
     if(EXISTS ${src})
-      file(STRINGS ${src} hits REGEX "OrvilabPDF" LIMIT_COUNT 1)
+      file(STRINGS ${src} hits REGEX "OrvilabPDF|support/PdfQueue\\.h" LIMIT_COUNT 1)
       if(hits)
         set(prints ON)
       endif()

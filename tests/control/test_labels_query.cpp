@@ -6,6 +6,7 @@
 #include "control/data/LabelFields.h"
 #include "control/data/LabelsQuery.h"
 #include "control/data/LocalDbCreators.h"
+#include "tests/control/doc_prep/DocPrepFixture.h"
 #include "tests/control/localdb/LocalDbFixture.h"
 
 namespace orvi::test {
@@ -244,15 +245,11 @@ namespace {
 //   included serial numbers 1 and 2 with 1 and 3 copies, one left out, two
 //   packs), line 1 D (left out), line 2 C (included); document 5/2 left out
 //   with its line 0 A included.
-class LabelsQueryRows : public LocalDbTest {
+class LabelsQueryRows : public DocPrepTest {
 protected:
     void SetUp() override {
-        LocalDbTest::SetUp();
-        ASSERT_EQ(CreateItemsDB(path(ItemsDBFileName)), path(ItemsDBFileName));
-        ASSERT_EQ(UpgradeItemsDB(path(ItemsDBFileName)), path(ItemsDBFileName));
-        ASSERT_EQ(CreateTempDocDB(path(MainDBFileName), path(ItemsDBFileName), path(TempDocDBFileName), ""),
-                  path(TempDocDBFileName));
-        db = jet::Database::Open(path(TempDocDBFileName));
+        DocPrepTest::SetUp();
+        if (HasFatalFailure()) return;
         for (const char* sql : {
                  "INSERT INTO tItems (ItemKey, ItemName, Coin, Price, Copies, PrintLabel, Coin2, Price2) "
                  "VALUES "
@@ -294,8 +291,6 @@ protected:
         }
         return out;
     }
-
-    jet::Database db;
 };
 
 using Rows = std::vector<std::string>;

@@ -24,8 +24,10 @@
 #include "tests/control/db_copy_fixture.h"
 #include "tests/control/settings_test_form.h"
 #include "tests/platform/settings_temp_home.h"
+#include "tests/support/FileBytes.h"
 
 using namespace orvi;
+using test::FileBytes;
 namespace fs = std::filesystem;
 
 namespace {
@@ -220,14 +222,7 @@ TEST_F(SettingsCardTest, ASaveThatFailsIsReported) {
     EXPECT_EQ(ui.messages().size(), 1u);
 }
 
-namespace {
-
-std::string fileBytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-}  // namespace
+namespace {}  // namespace
 
 TEST_F(SettingsCardTest, ASettingsFileIsCheckedWholeBeforeAnythingIsLoaded) {
     // A saved set-up: the card's settings with a copy of its main database.
@@ -239,7 +234,7 @@ TEST_F(SettingsCardTest, ASettingsFileIsCheckedWholeBeforeAnythingIsLoaded) {
     form().control("txtCompanyName").setText("Saved shop");
     const fs::path saved = home.dir() / "saved.vds";
     SaveCardToDefFile(form(), saved.string());
-    const std::string savedText = fileBytes(saved);
+    const std::string savedText = FileBytes(saved);
 
     const struct {
         const char* what;
@@ -281,7 +276,7 @@ TEST_F(SettingsCardTest, ASettingsFileIsCheckedWholeBeforeAnythingIsLoaded) {
         MainCard other;
         const forms::Form b = other.Controls();
         b.control("txtCompanyName").setText("Before");
-        const std::string before = fileBytes(live);
+        const std::string before = FileBytes(live);
         const size_t messages = ui.messages().size();
         if (c.named) ui.queueAnswer(forms::MsgAnswer::OK);
         ui.queueFile(settings.string());
@@ -296,7 +291,7 @@ TEST_F(SettingsCardTest, ASettingsFileIsCheckedWholeBeforeAnythingIsLoaded) {
         ASSERT_EQ(ui.messages().size(), messages + 1);
         EXPECT_NE(ui.messages().back().text.find(c.named), std::string::npos) << ui.messages().back().text;
         EXPECT_EQ(b.control("txtCompanyName").text(), "Before");
-        EXPECT_EQ(fileBytes(live), before);
+        EXPECT_EQ(FileBytes(live), before);
         EXPECT_FALSE(fs::exists(data / "orvilab.vdb_OLD"));
     }
 }

@@ -5,6 +5,7 @@
 
 #include "control/data/SettingsFile.h"
 #include "tests/control/db_copy_fixture.h"
+#include "tests/support/FileBytes.h"
 
 using namespace orvi;
 using namespace orvi::test;
@@ -29,13 +30,6 @@ public:
 private:
     fs::path dir_;
 };
-
-std::string readAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 void writeAll(const fs::path& p, const std::string& bytes) {
     std::ofstream(p, std::ios::binary) << bytes;
@@ -89,7 +83,7 @@ TEST(SettingsFile, WritesUtf8LinesAndReadsOldCodePage) {
     WriteDefFileValue(out, "LabelVars", "43FldExpr", "I.U_Color\r\nsecond line");
     EXPECT_FALSE(fs::exists(dir / "set.vds"));  // nothing is written before commit
     out.commit();
-    EXPECT_EQ(readAll(dir / "set.vds"),
+    EXPECT_EQ(FileBytes(dir / "set.vds"),
               "GeneralParams.LabelName = c:\\mylabel.lbl\r\n"
               "GeneralParams.CompanyName = ורנוק מערכות\r\n"
               "LabelVars.43FldExpr = I.U_Color  second line\r\n");
@@ -184,10 +178,10 @@ TEST(SettingsFile, DatabaseCopiesBesideTheFileAndBack) {
     EXPECT_FALSE(fs::exists(dir / "data" / "zurivor.vdb_OLD"));
 
     // A folder that cannot take the copy: a clear error, the companion intact.
-    const std::string companionBefore = readAll(dir / "sets" / "shop_zurivor.vdb");
+    const std::string companionBefore = FileBytes(dir / "sets" / "shop_zurivor.vdb");
     EXPECT_THROW(RestoreDBFromDefFile(def, "zurivor.vdb", (dir / "no-such-folder").string()),
                  SettingsFileError);
-    EXPECT_EQ(readAll(dir / "sets" / "shop_zurivor.vdb"), companionBefore);
+    EXPECT_EQ(FileBytes(dir / "sets" / "shop_zurivor.vdb"), companionBefore);
 }
 
 TEST(SettingsFile, LoadsInARowKeepTheFirstDatabase) {
@@ -233,7 +227,7 @@ TEST(SettingsFile, RefusedCompanionsLeaveTheDatabaseAsItWas) {
         {"a damaged database",
          [](const fs::path& p) {
              makeMainDatabase(p, 5);
-             std::string bytes = readAll(p);
+             std::string bytes = FileBytes(p);
              for (size_t i = 4096; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7);
              writeAll(p, bytes);
          },
@@ -245,7 +239,7 @@ TEST(SettingsFile, RefusedCompanionsLeaveTheDatabaseAsItWas) {
         fs::create_directories(dir / "data");
         const fs::path live = dir / "data" / "orvilab.vdb";
         makeMainDatabase(live, 100);
-        const std::string before = readAll(live);
+        const std::string before = FileBytes(live);
         const std::string def = (dir / "shop.vds").string();
         const fs::path companion = DefFileCompanion(def, "orvilab.vdb");
         c.make(companion);
@@ -262,7 +256,7 @@ TEST(SettingsFile, RefusedCompanionsLeaveTheDatabaseAsItWas) {
                 EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
             }
         }
-        EXPECT_EQ(readAll(live), before);
+        EXPECT_EQ(FileBytes(live), before);
         int entries = 0;
         for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir / "data")) ++entries;
         EXPECT_EQ(entries, 1);  // no _OLD copy, no temporary file

@@ -13,7 +13,6 @@
 #include <QTest>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -25,6 +24,7 @@
 #include "platform/forms/GridModel.h"
 #include "platform/forms/ScriptedUi.h"
 #include "platform/jet/Database.h"
+#include "tests/support/PdfQueue.h"
 #include "tests/support/QtApplication.h"
 
 using namespace orvi;
@@ -298,21 +298,6 @@ TEST(GridLongList, OpeningAndScrollingToTheEndHoldAFewPagesOnly) {
 
 namespace {
 
-// Where the PDF printer writes its jobs: its configured output folder, with
-// the user's home and name put in.
-fs::path pdfFolder() {
-    std::string out = "${HOME}/PDF";
-    std::ifstream conf("/etc/cups/cups-pdf.conf");
-    for (std::string line; std::getline(conf, line);)
-        if (line.rfind("Out ", 0) == 0) out = line.substr(4);
-    const auto put = [&](const std::string& name, const std::string& value) {
-        for (size_t at; (at = out.find(name)) != std::string::npos;) out.replace(at, name.size(), value);
-    };
-    put("${HOME}", qEnvironmentVariable("HOME").toStdString());
-    put("${USER}", qEnvironmentVariable("USER", "root").toStdString());
-    return out;
-}
-
 std::string pdfText(const fs::path& pdf) {
     QProcess text;
     text.start("pdftotext", {QString::fromStdString(pdf.string()), "-"});
@@ -341,7 +326,7 @@ TEST_F(GridTest, PrintGridSendsTheRowsToThePrinter) {
     // The PDF printer writes the job into its output folder, named by the
     // document. (Its text is redrawn there as glyph pictures that text
     // extraction cannot read back; the text is checked on the direct PDF.)
-    const fs::path folder = pdfFolder();
+    const fs::path folder = test::PdfFolder();
     fs::path pdf;
     for (int i = 0; i < 600 && pdf.empty(); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));

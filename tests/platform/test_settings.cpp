@@ -9,17 +9,12 @@
 
 #include "platform/settings/SettingsStore.h"
 #include "tests/platform/settings_temp_home.h"
+#include "tests/support/FileBytes.h"
 
 using namespace orvi;
+using test::FileBytes;
 
-namespace {
-
-std::string readFile(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-}  // namespace
+namespace {}  // namespace
 
 TEST(SettingsStore, FileLivesUnderTheConfigFolderPerApplication) {
     test::TempConfigHome home;
@@ -66,7 +61,7 @@ TEST(SettingsStore, SectionsAndKeysIgnoreCase) {
     // Saving under another spelling replaces the one value instead of adding a second.
     SaveSetting("Orvilab", "GENERALPARAMS", "language", "0");
     EXPECT_EQ(GetSetting("Orvilab", "GeneralParams", "Language", "9"), "0");
-    const std::string text = readFile(SettingsFile("Orvilab"));
+    const std::string text = FileBytes(SettingsFile("Orvilab"));
     EXPECT_NE(text.find("[GeneralParams]"), std::string::npos) << text;
     EXPECT_EQ(text.find("GENERALPARAMS"), std::string::npos) << text;
     EXPECT_EQ(text.find("language"), std::string::npos) << text;
@@ -110,7 +105,7 @@ TEST(SettingsStore, DamagedFileReadsAsDefaultsAndIsNotOverwritten) {
     EXPECT_EQ(GetSetting("Orvilab", "Params", "ConnUID", "sa"), "sa");
     EXPECT_NE(SettingsProblem("Orvilab").find("damaged"), std::string::npos);
     EXPECT_THROW(SaveSetting("Orvilab", "Params", "ConnUID", "y"), SettingsError);
-    EXPECT_EQ(readFile(SettingsFile("Orvilab")), garbage);
+    EXPECT_EQ(FileBytes(SettingsFile("Orvilab")), garbage);
 }
 
 TEST(SettingsStore, OnlyTheUserCanReadTheStore) {
@@ -145,7 +140,7 @@ TEST(SettingsStore, AStoreTheUserCannotReadIsReportedAndNotSavedOver) {
     fs::permissions(home.dir(), fs::perms(0755));
     const bool root = ::geteuid() == 0;
     if (!root) fs::permissions(SettingsFolder(), fs::perms::none);
-    const std::string before = root ? readFile(SettingsFile("Orvilab")) : std::string();
+    const std::string before = root ? FileBytes(SettingsFile("Orvilab")) : std::string();
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -171,7 +166,7 @@ TEST(SettingsStore, AStoreTheUserCannotReadIsReportedAndNotSavedOver) {
                   fs::perms::none);  // not opened behind the user's back
         fs::permissions(SettingsFolder(), fs::perms::owner_all);
     } else {
-        EXPECT_EQ(readFile(SettingsFile("Orvilab")), before);
+        EXPECT_EQ(FileBytes(SettingsFile("Orvilab")), before);
         EXPECT_EQ(fs::status(SettingsFolder()).permissions(), fs::perms::owner_all);
     }
     EXPECT_EQ(GetSetting("Orvilab", "Params", "ConnServer", "server"), "srv");
@@ -216,7 +211,7 @@ TEST(SettingsStore, HandEditedValuesReadAsTypedAndCommentsSurviveASave) {
     std::string expected = text;
     expected.replace(expected.find("p@ss;word"), 9, "new;pass\\word");
     expected.replace(expected.find("[Foreign]"), 0, "DBPath=/data\r\n");
-    EXPECT_EQ(readFile(SettingsFile("Orvilab")), expected);
+    EXPECT_EQ(FileBytes(SettingsFile("Orvilab")), expected);
     for (const auto& c : cases) {
         if (std::string(c.key) == "ConnPWD") continue;
         EXPECT_EQ(GetSetting("Orvilab", c.section, c.key, "?"), c.value) << c.key;
@@ -273,7 +268,7 @@ TEST(SettingsStore, SaveCutShortIsReportedAndKeepsTheOldFile) {
     // written whole. The save must fail and the stored values stay readable.
     test::TempConfigHome home;
     SaveSetting("Orvilab", "Params", "ConnPWD", "secret");
-    const std::string before = readFile(SettingsFile("Orvilab"));
+    const std::string before = FileBytes(SettingsFile("Orvilab"));
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     rlimit old{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
@@ -283,7 +278,7 @@ TEST(SettingsStore, SaveCutShortIsReportedAndKeepsTheOldFile) {
     EXPECT_THROW(SaveSetting("Orvilab", "Params", "Big", std::string(20000, 'x')), SettingsError);
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
-    EXPECT_EQ(readFile(SettingsFile("Orvilab")), before);
+    EXPECT_EQ(FileBytes(SettingsFile("Orvilab")), before);
     EXPECT_EQ(GetSetting("Orvilab", "Params", "ConnPWD", "?"), "secret");
     EXPECT_EQ(GetSetting("Orvilab", "Params", "Big", "none"), "none");
 }

@@ -5,29 +5,21 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QTest>
 #include <cstdlib>
 #include <functional>
-#include <memory>
+
+#include "tests/support/QtApplicationEnvironment.h"
 
 namespace orvi::test {
 
-class WebEngineAppEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
+class WebEngineAppEnvironment : public QtApplicationEnvironment {
+protected:
+    void Prepare() override {
         setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);
         setenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --no-sandbox", 0);
         QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-        app_ = std::make_unique<QApplication>(argc_, argv_);
     }
-    void TearDown() override { app_.reset(); }
-
-private:
-    int argc_ = 1;
-    char name_[8] = "orvitst";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QApplication> app_;
 };
 
 inline ::testing::Environment* const kWebEngineApp =

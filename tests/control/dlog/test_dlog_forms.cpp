@@ -12,26 +12,19 @@
 #include "control/dlog/DLogPages.h"
 #include "control/dlog/frmDLog.h"
 #include "platform/forms/GridControl.h"
+#include "tests/control/dlog/DLogFiles.h"
 #include "tests/control/select/SelectFixture.h"
 #include "tests/platform/jet/TempFolder.h"
 
 namespace orvi::test {
 namespace {
 
-class DLogForms : public ::testing::Test {
+class DLogForms : public ::testing::Test, public DLogFiles {
 protected:
     DLogForms() {
         shared() = SharedState{};
+        MakeDLogFiles();
         const std::string dir = folder.path().string();
-        std::filesystem::copy_file(std::filesystem::path(ORVI_BINARY_DIR) / "bin" / "orvilab.vdb",
-                                   LocalDbPath(dir, MainDBFileName));
-        const std::string items = LocalDbPath(dir, ItemsDBFileName);
-        temp = LocalDbPath(dir, TempDocDBFileName);
-        log = (folder.path() / "ziridov.vdb").string();
-        CreateItemsDB(items);
-        UpgradeItemsDB(items);
-        CreateLogDB(log);
-        CreateTempDocDB(LocalDbPath(dir, MainDBFileName), items, temp, log);
         Exec(temp, "INSERT INTO tTransports (TrnspCode, TrnspName) VALUES (1, 'Fast')");
         for (int n : {1, 2, 3})
             Exec(temp,
@@ -48,8 +41,6 @@ protected:
 
     forms::ScriptedUi ui{[](const std::string& what) { ADD_FAILURE() << "unexpected dialog: " << what; }};
     ScopedUi scope{ui};
-    TempFolder folder;
-    std::string temp, log;
 };
 
 TEST_F(DLogForms, AddToLogSaysSoEveryTime) {

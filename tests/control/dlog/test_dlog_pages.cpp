@@ -13,19 +13,14 @@
 #include "control/data/LocalDbFiles.h"
 #include "control/dlog/DLogPages.h"
 #include "platform/jet/Database.h"
+#include "tests/control/dlog/DLogFiles.h"
 #include "tests/control/select/SelectFixture.h"
 #include "tests/platform/jet/TempFolder.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/RecordingProgress.h"
 
 namespace orvi::test {
 namespace {
-
-std::string Read(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 int Count(const std::string& text, const std::string& part) {
     int n = 0;
@@ -45,19 +40,10 @@ struct Header {
     int docDate = 39146;  // 5 March 2007
 };
 
-class DLog : public ::testing::Test {
+class DLog : public ::testing::Test, public DLogFiles {
 protected:
     DLog() {
-        const std::string dir = folder.path().string();
-        std::filesystem::copy_file(std::filesystem::path(ORVI_BINARY_DIR) / "bin" / "orvilab.vdb",
-                                   LocalDbPath(dir, MainDBFileName));
-        items = LocalDbPath(dir, ItemsDBFileName);
-        temp = LocalDbPath(dir, TempDocDBFileName);
-        log = (folder.path() / "ziridov.vdb").string();
-        CreateItemsDB(items);
-        UpgradeItemsDB(items);
-        CreateLogDB(log);
-        CreateTempDocDB(LocalDbPath(dir, MainDBFileName), items, temp, log);
+        MakeDLogFiles();
         Exec(temp, "INSERT INTO tTransports (TrnspCode, TrnspName) VALUES (1, 'Fast'), (2, 'שליח')");
         options.today = 46368;  // 12 December 2026
     }
@@ -82,18 +68,16 @@ protected:
     std::string Route() {
         jet::Database db = jet::Database::Open(temp);
         CreateHTMLDRoute(folder / "orvlab2.htm", db, options, progress);
-        return Read(folder / "orvlab2.htm");
+        return FileBytes(folder / "orvlab2.htm");
     }
     std::string Report() {
         jet::Database db = jet::Database::Open(temp);
         CreateHTMLReport(folder / "orvlab3.htm", db, options, progress);
-        return Read(folder / "orvlab3.htm");
+        return FileBytes(folder / "orvlab3.htm");
     }
 
     forms::ScriptedUi ui{[](const std::string& what) { ADD_FAILURE() << "unexpected dialog: " << what; }};
     ScopedUi scope{ui};
-    TempFolder folder;
-    std::string items, temp, log;
     DLogOptions options;
     RecordingProgress progress;
 };

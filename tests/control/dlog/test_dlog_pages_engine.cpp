@@ -17,6 +17,7 @@
 #include "control/dlog/DLogPages.h"
 #include "platform/browser/PageWindow.h"
 #include "platform/jet/Database.h"
+#include "tests/control/dlog/DLogFiles.h"
 #include "tests/platform/jet/TempFolder.h"
 #include "tests/support/RecordingProgress.h"
 #include "tests/support/PageEngine.h"
@@ -34,19 +35,10 @@ void Exec(const std::string& file, const std::string& sql) {
 
 using Engine = PageEngine;
 
-class DLogEngine : public ::testing::Test {
+class DLogEngine : public ::testing::Test, public DLogFiles {
 protected:
     DLogEngine() {
-        const std::string dir = folder.path().string();
-        std::filesystem::copy_file(std::filesystem::path(ORVI_BINARY_DIR) / "bin" / "orvilab.vdb",
-                                   LocalDbPath(dir, MainDBFileName));
-        const std::string items = LocalDbPath(dir, ItemsDBFileName);
-        temp = LocalDbPath(dir, TempDocDBFileName);
-        const std::string log = (folder.path() / "ziridov.vdb").string();
-        CreateItemsDB(items);
-        UpgradeItemsDB(items);
-        CreateLogDB(log);
-        CreateTempDocDB(LocalDbPath(dir, MainDBFileName), items, temp, log);
+        MakeDLogFiles();
         // Two shipments of a partner whose name holds markup characters, by
         // a shipper with a Hebrew name, to a Hebrew city.
         Exec(temp, "INSERT INTO tTransports (TrnspCode, TrnspName) VALUES (2, 'שליח')");
@@ -59,8 +51,6 @@ protected:
         options.today = 46368;
     }
 
-    TempFolder folder;
-    std::string temp;
     DLogOptions options;
     RecordingProgress progress;
 };

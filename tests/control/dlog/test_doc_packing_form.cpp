@@ -102,6 +102,24 @@ protected:
         return {0, 0};
     }
 
+    // The document's Reference1 as the temporary database holds it.
+    std::string referenceOf(int kind, int number) {
+        return Value(TempDoc(), "SELECT Reference1 FROM tTempDocHeaders WHERE WizFileID = " +
+                                    std::to_string(kind) + " AND Number = " + std::to_string(number));
+    }
+
+    // A document of another kind (99) under the number, with the reference
+    // (an SQL literal) and one line of the item, left out.
+    void addOtherKindDocument(int number, const std::string& reference, const std::string& itemKey) {
+        Exec(TempDoc(),
+             "INSERT INTO tTempDocHeaders (WizFileID, Number, Reference1, DocDate, Include) VALUES (99, " +
+                 std::to_string(number) + ", " + reference + ", 46300, 0)");
+        Exec(TempDoc(),
+             "INSERT INTO tTempDocLines (WizFileID, HeadNumber, LineNum, ItemKey, ItemName, Quantity, "
+             "SuppliedQty, BalanceQty, Include) VALUES (99, " +
+                 std::to_string(number) + ", 0, '" + itemKey + "', 'x', 5, 0, 5, 0)");
+    }
+
     std::unique_ptr<frmDocPacking> form;
     std::vector<std::string> events;
     const char* typeWhilePrinting = nullptr;
@@ -118,9 +136,7 @@ TEST_F(DocPacking, LoadsTheDocumentAndScansTypedCodes) {
     const auto lines = DocLines(kind, number);
     frmDocPacking& f = open(kind, number);
     EXPECT_EQ(f.windowTitle().toStdString(), "איסוף פריטים על פי מסמך");
-    EXPECT_EQ(box("txtReference1")->text().toStdString(),
-              Value(TempDoc(), "SELECT Reference1 FROM tTempDocHeaders WHERE WizFileID = " +
-                                   std::to_string(kind) + " AND Number = " + std::to_string(number)));
+    EXPECT_EQ(box("txtReference1")->text().toStdString(), referenceOf(kind, number));
     EXPECT_EQ(box("txtDocDate")->text().toStdString(),
               Value(TempDoc(),
                     "SELECT strftime('%d/%m/%Y', DocDate + 2415018.5) FROM tTempDocHeaders "
@@ -241,18 +257,9 @@ TEST_F(DocPacking, ApproveAsksUnlessEverythingIsSupplied) {
 TEST_F(DocPacking, ADocumentOfAnotherKindWithTheSameNumberIsLeftOut) {
     const auto [kind, number] = someDocument();
     const auto lines = DocLines(kind, number);
-    const std::string ref =
-        Value(TempDoc(), "SELECT Reference1 FROM tTempDocHeaders WHERE WizFileID = " + std::to_string(kind) +
-                             " AND Number = " + std::to_string(number));
+    const std::string ref = referenceOf(kind, number);
     // Another kind's document under the same number, with a line of the same item.
-    Exec(TempDoc(),
-         "INSERT INTO tTempDocHeaders (WizFileID, Number, Reference1, DocDate, Include) VALUES (99, " +
-             std::to_string(number) + ", 987654, 46300, 0)");
-    Exec(TempDoc(),
-         "INSERT INTO tTempDocLines (WizFileID, HeadNumber, LineNum, ItemKey, ItemName, Quantity, "
-         "SuppliedQty, "
-         "BalanceQty, Include) VALUES (99, " +
-             std::to_string(number) + ", 0, '" + keyOf(lines[0]) + "', 'x', 5, 0, 5, 0)");
+    addOtherKindDocument(number, "987654", keyOf(lines[0]));
     shared().MarkedDocRef = ref;  // as the card's document list shows it
     open(kind, number);
     form->WizFileID.reset();
@@ -269,18 +276,10 @@ TEST_F(DocPacking, ADocumentOfAnotherKindWithTheSameNumberIsLeftOut) {
 TEST_F(DocPacking, TheKindTheCardChoseTellsApartDocumentsWithTheSameNumberAndReference) {
     const auto [kind, number] = someDocument();
     const auto lines = DocLines(kind, number);
-    const std::string ref =
-        Value(TempDoc(), "SELECT Reference1 FROM tTempDocHeaders WHERE WizFileID = " + std::to_string(kind) +
-                             " AND Number = " + std::to_string(number));
+    const std::string ref = referenceOf(kind, number);
     // Another kind's document under the same number and the same reference,
     // with a line of the same item.
-    Exec(TempDoc(),
-         "INSERT INTO tTempDocHeaders (WizFileID, Number, Reference1, DocDate, Include) VALUES (99, " +
-             std::to_string(number) + ", " + ref + ", 46300, 0)");
-    Exec(TempDoc(),
-         "INSERT INTO tTempDocLines (WizFileID, HeadNumber, LineNum, ItemKey, ItemName, Quantity, "
-         "SuppliedQty, BalanceQty, Include) VALUES (99, " +
-             std::to_string(number) + ", 0, '" + keyOf(lines[0]) + "', 'x', 5, 0, 5, 0)");
+    addOtherKindDocument(number, ref, keyOf(lines[0]));
     for (const int chosen : {kind, 99}) {
         SCOPED_TRACE(chosen);
         shared().MarkedDocRef = ref;
@@ -331,9 +330,7 @@ TEST_F(DocPacking, AnInvoiceAndADeliveryOfTheSameNumberImportedTogetherArePacked
         SCOPED_TRACE(chosen);
         const auto lines = DocLines(chosen, number);
         ASSERT_FALSE(lines.empty());
-        shared().MarkedDocRef = Value(
-            TempDoc(), "SELECT Reference1 FROM tTempDocHeaders WHERE WizFileID = " + std::to_string(chosen) +
-                           " AND Number = " + std::to_string(number));
+        shared().MarkedDocRef = referenceOf(chosen, number);
         shared().MarkedDocKind = chosen;
         open(-1, number);
         EXPECT_EQ(form->VSDocLines().Rows() - 1, static_cast<int>(lines.size()));
@@ -353,9 +350,7 @@ TEST_F(DocPacking, AnInvoiceAndADeliveryOfTheSameNumberImportedTogetherArePacked
 
 TEST_F(DocPacking, ShowLineByKeyWithTheReferenceAsKeyTakesLeadingZeros) {
     const auto [kind, number] = someDocument();
-    const std::string ref =
-        Value(TempDoc(), "SELECT Reference1 FROM tTempDocHeaders WHERE WizFileID = " + std::to_string(kind) +
-                             " AND Number = " + std::to_string(number));
+    const std::string ref = referenceOf(kind, number);
     const long other = std::stol(ref) + 1;
     open(kind, number, 3);  // the document reference as key
     forms::Grid& grid = form->VSDocLines();

@@ -9,16 +9,10 @@
 
 #include "control/dlog/CreatePackDocFile.h"
 #include "tests/platform/jet/TempFolder.h"
+#include "tests/support/FileBytes.h"
 
 namespace orvi::test {
 namespace {
-
-std::string Read(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 const char* const kHead =
     "<HTML>\r\n<HEAD>\r\n<TITLE>Packing control document</TITLE>\r\n"
@@ -58,14 +52,14 @@ TEST_F(PackDocFile, TwoLines) {
     const auto file = CreatePackDocFile(page);
     EXPECT_EQ(file.filename(), "orh7lab5.htm");
     EXPECT_EQ(file.parent_path().filename(), "orh7lab");
-    EXPECT_EQ(Read(file), std::string(kHead) + Headings("2", "1005", "A &amp; &lt;B&gt;", "05/03/2007") +
-                              "  <tr align='right'>\r\n    <td align='right' class=TD5>מפתח</td>\r\n"
-                              "    <td align='right' class=TD5>תאור</td>\r\n  </tr>\r\n"
-                              "  <tr valign='middle' align='right'>\r\n    <td align='right'>A1</td>\r\n"
-                              "    <td align='right'>Screw &lt;M4&gt;</td>\r\n  </tr>\r\n"
-                              "  <tr valign='middle' align='right'>\r\n    <td align='right'>B2</td>\r\n"
-                              "    <td align='right'>ברגים</td>\r\n  </tr>\r\n"
-                              "</table>\r\n</BODY>\r\n</HTML>\r\n");
+    EXPECT_EQ(FileBytes(file), std::string(kHead) + Headings("2", "1005", "A &amp; &lt;B&gt;", "05/03/2007") +
+                                   "  <tr align='right'>\r\n    <td align='right' class=TD5>מפתח</td>\r\n"
+                                   "    <td align='right' class=TD5>תאור</td>\r\n  </tr>\r\n"
+                                   "  <tr valign='middle' align='right'>\r\n    <td align='right'>A1</td>\r\n"
+                                   "    <td align='right'>Screw &lt;M4&gt;</td>\r\n  </tr>\r\n"
+                                   "  <tr valign='middle' align='right'>\r\n    <td align='right'>B2</td>\r\n"
+                                   "    <td align='right'>ברגים</td>\r\n  </tr>\r\n"
+                                   "</table>\r\n</BODY>\r\n</HTML>\r\n");
 }
 
 TEST_F(PackDocFile, NoLinesAndARerunEmptiesTheFolder) {
@@ -78,11 +72,11 @@ TEST_F(PackDocFile, NoLinesAndARerunEmptiesTheFolder) {
     const auto file = CreatePackDocFile(page);
     EXPECT_FALSE(std::filesystem::exists(folderPath / "old.htm"));
     EXPECT_TRUE(std::filesystem::exists(folderPath / "keep" / "inner.txt"));
-    EXPECT_EQ(Read(file), std::string(kHead) + Headings("3", "7", "ללא", "") +
-                              "  <tr align='right'>\r\n    <td align='right' class=TD5>מפתח</td>\r\n"
-                              "    <td align='right' class=TD5>תאור</td>\r\n"
-                              "    <td align='right' class=TD5>כמות</td>\r\n  </tr>\r\n"
-                              "</table>\r\n</BODY>\r\n</HTML>\r\n");
+    EXPECT_EQ(FileBytes(file), std::string(kHead) + Headings("3", "7", "ללא", "") +
+                                   "  <tr align='right'>\r\n    <td align='right' class=TD5>מפתח</td>\r\n"
+                                   "    <td align='right' class=TD5>תאור</td>\r\n"
+                                   "    <td align='right' class=TD5>כמות</td>\r\n  </tr>\r\n"
+                                   "</table>\r\n</BODY>\r\n</HTML>\r\n");
 }
 
 }  // namespace

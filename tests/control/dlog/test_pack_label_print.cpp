@@ -4,25 +4,20 @@
 // EAN-13, printing itself) to the PDF queue "OrvilabPDF" (scripts/services.sh).
 // Every barcode read back from the printed pages (300 dpi) is the scanned
 // line's, as the demo company holds it.
-#include <pwd.h>
-#include <unistd.h>
 
 #include <QLineEdit>
 #include <QPrinterInfo>
-#include <QProcess>
 #include <QTest>
 #include <algorithm>
-#include <chrono>
 #include <regex>
 #include <set>
-#include <sstream>
-#include <thread>
 
 #include "control/card/DocCommands.h"
 #include "control/dlog/frmDocPacking.h"
 #include "control/import/ReadSBODocuments.h"
 #include "platform/ado/Connection.h"
 #include "tests/control/output/LabelRunFixture.h"
+#include "tests/support/PdfQueue.h"
 
 using namespace orvi;
 using namespace orvi::test;
@@ -30,51 +25,25 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The PDF queue writes into the PDF folder of the job owner's home (the
-// account's, whatever HOME says in this process).
-const fs::path kPdfFolder = fs::path(getpwuid(getuid())->pw_dir) / "PDF";
-
-std::string RunTool(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(120000);
-    return p.readAllStandardOutput().toStdString();
-}
-
 // Every barcode zbarimg reads on the pages of a PDF, page by page.
 std::vector<std::string> DecodePdf(const fs::path& pdf) {
     TempFolder pages;
-    RunTool("pdftoppm", {"-r", "300", "-gray", QString::fromStdString(pdf.string()),
-                         QString::fromStdString((pages.path() / "p").string())});
-    std::vector<fs::path> images;
-    for (const auto& e : fs::directory_iterator(pages.path())) images.push_back(e.path());
-    std::sort(images.begin(), images.end());
     std::vector<std::string> decoded;
-    for (const fs::path& image : images) {
-        std::istringstream lines(RunTool("zbarimg", {"-q", QString::fromStdString(image.string())}));
-        for (std::string line; std::getline(lines, line);)
-            if (!line.empty()) decoded.push_back(line);
-    }
+    for (const fs::path& image : PdfPageImages(pdf, pages))
+        for (std::string& line : ZbarLines(image, {"-q"})) decoded.push_back(std::move(line));
     return decoded;
-}
-
-std::set<fs::path> PdfFiles() {
-    std::set<fs::path> files;
-    if (fs::exists(kPdfFolder))
-        for (const auto& e : fs::directory_iterator(kPdfFolder)) files.insert(e.path());
-    return files;
 }
 
 // Waits for a new PDF once the queue has no job left and gives what its
 // pages decode to.
 std::vector<std::string> WaitForPrintedPdf(const std::set<fs::path>& before) {
-    for (int i = 0; i < 600; ++i) {
-        QCoreApplication::processEvents();
-        if (fs::exists(kPdfFolder) && RunTool("lpstat", {"-o", "OrvilabPDF"}).empty())
-            for (const auto& e : fs::directory_iterator(kPdfFolder))
-                if (!before.contains(e.path()) && e.path().extension() == ".pdf") return DecodePdf(e.path());
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
+    std::vector<std::string> decoded;
+    if (WaitForPdfQueue([&](const fs::path& file) {
+            if (before.contains(file) || file.extension() != ".pdf") return false;
+            decoded = DecodePdf(file);
+            return true;
+        }))
+        return decoded;
     ADD_FAILURE() << "no PDF printed";
     return {};
 }
@@ -82,22 +51,9 @@ std::vector<std::string> WaitForPrintedPdf(const std::set<fs::path>& before) {
 }  // namespace
 
 TEST_F(LabelRunTest, AScanPrintsThePackLabelOfItsLine) {
-    if (QPrinterInfo::printerInfo("OrvilabPDF").isNull())
-        GTEST_SKIP() << "no PDF queue (scripts/services.sh)";
+    if (QPrinterInfo::printerInfo(kPdfQueue).isNull()) GTEST_SKIP() << "no PDF queue (scripts/services.sh)";
     TempConfigHome config;
-    {
-        jet::Database temp = jet::Database::Open(tempDoc());
-        ado::Connection company;
-        company.open(demoConn(), 60);
-        DocReadArgs a;
-        a.DocKind = 3;  // delivery notes
-        a.FromDate = dateSerial(2026, 10, 1);
-        a.ToDate = dateSerial(2026, 12, 31);
-        a.SBOVer = 4;
-        a.AddressFrom = 3;
-        RecordingProgress progress;
-        ReadSBODocuments(temp, company, a, {}, progress, progress.Answers({}));
-    }
+    ReadDeliveryNotes(false);
 
     // A line whose item is alone in its document and has an EAN-13 in the
     // demo company.
@@ -125,11 +81,7 @@ TEST_F(LabelRunTest, AScanPrintsThePackLabelOfItsLine) {
 
     // The HTML label page: the item's barcode as EAN-13, printing itself on
     // the card's chosen printer.
-    const forms::Form f = card->Controls();
-    f.control("chkDefPrinter").setProperty("Value", Variant(int16_t{1}));
-    f.control("cmbPrinter").clear();
-    f.control("cmbPrinter").addItem("OrvilabPDF");
-    f.control("cmbPrinter").setProperty("ListIndex", Variant(int16_t{0}));
+    ChoosePrinter(kPdfQueue);
     LabelDefinition& def = shared().CurrentLabelDef;
     def = LabelDefinition{};
     def.PageRows = def.PageCols = 2;
@@ -159,11 +111,7 @@ TEST_F(LabelRunTest, AScanPrintsThePackLabelOfItsLine) {
 
     const std::set<fs::path> before = PdfFiles();
     browser::PageWindow w;
-    w.setAttribute(Qt::WA_DeleteOnClose, false);
-    QSignalSpy done(&w, &browser::PageWindow::PrintDone);
-    w.Navigate(windows.pages[0]);
-    ASSERT_TRUE(WaitFor([&] { return done.count() > 0; }, 60000));
-    ASSERT_TRUE(done.at(0).at(0).toBool()) << done.at(0).at(1).toString().toStdString();
+    ASSERT_NO_FATAL_FAILURE(PrintInWindow(w, windows.pages[0]));
     const std::vector<std::string> decoded = WaitForPrintedPdf(before);
     ASSERT_FALSE(decoded.empty());
     for (const std::string& d : decoded) EXPECT_EQ(d, "EAN-13:" + ean);

@@ -18,8 +18,8 @@
 #include "platform/forms/GridControl.h"
 #include "platform/forms/GridModel.h"
 #include "platform/settings/SettingsStore.h"
-#include "tests/control/editors/PdfJobs.h"
 #include "tests/control/select/SelectFixture.h"
+#include "tests/support/PdfQueue.h"
 
 using namespace orvi;
 using test::Rows;

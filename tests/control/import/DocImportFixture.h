@@ -22,30 +22,19 @@
 #include "tests/control/company_fixture.h"
 #include "tests/control/import/ImportFixture.h"
 #include "tests/support/RecordingProgress.h"
+#include "tests/support/SqlFile.h"
 
 namespace orvi::test {
 
 // The rows of a query on a database file, each row its values joined by "|":
 // numbers written alike whether stored whole or as reals, Null as "<null>".
 inline std::vector<std::string> SqlRows(const std::string& file, const std::string& sql) {
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
-        throw std::runtime_error("open " + file);
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
-        const std::string text = sqlite3_errmsg(db);
-        sqlite3_close(db);
-        throw std::runtime_error(text + " in " + sql);
-    }
     std::vector<std::string> rows;
-    while (sqlite3_step(st) == SQLITE_ROW) {
+    ForEachSqlRow(file, sql, [&](sqlite3_stmt* st) {
         std::string row;
         for (int i = 0; i < sqlite3_column_count(st); ++i) {
             if (i) row += "|";
             switch (sqlite3_column_type(st, i)) {
-                case SQLITE_NULL:
-                    row += "<null>";
-                    break;
                 case SQLITE_INTEGER:
                 case SQLITE_FLOAT: {
                     char buf[40];
@@ -54,13 +43,11 @@ inline std::vector<std::string> SqlRows(const std::string& file, const std::stri
                     break;
                 }
                 default:
-                    row += reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+                    row += SqlText(st, i);
             }
         }
         rows.push_back(row);
-    }
-    sqlite3_finalize(st);
-    sqlite3_close(db);
+    });
     return rows;
 }
 
@@ -109,14 +96,7 @@ protected:
         const std::filesystem::path copy = folder / "company.db";
         std::filesystem::copy_file(demoCompanyFile(), copy,
                                    std::filesystem::copy_options::overwrite_existing);
-        sqlite3* db = nullptr;
-        sqlite3_open(copy.c_str(), &db);
-        char* error = nullptr;
-        const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
-        const std::string text = error ? error : "";
-        sqlite3_free(error);
-        sqlite3_close(db);
-        if (rc != SQLITE_OK) throw std::runtime_error("company copy: " + text);
+        SqlExec(copy.string(), sql);
         UseCompany(copy.string());
         return copy.string();
     }

@@ -20,6 +20,7 @@
 #include "platform/forms/ScriptedUi.h"
 #include "tests/control/company_fixture.h"
 #include "tests/platform/jet/TempFolder.h"
+#include "tests/support/SqlFile.h"
 
 namespace orvi::test {
 
@@ -28,45 +29,17 @@ using Rows = std::vector<std::vector<std::string>>;
 // Every row of a query on a file, each value as text ("<null>" for Null;
 // numbers as SQLite prints them).
 inline Rows SqlRows(const std::string& file, const std::string& sql) {
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
-        throw std::runtime_error("cannot open " + file);
-    }
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
-        const std::string e = sqlite3_errmsg(db);
-        sqlite3_close(db);
-        throw std::runtime_error(e + ": " + sql);
-    }
     Rows rows;
-    while (sqlite3_step(st) == SQLITE_ROW) {
+    ForEachSqlRow(file, sql, [&](sqlite3_stmt* st) {
         std::vector<std::string> row;
-        for (int i = 0; i < sqlite3_column_count(st); ++i) {
-            const auto* t = sqlite3_column_text(st, i);
-            row.push_back(sqlite3_column_type(st, i) == SQLITE_NULL ? "<null>"
-                                                                    : reinterpret_cast<const char*>(t));
-        }
+        for (int i = 0; i < sqlite3_column_count(st); ++i) row.push_back(SqlText(st, i));
         rows.push_back(std::move(row));
-    }
-    sqlite3_finalize(st);
-    sqlite3_close(db);
+    });
     return rows;
 }
 
 inline long SqlCount(const std::string& file, const std::string& sql) {
     return std::stol(SqlRows(file, "SELECT count(*) FROM (" + sql + ")").at(0).at(0));
-}
-
-inline void SqlExec(const std::string& file, const std::string& sql) {
-    sqlite3* db = nullptr;
-    sqlite3_open(file.c_str(), &db);
-    char* error = nullptr;
-    const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
-    const std::string text = error ? error : "";
-    sqlite3_free(error);
-    sqlite3_close(db);
-    if (rc != SQLITE_OK) throw std::runtime_error(text + ": " + sql);
 }
 
 // Every field of tItems, in the order of the expected rows below.

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@
 
 #include "control/output/TempFolder.h"
 #include "tests/control/import/ItemImportFixture.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/RecordingPageWindow.h"
 
 namespace orvi::test {
@@ -32,17 +34,9 @@ protected:
     std::filesystem::path pageFolder() const { return UserTempFolder(); }
     std::filesystem::path page(const std::string& name) const { return pageFolder() / name; }
 
-    // The file's bytes.
-    static std::string ReadAll(const std::filesystem::path& file) {
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-
     // The file's lines without their CR LF; every line must end with CR LF.
     static std::vector<std::string> Lines(const std::filesystem::path& file) {
-        const std::string text = ReadAll(file);
+        const std::string text = FileBytes(file);
         std::vector<std::string> lines;
         size_t start = 0;
         while (start < text.size()) {
@@ -62,6 +56,17 @@ protected:
         for (std::string line; std::getline(in, line);) lines.push_back(line);
         EXPECT_FALSE(lines.empty()) << name;
         return lines;
+    }
+
+    // The first cell of each row of the table whose title row is `title`:
+    // the line after each row's opening, up to the table's end.
+    static std::vector<std::string> FirstCellsUnder(const std::vector<std::string>& lines,
+                                                    const std::string& title) {
+        std::vector<std::string> cells;
+        for (auto it = std::find(lines.begin(), lines.end(), title); it != lines.end() && *it != " </table>";
+             ++it)
+            if (*it == "  <tr align='right'>") cells.push_back(*(it + 1));
+        return cells;
     }
 
     static bool Has(const std::vector<std::string>& lines, const std::string& line) {

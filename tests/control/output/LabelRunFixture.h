@@ -15,6 +15,8 @@
 #include "control/card/LabelPageCommands.h"
 #include "control/card/MainCard.h"
 #include "control/import/ImportItemsFromSBO.h"
+#include "control/import/ReadSBODocuments.h"
+#include "platform/ado/Connection.h"
 #include "platform/browser/PageWindow.h"
 #include "tests/support/PageEngine.h"
 #include "tests/control/import/ItemImportFixture.h"
@@ -57,6 +59,45 @@ protected:
         c.FldID = field;
         c.ViewType = viewType;
         return c;
+    }
+
+    // Reads the demo company's delivery notes of its three months into the
+    // temporary document database, as the document preparation reads them;
+    // with fastWay every document read is included.
+    void ReadDeliveryNotes(bool fastWay) {
+        jet::Database temp = jet::Database::Open(tempDoc());
+        ado::Connection company;
+        company.open(demoConn(), 60);
+        DocReadArgs a;
+        a.DocKind = 3;  // delivery notes
+        a.FromDate = dateSerial(2026, 10, 1);
+        a.ToDate = dateSerial(2026, 12, 31);
+        a.SBOVer = 4;
+        a.AddressFrom = 3;
+        a.FastWay = fastWay;
+        RecordingProgress progress;
+        ReadSBODocuments(temp, company, a, {}, progress, progress.Answers({}));
+    }
+
+    // Makes the card print on the printer alone: the card's printer box
+    // ticked and its list holding just that printer, chosen.
+    void ChoosePrinter(const char* printer) {
+        const forms::Form f = card->Controls();
+        f.control("chkDefPrinter").setProperty("Value", Variant(int16_t{1}));
+        f.control("cmbPrinter").clear();
+        f.control("cmbPrinter").addItem(printer);
+        f.control("cmbPrinter").setProperty("ListIndex", Variant(int16_t{0}));
+    }
+
+    // Opens a page that prints itself in the window and waits up to a minute
+    // for its print to end, which must succeed (call it within
+    // ASSERT_NO_FATAL_FAILURE).
+    static void PrintInWindow(browser::PageWindow& w, const std::string& page) {
+        w.setAttribute(Qt::WA_DeleteOnClose, false);
+        QSignalSpy done(&w, &browser::PageWindow::PrintDone);
+        w.Navigate(page);
+        ASSERT_TRUE(WaitFor([&] { return done.count() > 0; }, 60000));
+        ASSERT_TRUE(done.at(0).at(0).toBool()) << done.at(0).at(1).toString().toStdString();
     }
 
     // Opens the page in a real engine and waits until it and its images have loaded.

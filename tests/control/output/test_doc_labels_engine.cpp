@@ -43,20 +43,7 @@ Rows AttachedRows(const std::string& file, const std::vector<std::pair<std::stri
 }  // namespace
 
 TEST_F(LabelRunTest, DeliveryNoteLinesInTheEngine) {
-    {
-        jet::Database temp = jet::Database::Open(tempDoc());
-        ado::Connection company;
-        company.open(demoConn(), 60);
-        DocReadArgs a;
-        a.DocKind = 3;  // delivery notes
-        a.FromDate = dateSerial(2026, 10, 1);
-        a.ToDate = dateSerial(2026, 12, 31);
-        a.SBOVer = 4;
-        a.AddressFrom = 3;
-        a.FastWay = true;  // every document read is included
-        RecordingProgress progress;
-        ReadSBODocuments(temp, company, a, {}, progress, progress.Answers({}));
-    }
+    ReadDeliveryNotes(true);
     // Copies as the line rules could leave them: some none, some several.
     SqlExec(tempDoc(), "UPDATE tTempDocLines SET Copies = (RecID % 4) - 1");
     const std::string lines =

@@ -3,16 +3,11 @@
 // marked items as the HTML label page; in a real engine the cells show the
 // design (Hebrew read in logical order), and the page printed to the PDF
 // queue "OrvilabPDF" gives back every item's EAN-13.
-#include <pwd.h>
-#include <unistd.h>
 
 #include <QAbstractButton>
 #include <QPrinterInfo>
-#include <QProcess>
 #include <algorithm>
-#include <chrono>
 #include <set>
-#include <thread>
 
 #include "control/card/LabDesignCommand.h"
 #include "control/data/LangText.h"
@@ -20,6 +15,8 @@
 #include "control/output/frmLabDefM.h"
 #include "tests/control/output/LabelRunFixture.h"
 #include "tests/platform/settings_temp_home.h"
+#include "tests/support/PdfQueue.h"
+#include "tests/support/TempEnvFolder.h"
 
 using namespace orvi;
 using namespace orvi::test;
@@ -27,43 +24,24 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kPdfFolder = fs::path(getpwuid(getuid())->pw_dir) / "PDF";
-
-std::string RunTool(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(120000);
-    return p.readAllStandardOutput().toStdString();
-}
-
-std::set<fs::path> PdfFiles() {
-    std::set<fs::path> files;
-    if (fs::exists(kPdfFolder))
-        for (const auto& e : fs::directory_iterator(kPdfFolder)) files.insert(e.path());
-    return files;
-}
-
+// The first new PDF of the label page once the queue has no job left;
+// empty when none came.
 fs::path WaitForPdf(const std::set<fs::path>& before) {
-    for (int i = 0; i < 600; ++i) {
-        QCoreApplication::processEvents();
-        if (fs::exists(kPdfFolder) && RunTool("lpstat", {"-o", "OrvilabPDF"}).empty())
-            for (const auto& e : fs::directory_iterator(kPdfFolder))
-                if (!before.contains(e.path()) && e.path().filename().string().starts_with("Item_labels"))
-                    return e.path();
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return {};
+    fs::path pdf;
+    WaitForPdfQueue([&](const fs::path& file) {
+        if (before.contains(file) || !file.filename().string().starts_with("Item_labels")) return false;
+        pdf = file;
+        return true;
+    });
+    return pdf;
 }
 
 }  // namespace
 
 TEST_F(LabelRunTest, DesignedLabelsPrintAsDesigned) {
-    if (QPrinterInfo::printerInfo("OrvilabPDF").isNull())
-        GTEST_SKIP() << "no PDF queue (scripts/services.sh)";
+    if (QPrinterInfo::printerInfo(kPdfQueue).isNull()) GTEST_SKIP() << "no PDF queue (scripts/services.sh)";
     TempConfigHome config;
-    TempFolder home;
-    const std::string oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
-    setenv("HOME", home.path().c_str(), 1);
+    TempEnvFolder home("HOME");
 
     // Two items with Hebrew names and EAN-13 codes.
     const Rows chosen = SqlRows(items(),
@@ -119,20 +97,13 @@ TEST_F(LabelRunTest, DesignedLabelsPrintAsDesigned) {
     EXPECT_EQ(def.Bar.BarType, 6);
     EXPECT_TRUE(def.PageAutoPrint);
 
-    f.control("chkDefPrinter").setProperty("Value", Variant(int16_t{1}));
-    f.control("cmbPrinter").clear();
-    f.control("cmbPrinter").addItem("OrvilabPDF");
-    f.control("cmbPrinter").setProperty("ListIndex", Variant(int16_t{0}));
+    ChoosePrinter(kPdfQueue);
     cmdPrintItmes_Click(*card);
     ASSERT_EQ(windows.pages.size(), 1u) << (ui_.messages().empty() ? "" : ui_.messages()[0].text);
 
     const std::set<fs::path> before = PdfFiles();
     browser::PageWindow w;
-    w.setAttribute(Qt::WA_DeleteOnClose, false);
-    QSignalSpy done(&w, &browser::PageWindow::PrintDone);
-    w.Navigate(windows.pages[0]);
-    ASSERT_TRUE(WaitFor([&] { return done.count() > 0; }, 60000));
-    ASSERT_TRUE(done.at(0).at(0).toBool()) << done.at(0).at(1).toString().toStdString();
+    ASSERT_NO_FATAL_FAILURE(PrintInWindow(w, windows.pages[0]));
 
     // The cells as the engine lays them out.
     const QStringList names =
@@ -152,21 +123,11 @@ TEST_F(LabelRunTest, DesignedLabelsPrintAsDesigned) {
     const fs::path pdf = WaitForPdf(before);
     ASSERT_FALSE(pdf.empty()) << "no PDF from the queue";
     TempFolder pages;
-    RunTool("pdftoppm", {"-r", "300", "-gray", QString::fromStdString(pdf.string()),
-                         QString::fromStdString((pages.path() / "p").string())});
     std::vector<std::string> decoded;
-    for (const auto& e : fs::directory_iterator(pages.path())) {
-        std::string text = RunTool("zbarimg", {"-q", "--raw", QString::fromStdString(e.path().string())});
-        for (size_t at = 0; at < text.size();) {
-            const size_t end = text.find('\n', at);
-            const std::string line = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
-            if (!line.empty()) decoded.push_back(line);
-            at = end == std::string::npos ? text.size() : end + 1;
-        }
-    }
+    for (const fs::path& image : PdfPageImages(pdf, pages))
+        for (std::string& line : ZbarLines(image, {"-q", "--raw"})) decoded.push_back(std::move(line));
     std::sort(decoded.begin(), decoded.end());
     std::vector<std::string> expected{chosen[0][2], chosen[1][2]};
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(decoded, expected) << pdf;
-    setenv("HOME", oldHome.c_str(), 1);
 }

@@ -13,21 +13,19 @@
 #include "control/output/LabelPage.h"
 #include "control/output/TempFolder.h"
 #include "tests/control/output/LabelRecords.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/RecordingBarcodeApi.h"
 #include "tests/support/RecordingProgress.h"
+#include "tests/support/TempEnvFolder.h"
 
 using namespace orvi;
+using test::FileBytes;
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
 std::string Golden(const std::string& name) {
-    return ReadAll(fs::path(ORVI_SOURCE_DIR) / "tests/control/output/golden" / name);
+    return FileBytes(fs::path(ORVI_SOURCE_DIR) / "tests/control/output/golden" / name);
 }
 
 size_t Count(const std::string& text, const std::string& what) {
@@ -35,16 +33,6 @@ size_t Count(const std::string& text, const std::string& what) {
     for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
     return n;
 }
-
-// The pages of a test go to a temporary folder of its own.
-struct TmpDir {
-    TmpDir() : old(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "") {
-        setenv("TMPDIR", dir.path().c_str(), 1);
-    }
-    ~TmpDir() { old.empty() ? unsetenv("TMPDIR") : setenv("TMPDIR", old.c_str(), 1); }
-    test::TempFolder dir;
-    std::string old;
-};
 
 LabelCell TextCell(int16_t field, const std::string& column) {
     LabelCell c;
@@ -59,7 +47,7 @@ std::string Page(const LabelPageOptions& o, test::LabelRecords& records, const s
     test::RecordingProgress progress;
     jet::Recordset rs = query.empty() ? records.Open() : records.Open(query);
     CreateLabFile(dir.path() / "page.htm", o, rs, progress);
-    return ReadAll(dir.path() / "page.htm");
+    return FileBytes(dir.path() / "page.htm");
 }
 
 }  // namespace
@@ -173,7 +161,7 @@ TEST(LabelPageTest, MaxTextLenCutsCharactersBeforeEscaping) {
 }
 
 TEST(LabelPageTest, ARunEmptiesTheFolderDrawsTheBitmapsAndReportsRefusals) {
-    TmpDir tmp;
+    test::TempEnvFolder tmp{"TMPDIR"};
     test::LabelRecords records("BarCode TEXT, Copies INTEGER");
     records.Row("'729', 1").Row("'BAD', 1").Row("NULL, 1");
     const fs::path folder = PreparePageFolder(kLabelFolderName);
@@ -199,7 +187,7 @@ TEST(LabelPageTest, ARunEmptiesTheFolderDrawsTheBitmapsAndReportsRefusals) {
     EXPECT_TRUE(fs::exists(folder / "B0400001.BMP"));
     EXPECT_FALSE(fs::exists(folder / "B0400002.BMP"));
     EXPECT_FALSE(fs::exists(folder / "B0400009.BMP"));
-    EXPECT_EQ(Count(ReadAll(r.page), "<img"), 3u);
+    EXPECT_EQ(Count(FileBytes(r.page), "<img"), 3u);
 
     // No barcode chosen: no library, the images still refer to their names.
     o.def.Bar.BarType = -1;
@@ -210,7 +198,7 @@ TEST(LabelPageTest, ARunEmptiesTheFolderDrawsTheBitmapsAndReportsRefusals) {
 }
 
 TEST(LabelPageTest, ALayoutThatCannotBeLaidOutIsRefusedBeforeAnyFile) {
-    TmpDir tmp;
+    test::TempEnvFolder tmp{"TMPDIR"};
     test::LabelRecords records("ItemName TEXT, Copies INTEGER");
     records.Row("'x', 1");
     test::RecordingProgress progress;
@@ -238,7 +226,7 @@ TEST(LabelPageTest, StopEndsTheRunBetweenSheets) {
     progress.StopAtPump(2);
     jet::Recordset rs = records.Open();
     EXPECT_THROW(CreateLabFile(dir.path() / "page.htm", o, rs, progress), RunStopped);
-    EXPECT_EQ(Count(ReadAll(dir.path() / "page.htm"), "<table height='100%'"), 2u);
+    EXPECT_EQ(Count(FileBytes(dir.path() / "page.htm"), "<table height='100%'"), 2u);
 }
 
 TEST(CheckListTest, GoldenPagesInBothLanguages) {
@@ -255,7 +243,7 @@ TEST(CheckListTest, GoldenPagesInBothLanguages) {
     const auto page = [&](const CheckListOptions& o) {
         jet::Recordset rs = records.Open();
         CreateListFile(dir.path() / "list.htm", o, rs, progress);
-        return ReadAll(dir.path() / "list.htm");
+        return FileBytes(dir.path() / "list.htm");
     };
     EXPECT_EQ(page(hebrew), Golden("list_empty.htm"));
     records.Row(R"('Tea <b>&"', 12.5, 45356, '0', 3)").Row("'קפה', NULL, 'NoDueDate', 'abc', NULL");
@@ -269,7 +257,7 @@ TEST(CheckListTest, GoldenPagesInBothLanguages) {
 }
 
 TEST(CheckListTest, ARunEmptiesTheLabelFolder) {
-    TmpDir tmp;
+    test::TempEnvFolder tmp{"TMPDIR"};
     const fs::path folder = PreparePageFolder(kLabelFolderName);
     std::ofstream(folder / "orvlab1.htm") << "label page";
     std::ofstream(folder / "B0400001.BMP") << "bitmap";
@@ -281,7 +269,7 @@ TEST(CheckListTest, ARunEmptiesTheLabelFolder) {
 }
 
 TEST(LabelPageTest, FortyThousandRecordsKeepTheirOrdinals) {
-    TmpDir tmp;
+    test::TempEnvFolder tmp{"TMPDIR"};
     test::LabelRecords records("BarCode TEXT, Copies INTEGER");
     records.Db().Execute(
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40000) "
@@ -298,7 +286,7 @@ TEST(LabelPageTest, FortyThousandRecordsKeepTheirOrdinals) {
     const fs::path folder = r.page.parent_path();
     EXPECT_TRUE(fs::exists(folder / "B0432768.BMP"));
     EXPECT_TRUE(fs::exists(folder / "B0440000.BMP"));
-    const std::string page = ReadAll(r.page);
+    const std::string page = FileBytes(r.page);
     EXPECT_EQ(Count(page, "<img src="), 40000u);
     EXPECT_NE(page.find("<img src='B0440000.BMP'"), std::string::npos);
 }

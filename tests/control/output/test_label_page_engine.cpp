@@ -10,6 +10,7 @@
 #include "control/output/BarcodeBitmaps.h"
 #include "tests/barcode/Decode.h"
 #include "tests/control/output/LabelRunFixture.h"
+#include "tests/support/TempEnvFolder.h"
 
 using namespace orvi;
 using namespace orvi::test;
@@ -84,10 +85,8 @@ TEST_F(LabelRunTest, ItemLabelsInTheEngine) {
 
 TEST_F(LabelRunTest, APrintRequestOnlyWhenThePagePrintsItself) {
     TempConfigHome config;
-    TempFolder home;
-    const std::string oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
-    setenv("HOME", home.path().c_str(), 1);
-    setenv("CUPS_SERVER", (home.path() / "no-cups.sock").c_str(), 1);
+    TempEnvFolder home("HOME");
+    setenv("CUPS_SERVER", (home.dir.path() / "no-cups.sock").c_str(), 1);
     Mark("A00001", 1);
     shared().CurrentLabelDef = LabelDefinition{};
     shared().CurrentLabelDef.Cells[0] = Cell(1, 0);
@@ -110,7 +109,6 @@ TEST_F(LabelRunTest, APrintRequestOnlyWhenThePagePrintsItself) {
         EXPECT_EQ(done.count(), autoPrint ? 1 : 0);
     }
     unsetenv("CUPS_SERVER");
-    setenv("HOME", oldHome.c_str(), 1);
 }
 
 TEST_F(LabelRunTest, CheckListInTheEngine) {

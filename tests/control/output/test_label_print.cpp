@@ -3,16 +3,13 @@
 // chosen on the card, the job completes, and every barcode read back from
 // the printed pages (300 dpi) is the item's, in label order: sheet by sheet,
 // rows down, columns right to left (the sheets are right to left).
-#include <pwd.h>
-#include <unistd.h>
 
 #include <QPrinterInfo>
-#include <QProcess>
-#include <chrono>
 #include <set>
-#include <thread>
 
 #include "tests/control/output/LabelRunFixture.h"
+#include "tests/support/PdfQueue.h"
+#include "tests/support/TempEnvFolder.h"
 
 using namespace orvi;
 using namespace orvi::test;
@@ -20,26 +17,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The PDF queue writes into the PDF folder of the job owner's home (the
-// account's, whatever HOME says in this process).
-const fs::path kPdfFolder = fs::path(getpwuid(getuid())->pw_dir) / "PDF";
-
-std::string RunTool(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(120000);
-    return p.readAllStandardOutput().toStdString();
-}
-
 // The barcodes of a printed PDF in label order: each page is one sheet, its
 // labels are the quarters of the page, and the sheet runs right to left.
 std::vector<std::string> DecodeSheets(const fs::path& pdf, size_t* pageCount) {
     TempFolder pages;
-    RunTool("pdftoppm", {"-r", "300", "-gray", QString::fromStdString(pdf.string()),
-                         QString::fromStdString((pages.path() / "p").string())});
-    std::vector<fs::path> images;
-    for (const auto& e : fs::directory_iterator(pages.path())) images.push_back(e.path());
-    std::sort(images.begin(), images.end());
+    const std::vector<fs::path> images = PdfPageImages(pdf, pages);
     *pageCount = images.size();
     std::vector<std::string> decoded;
     for (const fs::path& image : images) {
@@ -63,37 +45,21 @@ std::vector<std::string> WaitForPrintedLabels(const std::set<fs::path>& before,
                                               const std::vector<std::string>& expected, size_t* pageCount) {
     std::set<fs::path> read = before;
     std::vector<std::string> last;
-    for (int i = 0; i < 600; ++i) {
-        QCoreApplication::processEvents();
-        if (fs::exists(kPdfFolder) && RunTool("lpstat", {"-o", "OrvilabPDF"}).empty())
-            for (const auto& e : fs::directory_iterator(kPdfFolder)) {
-                if (read.contains(e.path()) || !e.path().filename().string().starts_with("Item_labels"))
-                    continue;
-                read.insert(e.path());
-                last = DecodeSheets(e.path(), pageCount);
-                if (last == expected) return last;
-            }
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
+    WaitForPdfQueue([&](const fs::path& file) {
+        if (read.contains(file) || !file.filename().string().starts_with("Item_labels")) return false;
+        read.insert(file);
+        last = DecodeSheets(file, pageCount);
+        return last == expected;
+    });
     return last;
-}
-
-std::set<fs::path> PdfFiles() {
-    std::set<fs::path> files;
-    if (fs::exists(kPdfFolder))
-        for (const auto& e : fs::directory_iterator(kPdfFolder)) files.insert(e.path());
-    return files;
 }
 
 }  // namespace
 
 TEST_F(LabelRunTest, PrintedLabelsDecodeInLabelOrder) {
-    if (QPrinterInfo::printerInfo("OrvilabPDF").isNull())
-        GTEST_SKIP() << "no PDF queue (scripts/services.sh)";
+    if (QPrinterInfo::printerInfo(kPdfQueue).isNull()) GTEST_SKIP() << "no PDF queue (scripts/services.sh)";
     TempConfigHome config;
-    TempFolder home;
-    const std::string oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
-    setenv("HOME", home.path().c_str(), 1);
+    TempEnvFolder home("HOME");
 
     const struct {
         int16_t barType;
@@ -104,11 +70,7 @@ TEST_F(LabelRunTest, PrintedLabelsDecodeInLabelOrder) {
     Mark("A00003", 1);
     Mark("A00004", 2);
     Mark("A00002", 0);
-    const forms::Form f = card->Controls();
-    f.control("chkDefPrinter").setProperty("Value", Variant(int16_t{1}));
-    f.control("cmbPrinter").clear();
-    f.control("cmbPrinter").addItem("OrvilabPDF");
-    f.control("cmbPrinter").setProperty("ListIndex", Variant(int16_t{0}));
+    ChoosePrinter(kPdfQueue);
 
     for (const auto& r : runs) {
         LabelDefinition& def = shared().CurrentLabelDef;
@@ -131,15 +93,10 @@ TEST_F(LabelRunTest, PrintedLabelsDecodeInLabelOrder) {
 
         const std::set<fs::path> before = PdfFiles();
         browser::PageWindow w;
-        w.setAttribute(Qt::WA_DeleteOnClose, false);
-        QSignalSpy done(&w, &browser::PageWindow::PrintDone);
-        w.Navigate(windows.pages[0]);
-        ASSERT_TRUE(WaitFor([&] { return done.count() > 0; }, 60000));
-        ASSERT_TRUE(done.at(0).at(0).toBool()) << done.at(0).at(1).toString().toStdString();
+        ASSERT_NO_FATAL_FAILURE(PrintInWindow(w, windows.pages[0]));
         size_t pages = 0;
         const std::vector<std::string> decoded = WaitForPrintedLabels(before, expected, &pages);
         EXPECT_EQ(decoded, expected);
         EXPECT_EQ(pages, (expected.size() + 3) / 4);
     }
-    setenv("HOME", oldHome.c_str(), 1);
 }

@@ -118,20 +118,7 @@ std::vector<std::string> Calls(int16_t code, bool a4, const std::vector<Event>& 
 class LabelProgramRunTest : public LabelRunTest {
 protected:
     void SetUp() override {
-        {
-            jet::Database temp = jet::Database::Open(tempDoc());
-            ado::Connection company;
-            company.open(demoConn(), 60);
-            DocReadArgs a;
-            a.DocKind = 3;  // delivery notes
-            a.FromDate = dateSerial(2026, 10, 1);
-            a.ToDate = dateSerial(2026, 12, 31);
-            a.SBOVer = 4;
-            a.AddressFrom = 3;
-            a.FastWay = true;
-            RecordingProgress progress;
-            ReadSBODocuments(temp, company, a, {}, progress, progress.Answers({}));
-        }
+        ReadDeliveryNotes(true);
         // Document A: the first with two lines or more; document B: the next one.
         const Rows docs =
             SqlRows(tempDoc(),

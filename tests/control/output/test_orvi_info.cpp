@@ -85,12 +85,9 @@ TEST_F(OrviPagesTest, ExcludedPriceLists) {
                                   c.where + " ORDER BY PriceList"))
             expected.push_back("    <td>" + row[0] + "</td>");
         const auto lines = ItemPage(Hebrew(), "A00001", "", c.option);
-        std::vector<std::string> shown;
-        const auto title = std::find(lines.begin(), lines.end(),
-                                     "  <tr><td colspan=3 class=GCap align=right>מחירון</td></tr>");
-        for (auto it = title; it != lines.end() && *it != " </table>"; ++it)
-            if (*it == "  <tr align='right'>") shown.push_back(*(it + 1));
-        EXPECT_EQ(shown, expected) << c.option;
+        EXPECT_EQ(FirstCellsUnder(lines, "  <tr><td colspan=3 class=GCap align=right>מחירון</td></tr>"),
+                  expected)
+            << c.option;
         EXPECT_EQ(lines.back(), "</HTML>") << c.option;
     }
     EXPECT_EQ(SqlCount(items(), "SELECT * FROM tPriceList WHERE ItemKey = 'A00001'"), 6);

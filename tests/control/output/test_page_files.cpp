@@ -13,31 +13,18 @@
 #include "control/output/PageWriter.h"
 #include "control/output/TempFolder.h"
 #include "tests/platform/jet/TempFolder.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/RecordingPageWindow.h"
+#include "tests/support/TempEnvFolder.h"
 
 using namespace orvi;
+using test::FileBytes;
 namespace fs = std::filesystem;
 
-namespace {
-
-std::string ReadAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-struct TmpDir {
-    TmpDir() : old(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "") {
-        setenv("TMPDIR", dir.path().c_str(), 1);
-    }
-    ~TmpDir() { old.empty() ? unsetenv("TMPDIR") : setenv("TMPDIR", old.c_str(), 1); }
-    test::TempFolder dir;
-    std::string old;
-};
-
-}  // namespace
+namespace {}  // namespace
 
 TEST(TempFolderTest, TheUsersFolderIsPrivateAndAPageFolderIsEmptiedOfFiles) {
-    TmpDir tmp;
+    test::TempEnvFolder tmp{"TMPDIR"};
     const fs::path label = PreparePageFolder(kLabelFolderName);
     EXPECT_EQ(label, tmp.dir.path() / ("orvilab-" + std::to_string(getuid())) / "orvlab");
     struct stat st {};
@@ -60,14 +47,14 @@ TEST(TempFolderTest, TheUsersFolderIsPrivateAndAPageFolderIsEmptiedOfFiles) {
 
 TEST(TempFolderTest, ALinkOrAFileInItsPlaceIsRefused) {
     {
-        TmpDir tmp;
+        test::TempEnvFolder tmp{"TMPDIR"};
         fs::create_directory(tmp.dir.path() / "elsewhere");
         fs::create_directory_symlink(tmp.dir.path() / "elsewhere",
                                      tmp.dir.path() / ("orvilab-" + std::to_string(getuid())));
         EXPECT_THROW(UserTempFolder(), TempFolderError);
     }
     {
-        TmpDir tmp;
+        test::TempEnvFolder tmp{"TMPDIR"};
         UserTempFolder();
         std::ofstream(UserTempFolder() / "orvlab") << "a file";
         EXPECT_THROW(PreparePageFolder("orvlab"), TempFolderError);
@@ -85,7 +72,7 @@ TEST(PageWriterTest, ReplacesTheFileWithCrLfLinesOfUtf8) {
         w.Close();
         w.Close();
     }
-    EXPECT_EQ(ReadAll(page), "<HTML>\r\n\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d\r\n");
+    EXPECT_EQ(FileBytes(page), "<HTML>\r\n\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d\r\n");
 }
 
 TEST(PageWriterTest, AFolderThatCannotTakeTheFileIsAnError) {

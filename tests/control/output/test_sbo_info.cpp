@@ -82,14 +82,10 @@ TEST_F(SBOInfoTest, ExcludedPriceLists) {
     for (const auto& c : cases) {
         const auto lines = ItemCard("A00001", c.option);
         const auto expected = PriceNameCells(demo(), "A00001", c.where);
-        std::vector<std::string> shown;
-        const auto title = std::find(lines.begin(), lines.end(),
-                                     "  <tr><td colspan=3 class=GCap align=right>מחירונים</td></tr>");
         // The first cell of each row is the list's name.
-        for (auto it = title; it != lines.end() && *it != " </table>"; ++it)
-            if (*it == "  <tr align='right'>") shown.push_back(*(it + 1));
-        EXPECT_EQ(shown, expected) << c.option;
-        EXPECT_EQ(title != lines.end(), !expected.empty()) << c.option;
+        const std::string title = "  <tr><td colspan=3 class=GCap align=right>מחירונים</td></tr>";
+        EXPECT_EQ(FirstCellsUnder(lines, title), expected) << c.option;
+        EXPECT_EQ(Has(lines, title), !expected.empty()) << c.option;
         // The price cell is closed whether or not it holds a table.
         EXPECT_TRUE(Has(lines, "<td width='50%' colspan=1>")) << c.option;
         EXPECT_EQ(lines.back(), "</HTML>") << c.option;

@@ -29,32 +29,21 @@
 #include "tests/platform/settings_temp_home.h"
 #include "tests/support/QtApplication.h"
 #include "tests/support/RecordingProgress.h"
+#include "tests/support/SqlFile.h"
 
 namespace orvi::test {
 
 // Rows of a query on a file, each row's values joined by "|" (Null "<null>").
 inline std::vector<std::string> Rows(const std::string& file, const std::string& sql) {
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
-        throw std::runtime_error("open " + file);
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
-        const std::string text = sqlite3_errmsg(db);
-        sqlite3_close(db);
-        throw std::runtime_error(text + " in " + sql);
-    }
     std::vector<std::string> rows;
-    while (sqlite3_step(st) == SQLITE_ROW) {
+    ForEachSqlRow(file, sql, [&](sqlite3_stmt* st) {
         std::string row;
         for (int i = 0; i < sqlite3_column_count(st); ++i) {
             if (i) row += "|";
-            const auto* t = sqlite3_column_text(st, i);
-            row += t ? reinterpret_cast<const char*>(t) : "<null>";
+            row += SqlText(st, i);
         }
         rows.push_back(row);
-    }
-    sqlite3_finalize(st);
-    sqlite3_close(db);
+    });
     return rows;
 }
 
@@ -64,14 +53,7 @@ inline std::string Value(const std::string& file, const std::string& sql) {
 }
 
 inline void Exec(const std::string& file, const std::string& sql) {
-    sqlite3* db = nullptr;
-    sqlite3_open(file.c_str(), &db);
-    char* error = nullptr;
-    const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
-    const std::string text = error ? error : "";
-    sqlite3_free(error);
-    sqlite3_close(db);
-    if (rc != SQLITE_OK) throw std::runtime_error(text + ": " + sql);
+    SqlExec(file, sql);
 }
 
 // The files the imports made from the demo company, once per run.
