@@ -4,8 +4,8 @@
 // Prints codes per second of both sides and their ratio (the target is at
 // least 2), and encode-only and draw-only figures (draw: layout, picture and
 // file image in memory, without the encoding). Each side writes into a fresh
-// folder of its own; the sides take turns over two rounds and the better round
-// of each counts. A sample of both sides' files is read back by zbar and must
+// folder of its own (in /dev/shm where it exists); the sides take turns over
+// five rounds and each side's quickest time of each kind counts. A sample of both sides' files is read back by zbar and must
 // give the inputs; anything else fails the run. A missed speed target does
 // not. Arguments: --codes=N (default 10000); others are ignored.
 #include <unistd.h>
@@ -154,9 +154,17 @@ zint_symbol* NewZint(const Workload& w) {
     return s;
 }
 
+// Seconds of one round: files written, encoding alone, and encoding with
+// drawing into memory (the draw alone is the difference).
 struct Figures {
-    double full = 0, encode = 0, draw = 0;  // codes per second
+    double full = 0, encode = 0, encodeDraw = 0;
 };
+
+// The quickest time of each kind over the rounds.
+Figures Quickest(const Figures& a, const Figures& b) {
+    auto q = [](double x, double y) { return x == 0 ? y : std::min(x, y); };
+    return {q(a.full, b.full), q(a.encode, b.encode), q(a.encodeDraw, b.encodeDraw)};
+}
 
 Figures RunOurs(const Workload& w, const fs::path& dir) {
     Figures f;
@@ -168,7 +176,7 @@ Figures RunOurs(const Workload& w, const fs::path& dir) {
         if (V1SetData(h, w.codes[i].c_str()) != 0 || V1OutputBitmap(h, files[i].c_str(), nullptr) != 0)
             throw std::runtime_error("library refused " + w.codes[i]);
     }
-    f.full = static_cast<double>(n) / Seconds(t);
+    f.full = Seconds(t);
     V1CloseInstance(h);
 
     // Encode only, and encode + layout + one-bit picture + file image in memory.
@@ -184,8 +192,7 @@ Figures RunOurs(const Workload& w, const fs::path& dir) {
     bc::Encoded enc;
     t = Clock::now();
     for (size_t i = 0; i < n; ++i) sym.encode(symbol.encodeInput(w.codes[i]), enc);
-    const double encodeSeconds = Seconds(t);
-    f.encode = static_cast<double>(n) / encodeSeconds;
+    f.encode = Seconds(t);
     bc::TextEngine& text = bc::Registry::instance().text();
     size_t bytes = 0;
     t = Clock::now();
@@ -197,7 +204,7 @@ Figures RunOurs(const Workload& w, const fs::path& dir) {
         bc::PutBmpHeader(r, 7874, 7874);
         bytes += r.file().size();
     }
-    f.draw = static_cast<double>(n) / (Seconds(t) - encodeSeconds);
+    f.encodeDraw = Seconds(t);
     if (bytes == 0) throw std::runtime_error("no picture");
     return f;
 }
@@ -216,7 +223,7 @@ Figures RunZint(const Workload& w, const fs::path& dir) {
                                       static_cast<int>(c.size()), 0) >= ZINT_ERROR)
             throw std::runtime_error(std::string("libzint refused ") + c + ": " + s->errtxt);
     }
-    f.full = static_cast<double>(n) / Seconds(t);
+    f.full = Seconds(t);
 
     t = Clock::now();
     for (size_t i = 0; i < n; ++i) {
@@ -224,8 +231,7 @@ Figures RunZint(const Workload& w, const fs::path& dir) {
         const std::string& c = w.codes[i];
         ZBarcode_Encode(s, reinterpret_cast<const unsigned char*>(c.data()), static_cast<int>(c.size()));
     }
-    const double encodeSeconds = Seconds(t);
-    f.encode = static_cast<double>(n) / encodeSeconds;
+    f.encode = Seconds(t);
     t = Clock::now();
     for (size_t i = 0; i < n; ++i) {
         ZBarcode_Clear(s);
@@ -233,10 +239,12 @@ Figures RunZint(const Workload& w, const fs::path& dir) {
         ZBarcode_Encode(s, reinterpret_cast<const unsigned char*>(c.data()), static_cast<int>(c.size()));
         ZBarcode_Buffer(s, 0);
     }
-    f.draw = static_cast<double>(n) / (Seconds(t) - encodeSeconds);
+    f.encodeDraw = Seconds(t);
     ZBarcode_Delete(s);
     return f;
 }
+
+constexpr int kRounds = 5;
 
 // Every kSampleEvery-th file of both sides must read back as its input.
 int CheckSample(const Workload& w, const fs::path& dir) {
@@ -263,7 +271,15 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         if (std::strncmp(argv[i], "--codes=", 8) == 0) n = std::max(1, std::atoi(argv[i] + 8));
 
-    std::string pattern = (fs::temp_directory_path() / "orvi-barcode-bench-XXXXXX").string();
+    // The files go to a memory-backed folder where there is one, for both
+    // sides alike: the figures are then the libraries' work rather than the
+    // disk's write-back, which on a busy machine stalls whichever side is
+    // writing at the time.
+    std::error_code shm;
+    const fs::path base = fs::is_directory("/dev/shm", shm) && ::access("/dev/shm", W_OK) == 0
+                              ? fs::path("/dev/shm")
+                              : fs::temp_directory_path();
+    std::string pattern = (base / "orvi-barcode-bench-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) return 2;
     const fs::path dir = pattern;
 
@@ -272,25 +288,29 @@ int main(int argc, char** argv) {
     int bad = 0;
     try {
         for (const Workload& w : workloads) {
-            // Two rounds, the sides in turn; the better figures of each count.
+            // Rounds with the sides in turn; the best figures of each count, so
+            // that a pause of the machine (disk write-back, another process)
+            // during one side's round does not decide the ratio.
             Figures ours, zint;
-            for (int round = 0; round < 2; ++round) {
+            for (int round = 0; round < kRounds; ++round) {
                 Figures o = RunOurs(w, dir), z = RunZint(w, dir);
-                ours = {std::max(ours.full, o.full), std::max(ours.encode, o.encode),
-                        std::max(ours.draw, o.draw)};
-                zint = {std::max(zint.full, z.full), std::max(zint.encode, z.encode),
-                        std::max(zint.draw, z.draw)};
+                ours = Quickest(ours, o);
+                zint = Quickest(zint, z);
             }
             bad += CheckSample(w, dir);
-            std::printf("%s, %d codes, 1-bit BMP 200 dpi, X = 2 dots, text on\n", w.name, n);
+            const double codes = n;
+            auto drawRate = [&](const Figures& f) { return codes / std::max(f.encodeDraw - f.encode, 1e-9); };
+            std::printf("%s, %d codes, 1-bit BMP 200 dpi, X = 2 dots, text on, files in %s\n", w.name, n,
+                        dir.parent_path().c_str());
             std::printf(
                 "  files:       library %9.0f codes/s   libzint %9.0f codes/s   ratio %.2f (target 2.00) "
                 "%s\n",
-                ours.full, zint.full, ours.full / zint.full, ours.full >= 2 * zint.full ? "met" : "MISSED");
-            std::printf("  encode only: library %9.0f codes/s   libzint %9.0f codes/s\n", ours.encode,
-                        zint.encode);
-            std::printf("  draw only:   library %9.0f codes/s   libzint %9.0f codes/s\n", ours.draw,
-                        zint.draw);
+                codes / ours.full, codes / zint.full, zint.full / ours.full,
+                zint.full >= 2 * ours.full ? "met" : "MISSED");
+            std::printf("  encode only: library %9.0f codes/s   libzint %9.0f codes/s\n", codes / ours.encode,
+                        codes / zint.encode);
+            std::printf("  draw only:   library %9.0f codes/s   libzint %9.0f codes/s\n", drawRate(ours),
+                        drawRate(zint));
             std::fflush(stdout);
         }
     } catch (const std::exception& e) {

@@ -15,7 +15,7 @@ if [ ${#benches[@]} -eq 0 ]; then
 fi
 
 failed=0
-budget=55   # seconds for all programs together
+budget=120  # seconds for all programs together
 left=${#benches[@]}
 start=$SECONDS
 for bench in "${benches[@]}"; do
