@@ -1,11 +1,14 @@
 // The console reporter of the benchmarks that compare two of their runs: it
-// prints the usual table and keeps each benchmark's time per iteration, so
-// that the program can print the ratio of two of them after the run.
+// prints the usual table and keeps each benchmark's time per iteration, the
+// quickest of its repetitions when it has several (a pause of the machine in
+// one repetition then does not decide the ratio), so that the program can
+// print the ratio of two of them after the run.
 #pragma once
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -17,8 +20,11 @@ public:
     RatioReporter() : ConsoleReporter(::isatty(1) ? OO_ColorTabular : OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const auto& r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-                times[r.benchmark_name()] = r.GetAdjustedRealTime();
+            if (r.run_type == Run::RT_Iteration && !r.error_occurred) {
+                const double t = r.GetAdjustedRealTime();
+                auto [at, added] = times.emplace(r.run_name.str(), t);
+                if (!added) at->second = std::min(at->second, t);
+            }
         ConsoleReporter::ReportRuns(runs);
     }
     // The time per iteration of the benchmark whose name begins with the

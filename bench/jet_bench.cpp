@@ -146,8 +146,8 @@ void BM_RawInsert(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 
-BENCHMARK(BM_LayerAddNew)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_RawInsert)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LayerAddNew)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(4);
+BENCHMARK(BM_RawInsert)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(4);
 
 }  // namespace
 
