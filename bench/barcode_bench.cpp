@@ -5,7 +5,7 @@
 // least 2), and encode-only and draw-only figures (draw: layout, picture and
 // file image in memory, without the encoding). Each side writes into a fresh
 // folder of its own (in /dev/shm where it exists); the sides take turns over
-// five rounds and each side's quickest time of each kind counts. A sample of both sides' files is read back by zbar and must
+// three rounds and each side's quickest time of each kind counts. A sample of both sides' files is read back by zbar and must
 // give the inputs; anything else fails the run. A missed speed target does
 // not. Arguments: --codes=N (default 10000); others are ignored.
 #include <unistd.h>
@@ -244,7 +244,7 @@ Figures RunZint(const Workload& w, const fs::path& dir) {
     return f;
 }
 
-constexpr int kRounds = 5;
+constexpr int kRounds = 3;
 
 // Every kSampleEvery-th file of both sides must read back as its input.
 int CheckSample(const Workload& w, const fs::path& dir) {

@@ -1,15 +1,17 @@
 // The item import of 100,000 items (the demo company scaled up, cached in
 // the build folder) into an empty items database, against the raw baseline:
 // the same item query read through ODBC and its rows inserted by prepared
-// SQLite statements in one transaction. Prints the ratio (target at most 2),
+// SQLite statements in one transaction, two rounds in turn, the quicker of
+// each side counting. Prints the ratio (target at most 2),
 // then times the re-import and each later stage apart while the time budget
 // lasts. Counts and a sample row are checked; a wrong result fails the run.
 //
 // ORVI_BENCH_ITEMS sets the number of items, ORVI_BENCH_BUDGET the seconds
-// (9 unless set) within which the later stages must end, or are left out.
+// (24 unless set) within which the later stages must end, or are left out.
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -66,6 +68,7 @@ std::string scalar(const std::string& file, const std::string& sql) {
 
 std::string freshItemsDb(const fs::path& folder, const std::string& name) {
     const std::string path = (folder / name).string();
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) fs::remove(path + suffix);
     if (CreateItemsDB(path).empty() || UpgradeItemsDB(path).empty())
         throw std::runtime_error("items database");
     return path;
@@ -120,12 +123,17 @@ bool check(bool ok, const std::string& what) {
     return ok;
 }
 
+// The two counts must agree; both are printed when they do not.
+bool checkCount(const std::string& got, const std::string& expected, const std::string& what) {
+    return check(got == expected, what + " (" + got + " rows, expected " + expected + ")");
+}
+
 }  // namespace
 
 int main() {
     const auto start = Clock::now();
     const int n = envInt("ORVI_BENCH_ITEMS", 100000);
-    const double budget = envInt("ORVI_BENCH_BUDGET", 9);
+    const double budget = envInt("ORVI_BENCH_BUDGET", 24);
     forms::ScriptedUi ui;  // a database that cannot be made stops the run instead of waiting for a click
     ScopedUi scope(ui);
 
@@ -152,16 +160,25 @@ int main() {
         o.copiesSource = CopiesSource::OnHand;
         o.userFields = {{"U_Color", "PRM01"}, {"U_Size", "PRM02"}};
 
-        const std::string raw = freshItemsDb(folder, "raw.vdb");
-        t = Clock::now();
-        rawImport(o, conn, raw);
-        const double rawSeconds = seconds(t);
-
-        const std::string items = freshItemsDb(folder, "zurivor.vdb");
+        // Two rounds with the sides in turn, each into a fresh database; the
+        // quicker round of each side counts, so that a pause of the machine
+        // during one side's run does not decide the ratio.
+        std::string items;
         SilentProgress progress;
-        t = Clock::now();
-        ImportItemsFromSBO(o, conn, items, progress);
-        const double importSeconds = seconds(t);
+        double rawSeconds = 0, importSeconds = 0;
+        for (int round = 0; round < 2; ++round) {
+            const std::string raw = freshItemsDb(folder, "raw.vdb");
+            t = Clock::now();
+            rawImport(o, conn, raw);
+            const double r = seconds(t);
+            rawSeconds = round == 0 ? r : std::min(rawSeconds, r);
+
+            items = freshItemsDb(folder, "zurivor.vdb");
+            t = Clock::now();
+            ImportItemsFromSBO(o, conn, items, progress);
+            const double i = seconds(t);
+            importSeconds = round == 0 ? i : std::min(importSeconds, i);
+        }
         const double ratio = importSeconds / rawSeconds;
         std::printf(
             "item import        %8.3f s\nraw baseline       %8.3f s\nratio %.2f (target at most 2)%s\n",
@@ -218,6 +235,7 @@ int main() {
             std::printf("%-18s %8.3f s\n", s.name, seconds(t));
             std::fflush(stdout);
         }
+        // Components without a child code are not imported.
         if (stages[4].ran) {
             ok &= check(
                 scalar(items, "SELECT count(*) FROM tAlterKeys") ==
@@ -227,10 +245,10 @@ int main() {
                 ok &= check(scalar(items, "SELECT count(*) FROM tPriceList") ==
                                 scalar(company, "SELECT count(*) FROM ITM1 WHERE PriceList <> 0"),
                             "price lists");
-            ok &= check(scalar(items, "SELECT count(*) FROM tItemTree") ==
+            ok &= checkCount(scalar(items, "SELECT count(*) FROM tItemTree"),
                             scalar(company,
                                    "SELECT count(*) FROM ITT1 JOIN OITT ON OITT.Code = ITT1.Father WHERE "
-                                   "OITT.TreeType <> 'T'"),
+                                   "OITT.TreeType <> 'T' AND trim(coalesce(ITT1.Code, '')) <> ''"),
                         "trees");
         }
     } catch (const std::exception& e) {

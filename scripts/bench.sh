@@ -15,7 +15,7 @@ if [ ${#benches[@]} -eq 0 ]; then
 fi
 
 failed=0
-budget=120  # seconds for all programs together
+budget=150  # seconds for all programs together
 left=${#benches[@]}
 start=$SECONDS
 for bench in "${benches[@]}"; do
