@@ -3,12 +3,14 @@
 // the demo company's document lines repeat them, written as bitmaps and page,
 // beside `zint --batch --filetype=BMP` writing the same 10,000 codes (2-pixel
 // module, no text, as the label's barcode cell). Then the same with 10,000
-// distinct codes. Prints both times and their ratio (the target is below 1).
+// distinct codes. Each workload runs twice and each side's quicker run counts.
+// Prints both times and their ratio (the target is below 1).
 // The run fails when the files or images are not 10,000 each or a sample of
 // bitmaps does not decode (zbarimg) to its code. Arguments: --labels=N.
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -204,12 +206,19 @@ int main(int argc, char** argv) {
         const fs::path work = pattern;
         setenv("TMPDIR", work.c_str(), 1);
 
-        const Timing doc = Compare(DocumentLineCodes(labels), work);
+        // Each workload twice; each side's quicker run counts, so that a
+        // pause of the machine during one side's run does not decide the ratio.
+        auto quicker = [&](const std::vector<std::string>& codes) {
+            Timing best = Compare(codes, work);
+            const Timing again = Compare(codes, work);
+            return Timing{std::min(best.ours, again.ours), std::min(best.zint, again.zint)};
+        };
+        const Timing doc = quicker(DocumentLineCodes(labels));
         std::printf(
             "label run, %zu document-line labels: %.3f s; zint --batch: %.3f s; ratio %.2f (target below "
             "1)\n",
             labels, doc.ours, doc.zint, doc.ours / doc.zint);
-        const Timing distinct = Compare(DistinctCodes(labels), work);
+        const Timing distinct = quicker(DistinctCodes(labels));
         std::printf("label run, %zu distinct codes:       %.3f s; zint --batch: %.3f s; ratio %.2f\n", labels,
                     distinct.ours, distinct.zint, distinct.ours / distinct.zint);
         fs::remove_all(work);
