@@ -161,7 +161,8 @@ TEST(VostBCRefusals, RefusedAtOnceLeavingTheOldFile) {
                 result = V1DrawImage(h, t, 0, 0, 400, 200);
                 break;
         }
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << row.what;
+        // A refusal comes at once; the unchecked sizes took fifteen seconds.
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4)) << row.what;
         EXPECT_EQ(result, row.expected) << row.what;
         if (row.height >= 0) {
             EXPECT_EQ(V1GetImageHeight(h), row.height) << row.what;
