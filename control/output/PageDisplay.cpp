@@ -6,23 +6,28 @@
 
 namespace orvi {
 
+namespace {
+
+// A normal visible page window with its menu and without its address bar.
+void ShowAsNormalWindow(automation::Object& window) {
+    window.put("FullScreen", Variant(false));
+    window.put("MenuBar", Variant(true));
+    window.put("AddressBar", Variant(false));
+    window.put("Visible", Variant(true));
+}
+
+}  // namespace
+
 void ShowPage(const std::filesystem::path& page) {
     std::unique_ptr<automation::Object> window = shared().Classes.create("InternetExplorer.Application");
-    window->put("FullScreen", Variant(false));
-    window->put("MenuBar", Variant(true));
-    window->put("AddressBar", Variant(false));
-    window->put("Visible", Variant(true));
-    const Variant target(page.string());
-    window->call("Navigate", std::span<const Variant>(&target, 1));
+    ShowAsNormalWindow(*window);
+    NavigatePage(*window, page);
 }
 
 std::unique_ptr<automation::Object> OpenPageWindow(const std::filesystem::path& page) {
     std::unique_ptr<automation::Object> window = shared().Classes.create("InternetExplorer.Application");
     NavigatePage(*window, page);
-    window->put("FullScreen", Variant(false));
-    window->put("MenuBar", Variant(true));
-    window->put("AddressBar", Variant(false));
-    window->put("Visible", Variant(true));
+    ShowAsNormalWindow(*window);
     return window;
 }
 

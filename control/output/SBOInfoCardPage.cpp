@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "control/data/Convert.h"
-#include "control/output/HtmlText.h"
 #include "control/output/PageWriter.h"
 #include "control/output/SBOInfo.h"
 #include "control/output/SBOInfoPage.h"
@@ -37,10 +36,6 @@ void WriteBlockEnd(PageWriter& page) {
     page.Line("</td></tr>");
 }
 
-std::string Text(const Variant& v) {
-    return v.isNull() ? std::string{} : v.toString();
-}
-
 // Addresses kept in the card: ship-to and mailing address.
 void WriteCardAddresses(PageWriter& page, ado::Connection& company, const std::string& code) {
     ado::Recordset rs = company.openRecordset(
@@ -53,8 +48,8 @@ void WriteCardAddresses(PageWriter& page, ado::Connection& company, const std::s
     if (rs.eof()) return;
     const Variant& address = rs.field("Address");
     const Variant& mailAddress = rs.field("MailAddres");
-    const std::string shipTo = Text(address) + Text(rs.field("City"));
-    const std::string mailTo = Text(mailAddress) + Text(rs.field("MailCity"));
+    const std::string shipTo = NzStrDef(address, "") + NzStrDef(rs.field("City"), "");
+    const std::string mailTo = NzStrDef(mailAddress, "") + NzStrDef(rs.field("MailCity"), "");
     if (shipTo.empty() && mailTo.empty()) return;
     auto cell = [&](const char* name) { return NzHtml(rs.field(name)); };
     WriteBlockHead(page, "כתובות", {"סוג", "רחוב/תא דואר", "עיר", "מיקוד", "מחוז", "ארץ"});
@@ -63,7 +58,8 @@ void WriteCardAddresses(PageWriter& page, ado::Connection& company, const std::s
                              cell("NCountry")});
     // The mailing row is written unless it repeats the ship-to street; a
     // missing (Null) street on either side is no repetition.
-    const bool repeats = !address.isNull() && !mailAddress.isNull() && Text(address) == Text(mailAddress);
+    const bool repeats =
+        !address.isNull() && !mailAddress.isNull() && address.toString() == mailAddress.toString();
     if (!mailTo.empty() && !repeats)
         WriteBlockRow(page, {"כתובת לדואר", cell("MailAddres"), cell("MailCity"), cell("MailZipCod"),
                              cell("MailCounty"), cell("NMailCountr")});
@@ -139,7 +135,7 @@ void WriteCardPage(PageWriter& page, const SBOCardPageOptions& options, ado::Con
         page.Line(" <table width='100%' border='0' cellpadding='2' cellspacing='2'>");
         sboinfo::WriteInnerTable(page, {{"קוד כרטיס", cell("CardCode"), true},
                                         {"שם כרטיס", cell("CardName"), true},
-                                        {"סיווג", SBOInfo::CardTypeName(Text(rs.field("CardType")))},
+                                        {"סיווג", SBOInfo::CardTypeName(NzStrDef(rs.field("CardType"), ""))},
                                         {"השתייכות", cell("GroupName")}});
         sboinfo::WriteInnerTable(page, {{"טלפון 1", cell("Phone1")},
                                         {"טלפון 2", cell("Phone2")},

@@ -8,7 +8,6 @@
 
 #include "control/data/Convert.h"
 #include "control/output/FormattedText.h"
-#include "control/output/HtmlText.h"
 #include "control/output/PageWriter.h"
 #include "control/output/SBOInfo.h"
 #include "control/output/SBOInfoPage.h"
@@ -59,8 +58,7 @@ void WriteGeneralBlock(PageWriter& page, const ado::Recordset& item, const std::
                               {"ברקוד", cell("CodeBars")},
                               {"קבוצת השתייכות", cell("ItmsGrpNam")}},
                              "   <td>", false);
-    const Variant& pictureName = item.field("PicturName");
-    const std::string name = pictureName.isNull() ? std::string{} : pictureName.toString();
+    const std::string name = NzStrDef(item.field("PicturName"), "");
     std::string picture = "&nbsp;";
     if (!name.empty()) {
         const std::string path = AttributeText(pictureFolder + name);
