@@ -15,7 +15,6 @@
 #include "platform/forms/Events.h"
 #include "platform/forms/FormBuilder.h"
 #include "platform/forms/GridControl.h"
-#include "platform/forms/RightToLeft.h"
 #include "platform/jet/Database.h"
 
 namespace orvi {
