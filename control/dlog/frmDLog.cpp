@@ -241,8 +241,7 @@ forms::DataControl& frmEditDLog::DataDLog() {
 
 void frmEditDLog::build() {
     forms::RebuildForm(*this, "יומן חלוקה", kEditDesign);
-    form().control("DataDLog").setProperty("Visible", Variant(false));
-    VSDLog().SetDataSource(&DataDLog());
+    forms::BindToHiddenData(VSDLog(), DataDLog());
     forms::OnClicks(this, {{"DelAccountDef", &frmEditDLog::DelAccountDef_Click},
                            {"cmdClose", &frmEditDLog::cmdClose_Click}});
 }

@@ -135,12 +135,11 @@ forms::DataControl& frmDocPacking::DataDocLines() {
 void frmDocPacking::build() {
     session_.reset();
     forms::RebuildForm(*this, "איסוף פריטים על פי מסמך", kDesign);
-    form().control("DataDocLines").setProperty("Visible", Variant(false));
     for (const char* small : {"ImgGood", "ImgBad"})
         form().control(small).setProperty("Visible", Variant(false));
     form().control("txtQuantity").setText("1");
     form().control("txtEveryPack").setText("1");
-    VSDocLines().SetDataSource(&DataDocLines());
+    forms::BindToHiddenData(VSDocLines(), DataDocLines());
     DataDocLines().SetBaseTable("tTempDocLines", {"RecID"});
 
     forms::OnClicks(this, {{"cmdSearch", &frmDocPacking::cmdSearch_Click},
