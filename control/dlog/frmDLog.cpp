@@ -16,7 +16,6 @@
 #include "platform/forms/Events.h"
 #include "platform/forms/FormBuilder.h"
 #include "platform/forms/GridControl.h"
-#include "platform/forms/RightToLeft.h"
 #include "platform/jet/Database.h"
 
 namespace orvi {
@@ -104,10 +103,7 @@ std::filesystem::path tempDocPath() {
 }  // namespace
 
 frmDLog::frmDLog(QWidget* parent) : QDialog(parent) {
-    setObjectName("frmDLog");
-    setProperty("orviForm", true);
-    setModal(true);
-    forms::setDesignGeometry(this, 0, 0, 8100, 5500);
+    forms::SetUpForm(*this, "frmDLog", 8100, 5500);
     ShowPage = [](const std::filesystem::path& page) { orvi::ShowPage(page); };
     PageFolder = [] { return UserTempFolder(); };
 }
@@ -117,22 +113,16 @@ std::filesystem::path frmDLog::tempDb() const {
 }
 
 void frmDLog::build() {
-    setWindowTitle(QString::fromUtf8("ניהול יומן חלוקה"));
-    setLayoutDirection(Qt::RightToLeft);
-    forms::ClearControls(this);
-    forms::BuildControls(this, kDLogDesign);
+    forms::RebuildForm(*this, "ניהול יומן חלוקה", kDLogDesign);
     form().control("txtFromDate").setText("01/01/1980");
     form().control("txtToDate").setText("31/12/2025");
     ignoring([&] { form().control("LblToDate").widget()->setToolTip("Double click to set from"); });
-    auto click = [this](const char* name, void (frmDLog::*handler)()) {
-        forms::OnClick(this, name, -1, [this, handler] { (this->*handler)(); });
-    };
-    click("cmdAddToLog", &frmDLog::cmdAddToLog_Click);
-    click("cmdRoutePages", &frmDLog::cmdRoutePages_Click);
-    click("cmdRunReport", &frmDLog::cmdRunReport_Click);
-    click("cmdEditLog", &frmDLog::cmdEditLog_Click);
-    click("LblToDate", &frmDLog::LblToDate_Click);
-    click("cmdClose", &frmDLog::cmdClose_Click);
+    forms::OnClicks(this, {{"cmdAddToLog", &frmDLog::cmdAddToLog_Click},
+                           {"cmdRoutePages", &frmDLog::cmdRoutePages_Click},
+                           {"cmdRunReport", &frmDLog::cmdRunReport_Click},
+                           {"cmdEditLog", &frmDLog::cmdEditLog_Click},
+                           {"LblToDate", &frmDLog::LblToDate_Click},
+                           {"cmdClose", &frmDLog::cmdClose_Click}});
 }
 
 void frmDLog::Show() {
@@ -239,10 +229,7 @@ void frmDLog::cmdClose_Click() {
 }
 
 frmEditDLog::frmEditDLog(QWidget* parent) : QDialog(parent) {
-    setObjectName("frmEditDLog");
-    setProperty("orviForm", true);
-    setModal(true);
-    forms::setDesignGeometry(this, 0, 0, 8100, 5200);
+    forms::SetUpForm(*this, "frmEditDLog", 8100, 5200);
 }
 
 forms::Grid& frmEditDLog::VSDLog() {
@@ -253,14 +240,10 @@ forms::DataControl& frmEditDLog::DataDLog() {
 }
 
 void frmEditDLog::build() {
-    setWindowTitle(QString::fromUtf8("יומן חלוקה"));
-    setLayoutDirection(Qt::RightToLeft);
-    forms::ClearControls(this);
-    forms::BuildControls(this, kEditDesign);
-    form().control("DataDLog").setProperty("Visible", Variant(false));
-    VSDLog().SetDataSource(&DataDLog());
-    forms::OnClick(this, "DelAccountDef", -1, [this] { DelAccountDef_Click(); });
-    forms::OnClick(this, "cmdClose", -1, [this] { cmdClose_Click(); });
+    forms::RebuildForm(*this, "יומן חלוקה", kEditDesign);
+    forms::BindToHiddenData(VSDLog(), DataDLog());
+    forms::OnClicks(this, {{"DelAccountDef", &frmEditDLog::DelAccountDef_Click},
+                           {"cmdClose", &frmEditDLog::cmdClose_Click}});
 }
 
 void frmEditDLog::Show() {

@@ -15,7 +15,6 @@
 #include "platform/forms/Events.h"
 #include "platform/forms/FormBuilder.h"
 #include "platform/forms/GridControl.h"
-#include "platform/forms/RightToLeft.h"
 #include "platform/jet/Database.h"
 
 namespace orvi {
@@ -121,10 +120,7 @@ PackingOptions ReadPackingOptions(forms::Form f) {
 }
 
 frmDocPacking::frmDocPacking(QWidget* parent) : QDialog(parent) {
-    setObjectName("frmDocPacking");
-    setProperty("orviForm", true);
-    setModal(true);
-    forms::setDesignGeometry(this, 0, 0, kFormWidth, kFormHeight);
+    forms::SetUpForm(*this, "frmDocPacking", kFormWidth, kFormHeight);
 }
 
 frmDocPacking::~frmDocPacking() = default;
@@ -138,29 +134,22 @@ forms::DataControl& frmDocPacking::DataDocLines() {
 
 void frmDocPacking::build() {
     session_.reset();
-    setWindowTitle(QString::fromUtf8("איסוף פריטים על פי מסמך"));
-    setLayoutDirection(Qt::RightToLeft);
-    forms::ClearControls(this);
-    forms::BuildControls(this, kDesign);
-    form().control("DataDocLines").setProperty("Visible", Variant(false));
+    forms::RebuildForm(*this, "איסוף פריטים על פי מסמך", kDesign);
     for (const char* small : {"ImgGood", "ImgBad"})
         form().control(small).setProperty("Visible", Variant(false));
     form().control("txtQuantity").setText("1");
     form().control("txtEveryPack").setText("1");
-    VSDocLines().SetDataSource(&DataDocLines());
+    forms::BindToHiddenData(VSDocLines(), DataDocLines());
     DataDocLines().SetBaseTable("tTempDocLines", {"RecID"});
 
-    auto click = [this](const char* name, void (frmDocPacking::*handler)()) {
-        forms::OnClick(this, name, -1, [this, handler] { (this->*handler)(); });
-    };
-    click("cmdSearch", &frmDocPacking::cmdSearch_Click);
-    click("cmdApprove", &frmDocPacking::cmdApprove_Click);
-    click("cmdClearQuants", &frmDocPacking::cmdClearQuants_Click);
-    click("cmdRecalc", &frmDocPacking::cmdRecalc_Click);
-    click("cmdClose", &frmDocPacking::cmdClose_Click);
-    click("cmdPrintDocButt", &frmDocPacking::cmdPrintDocButt_Click);
-    click("cmdSaveDef8", &frmDocPacking::cmdSaveDef8_Click);
-    click("cmdPrintAltKeys", &frmDocPacking::cmdPrintAltKeys_Click);
+    forms::OnClicks(this, {{"cmdSearch", &frmDocPacking::cmdSearch_Click},
+                           {"cmdApprove", &frmDocPacking::cmdApprove_Click},
+                           {"cmdClearQuants", &frmDocPacking::cmdClearQuants_Click},
+                           {"cmdRecalc", &frmDocPacking::cmdRecalc_Click},
+                           {"cmdClose", &frmDocPacking::cmdClose_Click},
+                           {"cmdPrintDocButt", &frmDocPacking::cmdPrintDocButt_Click},
+                           {"cmdSaveDef8", &frmDocPacking::cmdSaveDef8_Click},
+                           {"cmdPrintAltKeys", &frmDocPacking::cmdPrintAltKeys_Click}});
     forms::OnKeyDown(this, "txtSearchKey", -1, [this](int key) { txtSearchKey_KeyPress(key); });
     forms::OnUnload(this, [this] { Form_Unload(); });
 }

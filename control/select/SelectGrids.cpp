@@ -28,10 +28,8 @@ void TickAllRows(forms::Grid& grid, int col, bool ticked) {
 }
 
 void ShowRowPicture(forms::Grid& grid, const Variant& picture) {
-    if (grid.Rows() <= grid.FixedRows()) return;
-    grid.SetCell(forms::CellSetting::Picture, grid.FixedRows(), 0, picture, grid.Rows() - 1);
-    grid.SetCell(forms::CellSetting::PictureAlignment, grid.FixedRows(), 0, Variant(int16_t{4}),
-                 grid.Rows() - 1);
+    SetColumnOfAllRows(grid, forms::CellSetting::Picture, 0, picture);
+    SetColumnOfAllRows(grid, forms::CellSetting::PictureAlignment, 0, Variant(int16_t{4}));
 }
 
 void RefreshWithSource(forms::DataControl& data, const std::string& source) {
