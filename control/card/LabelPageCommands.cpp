@@ -34,14 +34,6 @@ std::string DescribeRefusals(const std::vector<BitmapRejection>& rejected) {
 
 }  // namespace
 
-int16_t GetLabelSoftwareType(const MainCard& card) {
-    static constexpr int16_t kCodes[] = {5, 2, 4, 6, 7};
-    const forms::Form f = card.Controls();
-    for (int i = 0; i < 5; ++i)
-        if (Chosen(f, "OptOLE", i)) return kCodes[i];
-    return 0;
-}
-
 LabelPageOptions ReadLabelPageOptions(MainCard& card) {
     const forms::Form f = card.Controls();
     LabelPageOptions o;
