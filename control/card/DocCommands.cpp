@@ -46,6 +46,14 @@ Paths paths(MainCard& card) {
             LocalDbPath(folder, TempDocDBFileName)};
 }
 
+// The item outputs read the items through the temporary document database:
+// it is made when missing, and one that exists keeps what it holds.
+void ensureTempDocDB(const Paths& p) {
+    ReportedStep([&] {
+        if (!std::filesystem::exists(p.tempDoc)) CreateTempDocDB(p.main, p.items, p.tempDoc, "");
+    });
+}
+
 void readLineOrder(MainCard& card) {
     shared().DocLinesOrder = static_cast<int16_t>(control(card, "cmbLineOrder").listIndex());
     shared().DocLinesPRM = control(card, "txtLineOrderPrm").text();
@@ -223,9 +231,7 @@ void cmdPreview_Click(MainCard& card, int16_t index) {
             // whenever labels are split into packs.
             linePricesAndPacks(card, p.tempDoc);
         } else if (index == 1) {
-            ReportedStep([&] {
-                if (!std::filesystem::exists(p.tempDoc)) CreateTempDocDB(p.main, p.items, p.tempDoc, "");
-            });
+            ensureTempDocDB(p);
         }
         return index >= 0 && index <= 2;
     });
@@ -268,9 +274,7 @@ void cmdPrintItmes_Click(MainCard& card) {
     int16_t code = 0;
     const bool ready = runSteps(card, [&](Progress&) {
         code = GetLabelSoftwareType(card.Controls());
-        ReportedStep([&] {
-            if (!std::filesystem::exists(p.tempDoc)) CreateTempDocDB(p.main, p.items, p.tempDoc, "");
-        });
+        ensureTempDocDB(p);
         return true;
     });
     if (ready) {
