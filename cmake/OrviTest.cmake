@@ -16,31 +16,31 @@ function(orvi_add_test name)
   target_compile_definitions(${name} PRIVATE
     ORVI_SOURCE_DIR="${CMAKE_SOURCE_DIR}" ORVI_BINARY_DIR="${CMAKE_BINARY_DIR}")
   set(props TIMEOUT 300)
-  # Tests that print to the PDF queue find their job among the queue's output
-  # files; two such programs at once would take each other's files, so they
-  # run one at a time. A program prints when a source names the queue or
-  # includes the queue's test helper (tests/support/PdfQueue.h).
-  set(prints OFF)
+  # Tests that share something outside themselves (a printer queue) never run
+  # at once: each holds the locks it names. Tests that print to the PDF queue
+  # find their job among the queue's output files; two such programs at once
+  # would take each other's files, so they hold the queue's lock whether they
+  # name it or not. A program prints when a source names the queue or includes
+  # the queue's test helper (tests/support/PdfQueue.h). The locks go in one
+  # property: a second one would replace the first.
+  set(locks ${T_RESOURCE_LOCK})
   foreach(src ${T_SOURCES})
     if(EXISTS ${src})
       file(STRINGS ${src} hits REGEX "OrvilabPDF|support/PdfQueue\\.h" LIMIT_COUNT 1)
       if(hits)
-        set(prints ON)
+        list(APPEND locks OrvilabPDF)
       endif()
     endif()
   endforeach()
-  if(prints)
-    list(APPEND props RESOURCE_LOCK pdf_queue)
+  list(REMOVE_DUPLICATES locks)
+  if(locks)
+    list(APPEND props RESOURCE_LOCK "${locks}")
   endif()
   if(T_LABELS)
     list(APPEND props LABELS "${T_LABELS}")
   endif()
   if(T_ENVIRONMENT)
     list(APPEND props ENVIRONMENT "${T_ENVIRONMENT}")
-  endif()
-  # Tests that share something outside themselves (a printer queue) never run at once.
-  if(T_RESOURCE_LOCK)
-    list(APPEND props RESOURCE_LOCK "${T_RESOURCE_LOCK}")
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST

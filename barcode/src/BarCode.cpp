@@ -90,15 +90,11 @@ EncodeInput BarCode::encodeInput(std::string_view data) const {
 }
 
 int BarCode::Encode(Encoded& out) const {
-    const EncodeInput now = encodeInput(data_);
-    const EncodeInput& was = encodedUnder_;
-    if (encodedValid_ && encodedData_ == data_ && was.barType == now.barType &&
-        was.checkDigit == now.checkDigit && was.c39Ascii == now.c39Ascii && was.c128User == now.c128User &&
-        was.upceUser == now.upceUser) {
+    if (encodedValid_ && encodedData_ == data_ && encodedUnder_ == encodeInput(std::string_view())) {
         out = encoded_;
         return Ok;
     }
-    return SymbologyOf(barType_).encode(now, out);
+    return SymbologyOf(barType_).encode(encodeInput(data_), out);
 }
 
 int BarCode::SetData(const char* text) {

@@ -16,6 +16,8 @@ struct EncodeInput {
     bool c39Ascii = false;
     bool c128User = false;
     bool upceUser = true;
+
+    bool operator==(const EncodeInput&) const = default;
 };
 
 // One retail segment: modules as '1' (bar) and '0' (space), the character printed

@@ -246,10 +246,22 @@ void Recordset::loadRows() {
     rowPosValid_ = false;
 }
 
-// Reads the values of up to kChunk rows of a set over one table by their row
-// ids; want(rowid) gives where each goes.
-template <typename Want>
-void Recordset::readByIds(const std::vector<int64_t>& ids, Want want) {
+// The values of slot `from` of a set over one table, read by row id together
+// with the unread slots after it (up to kChunk, before `end`); values(k) and
+// rowid(k) give the values and row id of slot k (a slot already read needs no
+// row id). 3167 when the row has gone from the table.
+template <typename Values, typename Rowid>
+const std::vector<Variant>& Recordset::readFrom(size_t from, size_t end, Values values, Rowid rowid) {
+    std::vector<Variant>& first = values(from);
+    if (!first.empty()) return first;
+    std::unordered_map<int64_t, std::vector<Variant>*> wanted;
+    std::vector<int64_t> ids;
+    for (size_t k = from; k < end && ids.size() < kChunk; ++k) {
+        std::vector<Variant>& slot = values(k);
+        if (!slot.empty()) continue;
+        wanted[rowid(k)] = &slot;
+        ids.push_back(rowid(k));
+    }
     if (!chunkStmt_) {
         std::string sql = "SELECT * FROM (" + sql_ + ") WHERE " + QuoteName(kRowidColumn) + " IN (";
         for (size_t i = 0; i < kChunk; ++i) sql += i ? ", ?" : "?";
@@ -257,52 +269,30 @@ void Recordset::readByIds(const std::vector<int64_t>& ids, Want want) {
     }
     sqlite3_reset(chunkStmt_);
     sqlite3_clear_bindings(chunkStmt_);
-    for (size_t i = 0; i < ids.size() && i < kChunk; ++i)
-        sqlite3_bind_int64(chunkStmt_, static_cast<int>(i) + 1, ids[i]);
+    for (size_t i = 0; i < ids.size(); ++i) sqlite3_bind_int64(chunkStmt_, static_cast<int>(i) + 1, ids[i]);
     const int id = static_cast<int>(cols_.size());
     runToEnd(chunkStmt_, [&](sqlite3_stmt* st) {
-        if (std::vector<Variant>* to = want(sqlite3_column_int64(st, id))) *to = readValues(st);
+        if (auto it = wanted.find(sqlite3_column_int64(st, id)); it != wanted.end())
+            *it->second = readValues(st);
     });
+    if (first.empty()) throw JetError(err::RecordDeleted, "Record is deleted.");
+    return first;
 }
 
 // The values of the row at a position, read with the rows that follow it
-// when they are not read yet; 3167 when the row has gone from the table.
+// when they are not read yet.
 const std::vector<Variant>& Recordset::rowAt(long pos) {
-    if (rows_[pos].empty()) {
-        std::unordered_map<int64_t, long> wanted;
-        std::vector<int64_t> ids;
-        for (long p = pos; p < static_cast<long>(rows_.size()) && ids.size() < kChunk; ++p) {
-            if (!rows_[p].empty()) continue;
-            wanted[rowids_[p]] = p;
-            ids.push_back(rowids_[p]);
-        }
-        readByIds(ids, [&](int64_t rowid) -> std::vector<Variant>* {
-            auto it = wanted.find(rowid);
-            return it == wanted.end() ? nullptr : &rows_[it->second];
-        });
-        if (rows_[pos].empty()) throw JetError(err::RecordDeleted, "Record is deleted.");
-    }
-    return rows_[pos];
+    return readFrom(
+        static_cast<size_t>(pos), rows_.size(), [&](size_t k) -> std::vector<Variant>& { return rows_[k]; },
+        [&](size_t k) { return rowids_[k]; });
 }
 
 // The values of match i of a search, read with the matches that follow it
-// when they are not read yet; 3167 when the row has gone from the table.
+// when they are not read yet.
 const std::vector<Variant>& Recordset::matchValues(Search& s, size_t i) {
-    if (s.found[i].values.empty()) {
-        std::unordered_map<int64_t, size_t> wanted;
-        std::vector<int64_t> ids;
-        for (size_t k = i; k < s.found.size() && ids.size() < kChunk; ++k) {
-            if (!s.found[k].values.empty()) continue;
-            wanted[s.found[k].rowid] = k;
-            ids.push_back(s.found[k].rowid);
-        }
-        readByIds(ids, [&](int64_t rowid) -> std::vector<Variant>* {
-            auto it = wanted.find(rowid);
-            return it == wanted.end() ? nullptr : &s.found[it->second].values;
-        });
-        if (s.found[i].values.empty()) throw JetError(err::RecordDeleted, "Record is deleted.");
-    }
-    return s.found[i].values;
+    return readFrom(
+        i, s.found.size(), [&](size_t k) -> std::vector<Variant>& { return s.found[k].values; },
+        [&](size_t k) { return s.found[k].rowid; });
 }
 
 // The position of a matched row once the set's rows are known; -1 before,

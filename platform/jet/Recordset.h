@@ -114,8 +114,8 @@ private:
     void loadRows();
     static constexpr size_t kChunk = 64;         // rows read by row id at once
     static constexpr size_t kKeptSearches = 16;  // criteria whose matches are kept
-    template <typename Want>
-    void readByIds(const std::vector<int64_t>& ids, Want want);
+    template <typename Values, typename Rowid>
+    const std::vector<Variant>& readFrom(size_t from, size_t end, Values values, Rowid rowid);
     const std::vector<Variant>& rowAt(long pos);
     const std::vector<Variant>& matchValues(Search& s, size_t i);
     long positionOf(Match& m);

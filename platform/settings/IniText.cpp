@@ -129,10 +129,6 @@ IniText::IniText(std::string text) : source_(std::make_unique<std::string>(std::
     wellFormed_ = wellFormed_ && source_->find('\0') == std::string::npos;
 }
 
-bool IniText::LooksLikeIni(std::string_view text) {
-    return IniText(std::string(text)).wellFormed();
-}
-
 std::optional<std::pair<size_t, size_t>> IniText::find(std::string_view section, std::string_view key) const {
     const auto it = sections_.find(lower(section));
     if (it == sections_.end()) return std::nullopt;

@@ -29,10 +29,9 @@ public:
     IniText(IniText&&) = default;
     IniText& operator=(IniText&&) = default;
 
-    // True when every line is blank, a comment (";" or "#"), a "[section]"
-    // header or holds a "=", and the text holds no NUL byte.
-    static bool LooksLikeIni(std::string_view text);
-    // The same of the text this was made from.
+    // True when every line of the text this was made from is blank, a
+    // comment (";" or "#"), a "[section]" header or holds a "=", and the text
+    // holds no NUL byte.
     bool wellFormed() const { return wellFormed_; }
 
     std::optional<std::string> value(std::string_view section, std::string_view key) const;
