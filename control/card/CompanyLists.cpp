@@ -1,8 +1,5 @@
 #include "control/card/CompanyLists.h"
 
-#include <algorithm>
-#include <cctype>
-#include <charconv>
 #include <exception>
 #include <optional>
 #include <utility>

@@ -3,11 +3,8 @@
 #pragma once
 
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include "control/card/frmLogon.h"
-#include "control/data/PriceListFilter.h"
 #include "platform/forms/Control.h"
 
 namespace orvi {

@@ -12,6 +12,7 @@
 #include "control/card/MainCard.h"
 #include "control/card/PrinterChoice.h"
 #include "control/data/CtrlSetting.h"
+#include "control/data/LabelProgramChoice.h"
 #include "control/data/LangText.h"
 #include "control/data/LocalDbCreators.h"
 #include "control/data/LocalDbFiles.h"
@@ -25,9 +26,6 @@
 namespace orvi {
 
 namespace {
-
-// The label output code that means the HTML label page.
-constexpr int16_t kHtmlLabels = 6;
 
 forms::Control control(MainCard& card, const char* name, int index = -1) {
     const forms::Form controls = card.Controls();
@@ -46,6 +44,14 @@ Paths paths(MainCard& card) {
     const std::string folder = control(card, "txtDBPath").text();
     return {LocalDbPath(folder, MainDBFileName), LocalDbPath(folder, ItemsDBFileName),
             LocalDbPath(folder, TempDocDBFileName)};
+}
+
+// The item outputs read the items through the temporary document database:
+// it is made when missing, and one that exists keeps what it holds.
+void ensureTempDocDB(const Paths& p) {
+    ReportedStep([&] {
+        if (!std::filesystem::exists(p.tempDoc)) CreateTempDocDB(p.main, p.items, p.tempDoc, "");
+    });
 }
 
 void readLineOrder(MainCard& card) {
@@ -110,7 +116,7 @@ void printThroughLabelProgram(MainCard& card, const PrintLabelsByOLEArgs& args) 
 // arguments the caller has filled but for the common ones set here.
 void showOrPrintLabels(MainCard& card, int16_t code, const std::string& tempDoc, LabelQueryType type,
                        PrintLabelsByOLEArgs args) {
-    if (code == kHtmlLabels) {
+    if (code == DirectPrint) {
         switchPrinter(card);
         ReportedStep([&] { CallService(card.Services().ShowLabFile, "ShowLabFile", card, tempDoc, type); });
         return;
@@ -225,9 +231,7 @@ void cmdPreview_Click(MainCard& card, int16_t index) {
             // whenever labels are split into packs.
             linePricesAndPacks(card, p.tempDoc);
         } else if (index == 1) {
-            ReportedStep([&] {
-                if (!std::filesystem::exists(p.tempDoc)) CreateTempDocDB(p.main, p.items, p.tempDoc, "");
-            });
+            ensureTempDocDB(p);
         }
         return index >= 0 && index <= 2;
     });
@@ -246,7 +250,7 @@ void PrintByDoc(MainCard& card, int16_t index, int16_t copies) {
     const bool ready = runSteps(card, [&](Progress& progress) {
         if (index == 0 && ticked(card, "chkUseFastWay") && !prepareDocuments(card, progress, false))
             return false;
-        code = GetLabelSoftwareType(card);
+        code = GetLabelSoftwareType(card.Controls());
         readLineOrder(card);
         linePricesAndPacks(card, p.tempDoc);
         return true;
@@ -269,10 +273,8 @@ void cmdPrintItmes_Click(MainCard& card) {
     const Paths p = paths(card);
     int16_t code = 0;
     const bool ready = runSteps(card, [&](Progress&) {
-        code = GetLabelSoftwareType(card);
-        ReportedStep([&] {
-            if (!std::filesystem::exists(p.tempDoc)) CreateTempDocDB(p.main, p.items, p.tempDoc, "");
-        });
+        code = GetLabelSoftwareType(card.Controls());
+        ensureTempDocDB(p);
         return true;
     });
     if (ready) {

@@ -4,13 +4,12 @@
 #include <filesystem>
 #include <string>
 
-#include "control/card/CardChoices.h"
 #include "control/card/CardCommands.h"
+#include "control/card/LabelQueryReader.h"
 #include "control/card/MainCard.h"
 #include "control/card/ReadUfdLabelFieldRows.h"
 #include "control/card/SelectCommands.h"
 #include "control/data/ConnString.h"
-#include "control/data/DocFilters.h"
 #include "control/data/LangText.h"
 #include "control/data/LocalDbCreators.h"
 #include "control/data/LocalDbFiles.h"
@@ -146,17 +145,7 @@ void cmdSelectItems_Click(MainCard& card) {
         } catch (const std::exception&) {
         }
     };
-    step([&] {
-        ItemsFilterFields f;
-        f.FromItem = c.control("txtFromItem").text();
-        f.ToItem = c.control("txtToItem").text();
-        f.IgnInSelect = Ticked(c, "chkIgnInSelect");
-        f.LikeItemKey = c.control("txtLikeItemKey").text();
-        f.LikeItemName = c.control("txtLikeItemName").text();
-        f.ItmCardCode = c.control("txtItmCardCode").text();
-        f.LikeBarCode = c.control("txtLikeBarCode").text();
-        shared().ItemsFilter = BuildItemsFilter(f);
-    });
+    step([&] { shared().ItemsFilter = ReadItemsFilter(c); });
     step([&] { shared().DBPath = c.control("txtDBPath").text(); });
     step([&] {
         shared().ItemsOrderField.clear();

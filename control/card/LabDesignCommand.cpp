@@ -1,6 +1,7 @@
 #include "control/card/LabDesignCommand.h"
 
 #include "control/card/CardCommands.h"
+#include "control/card/KeptForm.h"
 #include "control/card/MainCard.h"
 #include "control/data/CardCallbacks.h"
 #include "control/data/LangText.h"
@@ -14,9 +15,7 @@ void cmdLabDesign_Click(MainCard& card) {
     shared().DBPath = f.control("txtDBPath").text();
     for (QObject* child : card.children())
         if (auto* callbacks = dynamic_cast<CardCallbacks*>(child)) shared().MainCardRef = callbacks;
-    auto* form = card.findChild<frmLabDefM*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!form) form = new frmLabDefM(&card);  // owned by the card
-    form->Show(f);
+    KeptForm<frmLabDefM>(card).Show(f);
 }
 
 void ConnectLabDesignCommand(MainCard& card) {

@@ -6,11 +6,8 @@
 #include "control/card/CardCommands.h"
 #include "control/card/LabelQueryReader.h"
 #include "control/card/MainCard.h"
-#include "control/card/PrinterChoice.h"
 #include "control/data/Convert.h"
 #include "control/data/LangText.h"
-#include "control/data/LocalDbCreators.h"
-#include "control/data/LocalDbFiles.h"
 #include "control/data/OperationError.h"
 #include "control/data/Shared.h"
 #include "control/output/CheckList.h"
@@ -33,14 +30,6 @@ std::string DescribeRefusals(const std::vector<BitmapRejection>& rejected) {
 }
 
 }  // namespace
-
-int16_t GetLabelSoftwareType(const MainCard& card) {
-    static constexpr int16_t kCodes[] = {5, 2, 4, 6, 7};
-    const forms::Form f = card.Controls();
-    for (int i = 0; i < 5; ++i)
-        if (Chosen(f, "OptOLE", i)) return kCodes[i];
-    return 0;
-}
 
 LabelPageOptions ReadLabelPageOptions(MainCard& card) {
     const forms::Form f = card.Controls();

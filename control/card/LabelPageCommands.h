@@ -17,10 +17,6 @@ namespace orvi {
 class MainCard;
 struct CheckListOptions;
 
-// The label output code of the card's OptOLE buttons: 5, 2, 4, 6 (the HTML
-// label page) or 7 for buttons 0 to 4; 0 when none is chosen.
-int16_t GetLabelSoftwareType(const MainCard& card);
-
 // Fills the card's ShowLabFile and ShowListFile services (the document
 // commands in DocCommands call them).
 void ConnectLabelPageCommands(MainCard& card);

@@ -28,17 +28,6 @@ constexpr TextSetting kTexts[] = {
     {"txtLabelNameLine", &O::lineLabelFile, &O::lineLabel},
 };
 
-// The printer options: chosen or not. (Option 1, the thermal printer, gives
-// the query's sort; see below.)
-struct OptionSetting {
-    const char* control;
-    int index;
-    bool O::*member;
-};
-constexpr OptionSetting kOptions[] = {
-    {"OptPrinter", 0, &O::a4},
-};
-
 }  // namespace
 
 LabelProgramRunOptions ReadLabelProgramOptions(const forms::Form& card, const PrintLabelsByOLEArgs& args) {
@@ -46,7 +35,9 @@ LabelProgramRunOptions ReadLabelProgramOptions(const forms::Form& card, const Pr
     static_cast<LabelProgramRunArgs&>(o) = args;
     for (const TextSetting& t : kTexts)
         if (!t.askedFor || o.*t.askedFor) o.*t.member = card.control(t.control).text();
-    for (const OptionSetting& s : kOptions) o.*s.member = Chosen(card, s.control, s.index);
+    // Printer option 0 is the A4 sheet; option 1, the thermal printer, gives
+    // the query's sort (LabelQueryOrder below).
+    o.a4 = Chosen(card, "OptPrinter", 0);
     for (int i : card.indexes("ChkFldSend")) {
         if (!Ticked(card, "ChkFldSend", i)) continue;
         const forms::Control name = card.control("LblFldName", i);

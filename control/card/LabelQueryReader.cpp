@@ -19,19 +19,25 @@ LabelQueryInputs ReadLabelQueryInputs(const forms::Form& card, LabelQueryType ty
         if (card.has("ChkFldSend", i)) in.ticked[at] = Ticked(card, "ChkFldSend", i);
         if (card.has("txtFldExpr", i)) in.expressions[at] = card.control("txtFldExpr", i).text();
     }
-    if (type == LabelQueryType::Items) {
-        in.itemsFilter =
-            BuildItemsFilter({card.control("txtFromItem").text(), card.control("txtToItem").text(),
-                              Ticked(card, "chkIgnInSelect"), card.control("txtLikeItemKey").text(),
-                              card.control("txtLikeItemName").text(), card.control("txtItmCardCode").text(),
-                              card.control("txtLikeBarCode").text()});
-    }
+    if (type == LabelQueryType::Items) in.itemsFilter = ReadItemsFilter(card);
     in.useLineSerials = Ticked(card, "chkUseLineSerials");
     in.packSplit = Ticked(card, "ChkPackSplit");
     in.itemsOrderField = shared().ItemsOrderField;
     in.itemsOrderDir = shared().ItemsOrderDir;
     in.linesOrderBy = GetDocLinesOrderBy();
     return in;
+}
+
+std::string ReadItemsFilter(const forms::Form& card) {
+    ItemsFilterFields f;
+    f.FromItem = card.control("txtFromItem").text();
+    f.ToItem = card.control("txtToItem").text();
+    f.IgnInSelect = Ticked(card, "chkIgnInSelect");
+    f.LikeItemKey = card.control("txtLikeItemKey").text();
+    f.LikeItemName = card.control("txtLikeItemName").text();
+    f.ItmCardCode = card.control("txtItmCardCode").text();
+    f.LikeBarCode = card.control("txtLikeBarCode").text();
+    return BuildItemsFilter(f);
 }
 
 uint8_t LabelQueryOrder(const forms::Form& card) {

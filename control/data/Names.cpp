@@ -1,10 +1,7 @@
 #include "control/data/Names.h"
 
-#include <cmath>
-
 #include "control/data/ItemsTableDefs.h"
 #include "control/data/Shared.h"
-#include "platform/variant/Variant.h"
 
 namespace orvi {
 

@@ -19,6 +19,7 @@
 #include "control/card/frmLogon.h"
 #include "control/data/LangText.h"
 #include "control/data/OperationError.h"
+#include "control/data/PriceListFilter.h"
 #include "control/import/CleanLocalTables.h"
 #include "control/import/ImportCurrencies.h"
 #include "platform/forms/Widgets.h"
